@@ -1,0 +1,81 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "canvas/color.h"
+#include "canvas/image.h"
+
+namespace rechenstab {
+
+enum class PenStyle { Solid, Dot };
+enum class BrushStyle { Solid, Clear };
+
+// Drawing state and operations on one image, with these pixel rules:
+// - x grows to the right, y downward, (0, 0) is the top-left pixel;
+// - a rectangle or rounded rectangle from (x1, y1) to (x2, y2) covers columns x1 .. x2-1 and
+//   rows y1 .. y2-1; its one-pixel outline is in the pen colour, its inside in the fill colour
+//   unless the fill is clear;
+// - a line covers its start pixel and stops just before its end pixel;
+// - a text is placed by the top-left corner of its character cell;
+// - everything is clipped to the image: any coordinates, reversed corners and empty or
+//   negative sizes are accepted and draw what falls inside.
+// A new canvas has a solid black pen one pixel wide, a solid white fill and the default font.
+class Canvas {
+public:
+    explicit Canvas(Image& image, int pixelsPerInch = 96);
+    virtual ~Canvas() = default;
+
+    Image& Target() { return image_; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+
+    void SetPenColor(Color color) { penColor_ = color; }
+    // Only one-pixel pens are drawn; the width is kept so that callers can set it.
+    void SetPenWidth(int width) { penWidth_ = width; }
+    void SetPenStyle(PenStyle style) { penStyle_ = style; }
+    // Setting a fill colour makes the fill solid again.
+    void SetBrushColor(Color color) {
+        brushColor_ = color;
+        brushStyle_ = BrushStyle::Solid;
+    }
+    void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+    // The em is points * pixelsPerInch / 72 pixels, rounded: 12 pixels for 9 points at 96.
+    void SetFont(std::string_view family, int points);
+
+    Color PenColor() const { return penColor_; }
+    int PenWidth() const { return penWidth_; }
+    PenStyle PenStyleNow() const { return penStyle_; }
+    Color BrushColor() const { return brushColor_; }
+    BrushStyle BrushStyleNow() const { return brushStyle_; }
+    const std::string& FontFamily() const { return fontFamily_; }
+    int FontPixelSize() const { return fontPixels_; }
+
+    void Rectangle(int x1, int y1, int x2, int y2);
+    // Corners are quarters of an ellipse cornerWidth wide and cornerHeight high.
+    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    // Dotted lines leave their gaps untouched while the fill is clear, else paint them in the
+    // fill colour.
+    void Line(int x1, int y1, int x2, int y2);
+    // UTF-8 text in black, anti-aliased; its background is the fill colour unless the fill is
+    // clear. Virtual so that tests can watch where texts go.
+    virtual void TextOut(int x, int y, std::string_view text);
+    // Paints with the fill colour every pixel reachable from (x, y) through horizontal and
+    // vertical neighbours that are not `border`; nothing for a seed outside or on `border`.
+    void FloodFill(int x, int y, Color border);
+
+    std::optional<Color> Pixel(int x, int y) const { return image_.Pixel(x, y); }
+
+private:
+    Image& image_;
+    int pixelsPerInch_;
+    Color penColor_ = kBlack;
+    int penWidth_ = 1;
+    PenStyle penStyle_ = PenStyle::Solid;
+    Color brushColor_ = kWhite;
+    BrushStyle brushStyle_ = BrushStyle::Solid;
+    std::string fontFamily_;
+    int fontPixels_ = 0;
+};
+
+}  // namespace rechenstab

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "canvas/color.h"
+
+namespace rechenstab {
+
+// A 32-bit image, white when made. Pixels are 0xFFRRGGBB, rows top to bottom, no padding,
+// which is the layout of QImage::Format_RGB32. Negative sizes count as 0.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+
+    std::uint32_t* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    const std::uint32_t* Row(int y) const {
+        return pixels_.data() + std::size_t(y) * std::size_t(width_);
+    }
+    const std::uint32_t* Bits() const { return pixels_.data(); }
+
+    // The colour at (x, y); none outside the image.
+    std::optional<Color> Pixel(int x, int y) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> pixels_;
+};
+
+}  // namespace rechenstab
