@@ -1,0 +1,24 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace rechenstab {
+
+// Far enough outside any image that clipping hides it, near enough that canvas arithmetic on it
+// cannot overflow an int.
+constexpr std::int64_t kFarOutside = std::int64_t{1} << 29;
+
+// Hands a coordinate computed in 64 bits to the canvas; positions beyond kFarOutside are all
+// off-screen alike.
+constexpr int ToCanvas(std::int64_t v) { return int(std::clamp(v, -kFarOutside, kFarOutside)); }
+
+// A floating-point coordinate becomes a pixel by rounding halves to even.
+inline int RoundToPixel(double x) {
+    if (!(x > -double(kFarOutside))) return int(-kFarOutside);
+    if (x > double(kFarOutside)) return int(kFarOutside);
+    return int(std::nearbyint(x));
+}
+
+}  // namespace rechenstab

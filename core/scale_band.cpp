@@ -1,0 +1,158 @@
+#include "core/scale_band.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "core/number_text.h"
+#include "core/pixel_math.h"
+#include "core/rule_colors.h"
+
+namespace rechenstab {
+namespace {
+
+// Draws the parts of one band; every position is a floating-point x that the fold rule and
+// half-to-even rounding turn into a pixel column.
+class BandPainter {
+public:
+    BandPainter(const BandContext& band, int a, int y, bool hanging)
+        : band_(band),
+          canvas_(band.canvas),
+          a_(a),
+          y_(y),
+          h_(band.BandHeight),
+          s_(std::int64_t{band.RuleLength} - 40),
+          rightIndex_(std::int64_t{a} + band.RuleLength),
+          hanging_(hanging) {}
+
+    void Paint();
+
+private:
+    void DrawBody();
+    void DrawTick(int n, double x);
+    void DrawTickLabel(int n, std::string_view text, double x);
+    void DrawLogarithmicTable();
+    void DrawLinearTable();
+
+    // n tick units in pixels: h/120 first, then times n.
+    int TickLength(int n) const {
+        return RoundToPixel(double((static_cast<long double>(h_) / 120) * n));
+    }
+    // Column of an element whose unfolded position is x.
+    int Column(double x) const {
+        if (band_.FoldShift == 0) return RoundToPixel(x);
+        if (x + band_.FoldShift > double(rightIndex_)) x -= double(s_);
+        return RoundToPixel(x + band_.FoldShift);
+    }
+    // x of a value standing `offset` pixels right of the left index, or of the text at `shift`.
+    double At(int shift, long double offset) const { return double(a_ + shift + offset); }
+    std::int64_t Y(std::int64_t dy) const { return std::int64_t{y_} + dy; }
+
+    const BandContext& band_;
+    Canvas& canvas_;
+    std::int64_t a_;
+    int y_;
+    int h_;
+    std::int64_t s_;
+    std::int64_t rightIndex_;
+    bool hanging_;
+};
+
+void BandPainter::Paint() {
+    canvas_.SetFont("Verdana", 9);
+    canvas_.SetPenColor(OutlineColor);
+    canvas_.SetPenWidth(1);
+    DrawBody();
+
+    canvas_.SetPenColor(TickColor);
+    DrawTick(80, double(a_ + 40));
+    DrawTick(80, double(rightIndex_));
+
+    canvas_.SetBrushStyle(BrushStyle::Clear);
+    const bool folded = band_.FoldShift != 0;
+    const char* name = hanging_ ? (folded ? "Skale DF" : "Skale D") : (folded ? "Skale CF" : "Skale C");
+    DrawTickLabel(115, name, double(a_ + 46));
+
+    if (band_.Mode == ScaleMode::Logarithmic) {
+        if (!folded) DrawTickLabel(98, "10", double(rightIndex_ - 10));
+        DrawTickLabel(98, "1", double(a_ + 36));
+        DrawLogarithmicTable();
+    } else {
+        DrawTickLabel(98, std::to_string(band_.NumberingBase), double(a_ + 36));
+        DrawTickLabel(98, std::to_string(band_.NumberingBase + 10), double(rightIndex_ - 10));
+        DrawLinearTable();
+    }
+    canvas_.SetPenWidth(1);
+}
+
+void BandPainter::DrawBody() {
+    if (band_.SkipBody) return;
+    const bool tall = band_.SlideBodySpansTwoBands && canvas_.BrushColor() == SlideColor;
+    const std::int64_t bottom = Y(tall ? 2 * std::int64_t{h_} + 2 : std::int64_t{h_} + 2);
+    canvas_.RoundRect(ToCanvas(a_ + 20), y_, ToCanvas(rightIndex_ + 20), ToCanvas(bottom), 10, 10);
+}
+
+void BandPainter::DrawTick(int n, double x) {
+    const int column = Column(x);
+    const std::int64_t t = TickLength(n);
+    if (hanging_)
+        canvas_.Line(column, y_, column, ToCanvas(Y(t)));
+    else
+        canvas_.Line(column, ToCanvas(Y(h_)), column, ToCanvas(Y(h_ - t)));
+}
+
+void BandPainter::DrawTickLabel(int n, std::string_view text, double x) {
+    // The 12 is the font's cell in pixels at 96 ppi, not tick units: hanging texts sit under
+    // their tick's tip.
+    const std::int64_t t = TickLength(n);
+    const std::int64_t top = hanging_ ? Y(t - 12) : Y(h_ - t);
+    canvas_.TextOut(Column(x), ToCanvas(top), text);
+}
+
+void BandPainter::DrawLogarithmicTable() {
+    const long double ln10 = std::log(10.0L);
+    auto offset = [&](double v) { return std::log(static_cast<long double>(v)) / ln10 * s_; };
+
+    for (int i = 101; i <= 149; ++i) DrawTick(10, At(40, offset(i / 100.0)));
+    for (int i = 76; i <= 149; ++i) DrawTick(10, At(40, offset(i / 50.0)));
+    for (int i = 61; i <= 199; ++i) DrawTick(10, At(40, offset(i / 20.0)));
+    for (int i = 11; i <= 99; ++i) {
+        const double v = i / 10.0;
+        DrawTick(20, At(40, offset(v)));
+        if (i < 20 && i != 15) DrawTickLabel(36, FormatNumber(v, 1, 1), At(30, offset(v)));
+    }
+    for (int i = 2; i <= 9; ++i) {
+        DrawTick(80, At(40, offset(i)));
+        DrawTickLabel(96, FormatNumber(i, 1, 0), At(37, offset(i)));
+    }
+    for (int i = 1; i <= 9; ++i) {
+        const double v = i + 0.5;
+        DrawTick(50, At(40, offset(v)));
+        DrawTickLabel(68, FormatNumber(v, 1, 1), At(30, offset(v)));
+    }
+}
+
+void BandPainter::DrawLinearTable() {
+    const long double s = s_;
+    const int base = band_.NumberingBase;
+    for (int i = 1; i <= 199; ++i) DrawTick(10, At(40, static_cast<long double>(i) / 20 / 10 * s));
+    for (int i = 1; i <= 99; ++i) DrawTick(20, At(40, static_cast<long double>(i) / 10 / 10 * s));
+    for (int i = 1; i <= 9; ++i) {
+        const long double offset = static_cast<long double>(i) / 10 * s;
+        DrawTick(80, At(40, offset));
+        DrawTickLabel(96, FormatNumber(base + i, 1, 0), At(37, offset));
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const long double offset = (i - 0.5L) / 10 * s;
+        DrawTick(50, At(40, offset));
+        DrawTickLabel(68, FormatNumber(base + i - 0.5, 1, 1), At(30, offset));
+    }
+}
+
+}  // namespace
+
+void DrawScaleBand(const BandContext& band, int a, int y, bool HangingTicks) {
+    BandPainter(band, a, y, HangingTicks).Paint();
+}
+
+}  // namespace rechenstab

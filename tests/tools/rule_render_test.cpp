@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string Quote(const std::string& arg) {
+    std::string quoted = "'";
+    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+class RuleRender : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("rule_render_test_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        png_ = dir_ / "rule.png";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    Run Render(const std::vector<std::string>& args) const {
+        std::string command = Quote(RULE_RENDER);
+        for (const std::string& arg : args) command += " " + Quote(arg);
+        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
+                ReadFile(dir_ / "err")};
+    }
+
+    // Width and height from the PNG header.
+    std::pair<int, int> PngSize() const {
+        const std::string data = ReadFile(png_);
+        if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {-1, -1};
+        auto be32 = [&](std::size_t at) {
+            return int((unsigned char)data[at] << 24 | (unsigned char)data[at + 1] << 16 |
+                       (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
+        };
+        return {be32(16), be32(20)};
+    }
+
+    fs::path dir_;
+    fs::path png_;
+};
+
+TEST_F(RuleRender, DefaultsGiveTheLayoutSizeAndStartState) {
+    struct Case {
+        std::string program;
+        int width, height;
+    };
+    for (const Case& c : {Case{"sliderule", 1164, 539}, Case{"foldedrule", 911, 428}}) {
+        const Run run = Render({"--program", c.program, "--out", png_.string()});
+        ASSERT_EQ(0, run.exitCode) << run.err;
+        EXPECT_EQ(std::make_pair(c.width, c.height), PngSize()) << c.program;
+        EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
+        fs::remove(png_);
+    }
+}
+
+TEST_F(RuleRender, SizeAndStateOptions) {
+    const Run run = Render({"--program", "sliderule", "--size", "600x300", "--slide", "-40",
+                            "--cursor", "77", "--mode", "linear", "--dpi", "120", "--out",
+                            png_.string()});
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(std::make_pair(600, 300), PngSize());
+    EXPECT_EQ(0u, run.out.rfind("slide -40 cursor 77\n", 0)) << run.out;
+    EXPECT_NE(std::string::npos, run.out.find("obere Null")) << run.out;
+}
+
+TEST_F(RuleRender, SliderulePrintsTheGridRowsAndTaskLine) {
+    const Run run = Render({"--program", "sliderule", "--out", png_.string()});
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : run.out) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else {
+            line += c;
+        }
+    }
+    ASSERT_EQ(6u, lines.size()) << run.out;
+    EXPECT_EQ("\tobere Skale\tuntere Skale", lines[1]);
+    EXPECT_EQ(0u, lines[2].rfind("obere Einheit\t", 0)) << lines[2];
+    EXPECT_EQ(0u, lines[4].rfind("Läufer\t", 0)) << lines[4];
+}
+
+TEST_F(RuleRender, EmptySizeIsValid) {
+    for (const char* size : {"0x0", "0x100", "100x0"}) {
+        const Run run = Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
+        EXPECT_EQ(0, run.exitCode) << size << ": " << run.err;
+        EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
+    }
+}
+
+TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {
+    const std::string out = png_.string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--program", "sliderule", "--out", out, "--frobnicate", "1"},
+        {"--program", "sliderule", "--out", out, "--slide"},
+        {"--program", "sliderule", "--out", out, "--slide", "2147483648"},
+        {"--program", "sliderule", "--out", out, "--cursor", "-2147483649"},
+        {"--program", "sliderule", "--out", out, "--slide", "12abc"},
+        {"--program", "sliderule", "--out", out, "--size", "-1x10"},
+        {"--program", "sliderule", "--out", out, "--size", "16385x10"},
+        {"--program", "sliderule", "--out", out, "--size", "100"},
+        {"--program", "slipstick", "--out", out},
+        {"--program", "sliderule", "--out", out, "--mode", "cubic"},
+        {"--program", "sliderule", "--out", out, "--dpi", "0"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1"},
+        {"--program", "sliderule", "--out", out, "--events", "drag 1 2"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2 3"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2;; up 1 2"},
+        {"--program", "sliderule", "--out", out, "--events", "move 1 99999999999"},
+        {"--program", "sliderule"},
+        {"--out", out},
+        {"stray", "--program", "sliderule", "--out", out},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        std::string shown;
+        for (const std::string& arg : args) shown += arg + " ";
+        const Run run = Render(args);
+        EXPECT_EQ(2, run.exitCode) << shown;
+        EXPECT_FALSE(fs::exists(png_)) << shown;
+        EXPECT_EQ("", run.out) << shown;
+        ASSERT_FALSE(run.err.empty()) << shown;
+        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "one line: " << run.err;
+    }
+}
+
+}  // namespace

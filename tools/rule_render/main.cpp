@@ -1,0 +1,30 @@
+// rule-render: draws a program's rule headless, as its window would show it, into a PNG.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "canvas/png_file.h"
+#include "tools/rule_render/options.h"
+#include "tools/rule_render/render_session.h"
+
+int main(int argc, char** argv) {
+    using namespace rechenstab;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedOptions parsed = ParseRenderOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "rule-render: " << parsed.error << "\n";
+        return 2;
+    }
+    RenderSession session(parsed.options);
+    session.Run();
+    const Image& picture = session.Shown();
+    if (picture.Width() == 0 || picture.Height() == 0) {
+        // PNG has no empty pictures: say so and report the state all the same.
+        std::cerr << "rule-render: the picture is empty, no PNG written\n";
+    } else if (!WritePng(session.Shown(), parsed.options.out)) {
+        std::cerr << "rule-render: cannot write " << parsed.options.out << "\n";
+        return 1;
+    }
+    std::cout << session.Report();
+    return 0;
+}

@@ -1,0 +1,126 @@
+#include "tools/rule_render/options.h"
+
+#include <charconv>
+#include <cstddef>
+#include <sstream>
+#include <string_view>
+
+namespace rechenstab {
+namespace {
+
+bool ParseInt(std::string_view text, std::int32_t& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(std::string_view text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const std::size_t last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events) {
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t semicolon = rest.find(';');
+        const std::string_view item = Trim(rest.substr(0, semicolon));
+        rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        if (item.empty()) {
+            if (rest.empty()) break;
+            return false;
+        }
+        std::istringstream words{std::string(item)};
+        std::string kind, x, y, extra;
+        if (!(words >> kind >> x >> y) || (words >> extra)) return false;
+        MouseEvent event{};
+        if (kind == "down")
+            event.kind = MouseEvent::Kind::Down;
+        else if (kind == "move")
+            event.kind = MouseEvent::Kind::Move;
+        else if (kind == "up")
+            event.kind = MouseEvent::Kind::Up;
+        else
+            return false;
+        if (!ParseInt(x, event.x) || !ParseInt(y, event.y)) return false;
+        events.push_back(event);
+    }
+    return true;
+}
+
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
+    ParsedOptions parsed;
+    RenderOptions& o = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    bool modeGiven = false;
+    bool programGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option.rfind("--", 0) != 0) return fail("unexpected argument '" + option + "'");
+        if (i + 1 >= args.size()) return fail("option " + option + " needs a value");
+        const std::string& value = args[++i];
+        std::int32_t number = 0;
+        if (option == "--program") {
+            if (value == "sliderule")
+                o.program = Program::SlideRule;
+            else if (value == "foldedrule")
+                o.program = Program::FoldedRule;
+            else
+                return fail("unknown program '" + value + "' (sliderule or foldedrule)");
+            programGiven = true;
+        } else if (option == "--size") {
+            if (!ParseSize(value, o.width, o.height))
+                return fail("bad size '" + value + "': WxH, each 0 to " +
+                            std::to_string(kMaxSide));
+        } else if (option == "--slide") {
+            if (!ParseInt(value, o.slide)) return fail("bad slide offset '" + value + "'");
+        } else if (option == "--cursor") {
+            if (!ParseInt(value, o.cursor)) return fail("bad cursor position '" + value + "'");
+        } else if (option == "--mode") {
+            if (value == "log")
+                o.mode = ScaleMode::Logarithmic;
+            else if (value == "linear")
+                o.mode = ScaleMode::Linear;
+            else
+                return fail("unknown mode '" + value + "' (log or linear)");
+            modeGiven = true;
+        } else if (option == "--dpi") {
+            if (!ParseInt(value, number) || number < 1 || number > kMaxDpi)
+                return fail("bad dpi '" + value + "': 1 to " + std::to_string(kMaxDpi));
+            o.dpi = number;
+        } else if (option == "--events") {
+            if (!ParseMouseEvents(value, o.events))
+                return fail("bad events '" + value + "': \"down X Y; move X Y; up X Y\"");
+        } else if (option == "--out") {
+            if (value.empty()) return fail("--out needs a file name");
+            o.out = value;
+        } else {
+            return fail("unknown option " + option);
+        }
+    }
+    if (!programGiven) return fail("--program sliderule|foldedrule is required");
+    if (o.out.empty()) return fail("--out FILE.png is required");
+    if (modeGiven && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
+        return fail("foldedrule has logarithmic scales only");
+    return parsed;
+}
+
+}  // namespace rechenstab

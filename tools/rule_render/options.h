@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/scale_band.h"
+
+namespace rechenstab {
+
+enum class Program { SlideRule, FoldedRule };
+
+struct MouseEvent {
+    enum class Kind { Down, Move, Up };
+    Kind kind;
+    int x;
+    int y;
+};
+
+struct RenderOptions {
+    Program program = Program::SlideRule;
+    // -1 until given: each program has its own paint-box size at its layout.
+    int width = -1;
+    int height = -1;
+    std::int32_t slide = 0;
+    std::int32_t cursor = 150;
+    ScaleMode mode = ScaleMode::Logarithmic;
+    int dpi = 96;
+    std::vector<MouseEvent> events;
+    std::string out;
+};
+
+struct ParsedOptions {
+    RenderOptions options;
+    // One line saying what is wrong; empty when the arguments are good.
+    std::string error;
+};
+
+ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+// "down X Y; move X Y; up X Y; ..." with signed 32-bit coordinates; false when malformed.
+bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events);
+
+constexpr int kMaxSide = 16384;
+constexpr int kMaxDpi = 2400;
+
+}  // namespace rechenstab
