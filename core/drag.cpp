@@ -1,15 +1,13 @@
 #include "core/drag.h"
 
+#include "core/pixel_math.h"
 #include "core/rule_colors.h"
 
 namespace rechenstab {
 namespace {
 
-// The positions are 32-bit pixels that wrap like the machine's integers instead of overflowing.
-std::int32_t Wrap(std::int64_t v) { return std::int32_t(std::uint32_t(std::uint64_t(v))); }
-
 std::int32_t GrabbedPosition(const DragState& drag, int x) {
-    return Wrap(std::int64_t{x} - drag.GrabOffset);
+    return WrapToInt32(std::int64_t{x} - drag.GrabOffset);
 }
 
 void PlaceSlide(DragState& drag, int x) { drag.SlideOffset = GrabbedPosition(drag, x); }
@@ -19,7 +17,7 @@ void PlaceCursor(DragState& drag, int x, int width) {
     std::int64_t cursor = GrabbedPosition(drag, x);
     if (cursor < -20) cursor = -20;
     if (cursor > std::int64_t{width} - 100) cursor = std::int64_t{width} - 100;
-    drag.CursorX = Wrap(cursor);
+    drag.CursorX = WrapToInt32(cursor);
 }
 
 }  // namespace
@@ -42,10 +40,10 @@ void PressMouse(DragState& drag, RuleKind rule, int x, int y, int height,
                 std::optional<Color> shownColor) {
     if (shownColor == CursorColor) {
         drag.CursorDragging = true;
-        drag.GrabOffset = Wrap(std::int64_t{x} - drag.CursorX);
+        drag.GrabOffset = WrapToInt32(std::int64_t{x} - drag.CursorX);
     } else if (InSlideStrip(rule, y, height)) {
         drag.SlideDragging = true;
-        drag.GrabOffset = Wrap(std::int64_t{x} - drag.SlideOffset);
+        drag.GrabOffset = WrapToInt32(std::int64_t{x} - drag.SlideOffset);
     }
 }
 

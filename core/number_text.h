@@ -5,8 +5,9 @@
 
 namespace rechenstab {
 
-// The number with a decimal comma, `decimals` digits rounded half away from zero, trailing
-// zeros and a bare comma removed, no "-0"; padded with blanks in front to `width`.
+// The number with `decimals` digits rounded half away from zero and padded with blanks in front
+// to `width`, then trailing zeros and a bare point removed, "-0" made "0" and the point written
+// as a decimal comma. Infinities give "∞" or "-∞", NaN an empty text.
 std::string FormatNumber(double value, int width, int decimals);
 
 // Reads a text of the form FormatNumber writes (also with exponent "e"/"E", a point, a sign and

@@ -21,4 +21,9 @@ inline int RoundToPixel(double x) {
     return int(std::nearbyint(x));
 }
 
+// Pixel positions are 32-bit and wrap like the machine's integers instead of overflowing.
+constexpr std::int32_t WrapToInt32(std::int64_t v) {
+    return std::int32_t(std::uint32_t(std::uint64_t(v)));
+}
+
 }  // namespace rechenstab

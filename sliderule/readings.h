@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "core/drag.h"
 #include "core/scale_band.h"
 #include "sliderule/readings_grid.h"
 
@@ -7,5 +10,14 @@ namespace rechenstab {
 
 // The labels of the two index rows, which name the index after the scale kind.
 void WriteRowLabels(ReadingsGrid& readings, ScaleMode mode);
+
+// What each scale shows at the other's index and under the hairline, then the task line that
+// states the calculation the setting performs; `scaleLength` pixels are one decade or ten units.
+void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag,
+                   std::int32_t scaleLength);
+
+// Shown where a reading has no number: the rule is too narrow to have a scale, or the slide
+// stands so many decades away that the power leaves the range of a double.
+constexpr const char* kNoReading = "–";
 
 }  // namespace rechenstab

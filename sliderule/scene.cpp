@@ -68,6 +68,8 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, int scaleItemInd
     canvas.SetPenStyle(PenStyle::Dot);
     canvas.SetPenColor(OutlineColor);
     canvas.Line(ToCanvas(x + 60), 16, ToCanvas(x + 60), ToCanvas(cursorBottom + 8));
+
+    WriteReadings(readings, mode, drag, width - 80);
 }
 
 }  // namespace rechenstab

@@ -166,17 +166,17 @@ TEST(ScaleBand, FoldedRuleBodyHeights) {
         bool skipBody;
         int lastBodyRow;  // -1: no body
     };
-    // h = 50 at y = 20: one band's body ends at row 71, the slide's double body at row 121.
+    // At y = 20 one band's body ends at row 141, the slide's double body at row 261.
     const std::vector<Case> cases = {
-        {SlideColor, false, 121}, {StatorColor, false, 71}, {SlideColor, true, -1}};
+        {SlideColor, false, 261}, {StatorColor, false, 141}, {SlideColor, true, -1}};
     for (const Case& c : cases) {
-        BandContext settings = Folded(400, 50, 0);
+        BandContext settings = Folded(400, 120, 0);
         settings.SkipBody = c.skipBody;
-        const BandFixture band(500, 200, settings, 0, 20, true, c.fill);
+        const BandFixture band(500, 300, settings, 0, 20, true, c.fill);
         const int x = 30;  // inside the body, clear of ticks and texts
         if (c.lastBodyRow < 0) {
-            EXPECT_EQ("", CheckColumn(band.image, x, {{0, 199, kWhite}}));
-            EXPECT_EQ(std::make_pair(20, 52), band.TickRows(40));
+            EXPECT_EQ("", CheckColumn(band.image, x, {{0, 299, kWhite}}));
+            EXPECT_EQ(std::make_pair(20, 99), band.TickRows(40));
         } else {
             EXPECT_EQ("", CheckColumn(band.image, x,
                                       {{20, 20, OutlineColor},

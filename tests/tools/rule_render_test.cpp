@@ -12,7 +12,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
+struct RunResult {
     int exitCode;
     std::string out;
     std::string err;
@@ -40,10 +40,13 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    Run Render(const std::vector<std::string>& args) const {
+    RunResult Render(const std::vector<std::string>& args) const {
         std::string command = Quote(RULE_RENDER);
-        for (const std::string& arg : args) command += " " + Quote(arg);
-        command += " >" + Quote((dir_ / "out").string()) + " 2>" + Quote((dir_ / "err").string());
+        for (const std::string& arg : args) (command += ' ') += Quote(arg);
+        command += " >";
+        command += Quote((dir_ / "out").string());
+        command += " 2>";
+        command += Quote((dir_ / "err").string());
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
                 ReadFile(dir_ / "err")};
@@ -70,7 +73,7 @@ TEST_F(RuleRender, DefaultsGiveTheLayoutSizeAndStartState) {
         int width, height;
     };
     for (const Case& c : {Case{"sliderule", 1164, 539}, Case{"foldedrule", 911, 428}}) {
-        const Run run = Render({"--program", c.program, "--out", png_.string()});
+        const RunResult run = Render({"--program", c.program, "--out", png_.string()});
         ASSERT_EQ(0, run.exitCode) << run.err;
         EXPECT_EQ(std::make_pair(c.width, c.height), PngSize()) << c.program;
         EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
@@ -79,7 +82,7 @@ TEST_F(RuleRender, DefaultsGiveTheLayoutSizeAndStartState) {
 }
 
 TEST_F(RuleRender, SizeAndStateOptions) {
-    const Run run = Render({"--program", "sliderule", "--size", "600x300", "--slide", "-40",
+    const RunResult run = Render({"--program", "sliderule", "--size", "600x300", "--slide", "-40",
                             "--cursor", "77", "--mode", "linear", "--dpi", "120", "--out",
                             png_.string()});
     ASSERT_EQ(0, run.exitCode) << run.err;
@@ -89,7 +92,7 @@ TEST_F(RuleRender, SizeAndStateOptions) {
 }
 
 TEST_F(RuleRender, SliderulePrintsTheGridRowsAndTaskLine) {
-    const Run run = Render({"--program", "sliderule", "--out", png_.string()});
+    const RunResult run = Render({"--program", "sliderule", "--out", png_.string()});
     ASSERT_EQ(0, run.exitCode) << run.err;
     std::vector<std::string> lines;
     std::string line;
@@ -109,7 +112,7 @@ TEST_F(RuleRender, SliderulePrintsTheGridRowsAndTaskLine) {
 
 TEST_F(RuleRender, EmptySizeIsValid) {
     for (const char* size : {"0x0", "0x100", "100x0"}) {
-        const Run run = Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
+        const RunResult run = Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
         EXPECT_EQ(0, run.exitCode) << size << ": " << run.err;
         EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
     }
@@ -141,7 +144,7 @@ TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {
     for (const std::vector<std::string>& args : cases) {
         std::string shown;
         for (const std::string& arg : args) shown += arg + " ";
-        const Run run = Render(args);
+        const RunResult run = Render(args);
         EXPECT_EQ(2, run.exitCode) << shown;
         EXPECT_FALSE(fs::exists(png_)) << shown;
         EXPECT_EQ("", run.out) << shown;
