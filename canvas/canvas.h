@@ -12,6 +12,11 @@ namespace rechenstab {
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid, Clear };
 
+// The programs' label font; fontconfig maps it to the closest face the system has, which is
+// DejaVu Sans on a bare Debian.
+constexpr std::string_view kDefaultFontFamily = "Verdana";
+constexpr int kDefaultFontPoints = 8;
+
 // Drawing state and operations on one image, with these pixel rules:
 // - x grows to the right, y downward, (0, 0) is the top-left pixel;
 // - a rectangle or rounded rectangle from (x1, y1) to (x2, y2) covers columns x1 .. x2-1 and
@@ -21,7 +26,8 @@ enum class BrushStyle { Solid, Clear };
 // - a text is placed by the top-left corner of its character cell;
 // - everything is clipped to the image: any coordinates, reversed corners and empty or
 //   negative sizes are accepted and draw what falls inside.
-// A new canvas has a solid black pen one pixel wide, a solid white fill and the default font.
+// A new canvas has a solid black pen one pixel wide, a solid white fill and the default font
+// (kDefaultFontFamily at kDefaultFontPoints).
 class Canvas {
 public:
     explicit Canvas(Image& image, int pixelsPerInch = 96);
@@ -51,6 +57,7 @@ public:
     const std::string& FontFamily() const { return fontFamily_; }
     int FontPixelSize() const { return fontPixels_; }
 
+    // Outlines are always drawn solid; the dotted pen only affects lines.
     void Rectangle(int x1, int y1, int x2, int y2);
     // Corners are quarters of an ellipse cornerWidth wide and cornerHeight high.
     void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
@@ -61,12 +68,15 @@ public:
     // clear. Virtual so that tests can watch where texts go.
     virtual void TextOut(int x, int y, std::string_view text);
     // Paints with the fill colour every pixel reachable from (x, y) through horizontal and
-    // vertical neighbours that are not `border`; nothing for a seed outside or on `border`.
+    // vertical neighbours that are not `border`; nothing for a seed outside or on `border`, or
+    // while the fill is clear.
     void FloodFill(int x, int y, Color border);
 
     std::optional<Color> Pixel(int x, int y) const { return image_.Pixel(x, y); }
 
 private:
+    std::optional<Color> FillColor() const;
+
     Image& image_;
     int pixelsPerInch_;
     Color penColor_ = kBlack;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+#include "canvas/color.h"
+#include "canvas/image.h"
+
+namespace rechenstab {
+
+struct LinePen {
+    Color color = kBlack;
+    // One pixel on, one off, counted from the start pixel.
+    bool dotted = false;
+    // What a dotted line's gaps are painted with; none leaves them untouched.
+    std::optional<Color> gapColor;
+};
+
+// Bresenham from (x1, y1) up to, but not including, (x2, y2). Only the steps that land on the
+// image are walked, so far-away end points cost nothing.
+void PaintLine(Image& image, int x1, int y1, int x2, int y2, const LinePen& pen);
+
+}  // namespace rechenstab

@@ -1,0 +1,84 @@
+#include "canvas/round_rect_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "canvas/span_fill.h"
+
+namespace rechenstab {
+
+namespace {
+
+// How far each row of the shape starts after the box's left column; its right end lies as far
+// before the box's right column, which keeps the shape symmetric.
+class RowInsets {
+public:
+    RowInsets(PixelBox box, std::int64_t cornerWidth, std::int64_t cornerHeight)
+        : box_(box),
+          width_(box.right - box.left),
+          radiusX_(double(std::clamp<std::int64_t>(cornerWidth, 0, width_)) / 2),
+          radiusY_(double(std::clamp<std::int64_t>(cornerHeight, 0, box.bottom - box.top)) / 2) {}
+
+    // None when row y has no pixel of the shape.
+    std::optional<std::int64_t> At(std::int64_t y) const {
+        if (y < box_.top || y >= box_.bottom)
+            return std::nullopt;
+        const std::int64_t fromEdge = std::min(y - box_.top, box_.bottom - 1 - y);
+        const double dy = radiusY_ - (double(fromEdge) + 0.5);
+        if (dy <= 0 || radiusX_ == 0)
+            return 0;
+        const double ratio = dy / radiusY_;
+        const double dx = radiusX_ * std::sqrt(1 - ratio * ratio);
+        const auto inset = std::max<std::int64_t>(0, std::int64_t(std::ceil(radiusX_ - dx - 0.5)));
+        if (2 * inset >= width_)
+            return std::nullopt;
+        return inset;
+    }
+
+private:
+    PixelBox box_;
+    std::int64_t width_;
+    double radiusX_;
+    double radiusY_;
+};
+
+}  // namespace
+
+PixelBox NormalisedBox(int x1, int y1, int x2, int y2) {
+    return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+}
+
+void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
+                     std::int64_t cornerHeight, Color outline, std::optional<Color> fill) {
+    if (box.left == box.right)
+        return;
+    const RowInsets insets(box, cornerWidth, cornerHeight);
+    const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
+    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom, image.Height()) - 1;
+    for (std::int64_t y = firstRow; y <= lastRow; ++y) {
+        const auto inset = insets.At(y);
+        if (!inset)
+            continue;
+        const std::int64_t left = box.left + *inset;
+        const std::int64_t right = box.right - 1 - *inset;
+        const auto above = insets.At(y - 1);
+        const auto below = insets.At(y + 1);
+        if (!above || !below) {
+            FillSpan(image, y, left, right, outline);
+            continue;
+        }
+        const std::int64_t innerInset = std::max({*inset + 1, *above, *below});
+        const std::int64_t innerLeft = box.left + innerInset;
+        const std::int64_t innerRight = box.right - 1 - innerInset;
+        if (innerLeft > innerRight) {
+            FillSpan(image, y, left, right, outline);
+            continue;
+        }
+        FillSpan(image, y, left, innerLeft - 1, outline);
+        FillSpan(image, y, innerRight + 1, right, outline);
+        if (fill)
+            FillSpan(image, y, innerLeft, innerRight, *fill);
+    }
+}
+
+}  // namespace rechenstab

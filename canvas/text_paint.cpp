@@ -1,0 +1,67 @@
+#include "canvas/text_paint.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "canvas/span_fill.h"
+
+namespace rechenstab {
+
+namespace {
+
+// Black laid over `pixel` with the given coverage.
+std::uint32_t Darken(std::uint32_t pixel, std::uint32_t coverage) {
+    const std::uint32_t keep = 255 - coverage;
+    std::uint32_t result = 0xFF000000u;
+    for (const int shift : {0, 8, 16}) {
+        const std::uint32_t channel = (pixel >> shift) & 0xFFu;
+        result |= ((channel * keep + 127) / 255) << shift;
+    }
+    return result;
+}
+
+void BlendGlyph(Image& image, const GlyphBitmap& glyph, std::int64_t left, std::int64_t top) {
+    const std::int64_t firstRow = std::max<std::int64_t>(0, -top);
+    const std::int64_t lastRow = std::min<std::int64_t>(glyph.height, image.Height() - top) - 1;
+    const std::int64_t firstColumn = std::max<std::int64_t>(0, -left);
+    const std::int64_t lastColumn = std::min<std::int64_t>(glyph.width, image.Width() - left) - 1;
+    for (std::int64_t row = firstRow; row <= lastRow; ++row) {
+        const std::uint8_t* coverage = glyph.coverage.data() + row * glyph.width;
+        std::uint32_t* pixels = image.Row(int(top + row));
+        for (std::int64_t column = firstColumn; column <= lastColumn; ++column) {
+            std::uint32_t& pixel = pixels[left + column];
+            if (coverage[column] != 0)
+                pixel = Darken(pixel, coverage[column]);
+        }
+    }
+}
+
+}  // namespace
+
+void PaintText(Image& image, FontFace& face, int pixelSize, std::int64_t x, std::int64_t y,
+               std::u32string_view text, std::optional<Color> background) {
+    std::vector<const GlyphBitmap*> glyphs;
+    glyphs.reserve(text.size());
+    std::int64_t width = 0;
+    for (const char32_t codePoint : text) {
+        glyphs.push_back(&face.Glyph(pixelSize, codePoint));
+        width += glyphs.back()->advance;
+    }
+    const CellMetrics cell = face.Cell(pixelSize);
+    if (background) {
+        const std::int64_t lastRow =
+            std::min<std::int64_t>(y + cell.ascent + cell.descent, image.Height()) - 1;
+        for (std::int64_t row = std::max<std::int64_t>(y, 0); row <= lastRow; ++row) {
+            FillSpan(image, row, x, x + width - 1, *background);
+        }
+    }
+    const std::int64_t baseline = y + cell.ascent;
+    std::int64_t penX = x;
+    for (const GlyphBitmap* glyph : glyphs) {
+        BlendGlyph(image, *glyph, penX + glyph->left, baseline - glyph->top);
+        penX += glyph->advance;
+    }
+}
+
+}  // namespace rechenstab
