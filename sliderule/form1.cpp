@@ -1,0 +1,118 @@
+#include "sliderule/form1.h"
+
+#include <QResizeEvent>
+
+#include "canvas/image.h"
+#include "sliderule/scene.h"
+#include "ui/label.h"
+
+namespace rechenstab {
+
+namespace {
+const QString kVerdana = QStringLiteral("Verdana");
+constexpr Color kPanelGrey = 0xF0F0F0;
+constexpr Color kNavy = 0x000080;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Rechenstab"));
+    setFont(ui::PixelFont(kVerdana, 12));
+    ui::SetTextColor(this, kBlack);
+    resize(1164, 684);
+
+    rechenst = new ui::Panel(this);
+    rechenst->setObjectName(QStringLiteral("rechenst"));
+    rechenst->setGeometry(0, 0, 1164, 684);
+    rechenst->SetColor(kWhite);
+
+    PB1 = new ui::PaintBox(rechenst);
+    PB1->setObjectName(QStringLiteral("PB1"));
+    PB1->setGeometry(0, 0, 1164, 539);
+
+    Panel3 = new ui::Panel(rechenst);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setGeometry(0, 539, 1164, 145);
+    Panel3->SetColor(kPanelGrey);
+
+    RG1 = new ui::RadioGroup(QStringLiteral("Skalenart"),
+                             {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2,
+                             Panel3);
+    RG1->setObjectName(QStringLiteral("RG1"));
+    RG1->setGeometry(16, 16, 225, 41);
+    RG1->SetItemIndex(kLogarithmicItem);
+
+    SG1 = new ui::StringGrid(3, 4, 120, 20, Panel3);
+    SG1->setObjectName(QStringLiteral("SG1"));
+    SG1->setGeometry(344, 24, 369, 97);
+    SG1->SetColor(kPanelGrey);
+
+    Label1 = ui::MakeLabel(Panel3, QStringLiteral("Aufgabe"), {kVerdana, 16, false, kNavy});
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(736, 24, 67, 18);
+
+    Label2 = ui::MakeLabel(Panel3, QString(), {kVerdana, 16, true, kBlack});
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(752, 56);
+    ui::SetAutoSizedText(Label2, QStringLiteral("..."));
+
+    Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->move(16, 64);
+    ui::SetAutoSizedText(Label3, QStringLiteral("Linker Mausklick auf die jeweils obere Skale\n"
+                                                "und Bewegung der Maus verschiebt den Stabteil.\n"
+                                                "Der Läufer wird durch Klicken auf den gelben\n"
+                                                "Rahmen verschoben."));
+
+    rechenst->AlignChild(Panel3, ui::Align::Bottom);
+    rechenst->AlignChild(PB1, ui::Align::Client);
+
+    setTabOrder(SG1, RG1->Button(0));
+    setTabOrder(RG1->Button(0), RG1->Button(1));
+    SG1->setFocus();
+
+    PB1->OnPaint = [this] { PB1Paint(); };
+    PB1->OnDblClick = [this] { PB1DblClick(); };
+    RG1->OnClick = [this] { RG1Click(); };
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    ui::Form::resizeEvent(event);
+    rechenst->setGeometry(rect());
+}
+
+void TForm1::FormActivate() {
+    Drag.SlideDragging = false;
+    Drag.CursorDragging = false;
+    WriteReadingsHeaders(*this);
+    Drag.SlideOffset = 0;
+    Drag.CursorX = kStartCursorX;
+}
+
+void TForm1::PB1Paint() {
+    Image image(PB1->width(), PB1->height());
+    Canvas canvas(image);
+    PB1Paintwmf(canvas);
+    PB1->CopyImage(image);
+}
+
+void TForm1::PB1Paintwmf(Canvas& canvas) {
+    ++renderCount_;
+    PaintSlideRuleScene(canvas, Drag, RG1->ItemIndex(), *this);
+}
+
+void TForm1::PB1DblClick() { Panel3->setVisible(Panel3->isHidden()); }
+
+void TForm1::RG1Click() { PB1Paint(); }
+
+void TForm1::SetCell(int column, int row, const std::string& text) {
+    SG1->SetCell(column, row, text);
+}
+
+std::string TForm1::Cell(int column, int row) const { return SG1->Cell(column, row); }
+
+void TForm1::SetTaskLine(const std::string& text) {
+    ui::SetAutoSizedText(Label2, QString::fromStdString(text));
+}
+
+}  // namespace rechenstab

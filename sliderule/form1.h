@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLabel>
+
+#include <string>
+
+#include "canvas/canvas.h"
+#include "core/drag.h"
+#include "sliderule/readings_grid.h"
+#include "ui/form.h"
+#include "ui/paint_box.h"
+#include "ui/panel.h"
+#include "ui/radio_group.h"
+#include "ui/string_grid.h"
+
+namespace rechenstab {
+
+// The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
+// It is also the readings grid the scene writes: SG1's cells and Label2's task line.
+class TForm1 : public ui::Form, public ReadingsGrid {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    ui::Panel* rechenst;
+    ui::PaintBox* PB1;
+    ui::Panel* Panel3;
+    ui::RadioGroup* RG1;
+    ui::StringGrid* SG1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+
+    DragState Drag;
+
+    void FormActivate();
+    // Renders the scene at PB1's size and puts it on screen before returning.
+    void PB1Paint();
+    void PB1Paintwmf(Canvas& canvas);
+    void PB1DblClick();
+    void RG1Click();
+
+    // How often the scene has been rendered, so that tests can tell a paint from a repaint.
+    int RenderCount() const { return renderCount_; }
+
+    void SetCell(int column, int row, const std::string& text) override;
+    std::string Cell(int column, int row) const override;
+    void SetTaskLine(const std::string& text) override;
+
+protected:
+    void FirstActivate() override { FormActivate(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int renderCount_ = 0;
+};
+
+}  // namespace rechenstab

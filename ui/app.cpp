@@ -1,0 +1,94 @@
+#include "ui/app.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace rechenstab::ui {
+
+constexpr char kApplicationTitle[] = "Rechenstab";
+
+std::optional<QString> NoDisplayMessage(const QString& program) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+        !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return std::nullopt;
+    }
+    return QStringLiteral(
+               "%1: no display found (DISPLAY is not set); run it on a desktop, or without "
+               "one: xvfb-run %1")
+        .arg(program);
+}
+
+void TurnOffDisplayScaling() {
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // These would scale even with the above off.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+QPoint CentredPosition(const QRect& desktop, const QSize& outer) {
+    const int left = std::max((desktop.width() - outer.width()) / 2, 0);
+    const int top = std::max((desktop.height() - outer.height()) / 2, 0);
+    return desktop.topLeft() + QPoint(left, top);
+}
+
+QImage ProgramIconImage() {
+    constexpr int kSize = 64;
+    QImage image(kSize, kSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainterPath star;
+    const QPointF centre(kSize / 2.0, kSize / 2.0 + 2);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = i % 2 == 0 ? 31.0 : 13.0;
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF p = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (i == 0) {
+            star.moveTo(p);
+        } else {
+            star.lineTo(p);
+        }
+    }
+    star.closeSubpath();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xB3, 0x4D, 0x00), 2));
+    painter.setBrush(QColor(0xFF, 0x8C, 0x00));
+    painter.drawPath(star);
+    return image;
+}
+
+int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
+                  const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
+    if (const auto message = NoDisplayMessage(setup.program)) {
+        std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
+        return 1;
+    }
+    TurnOffDisplayScaling();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(setup.program);
+    // The toolkit adds the display name to window titles unless a title already ends with it,
+    // so the caption "Rechenstab" stays as it is.
+    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconImage())));
+
+    std::unique_ptr<QWidget> window = makeWindow();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect();
+    window->move(CentredPosition(desktop, setup.outerSize));
+    window->show();
+    const int code = app.exec();
+    window.reset();
+    return code;
+}
+
+}  // namespace rechenstab::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace rechenstab::ui {
+
+struct MainWindowSetup {
+    // The executable's name, used in messages and as the application name.
+    QString program;
+    // The outer size of the window, frame included, from which it is centred.
+    QSize outerSize;
+};
+
+// The line to print when there is nowhere to show a window, or none when there is; reads
+// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
+std::optional<QString> NoDisplayMessage(const QString& program);
+
+// Keeps the toolkit from scaling windows, so that one image pixel is one screen pixel.
+// Call before the application object is made.
+void TurnOffDisplayScaling();
+
+// Top-left of a window of `outer` size centred on `desktop`, never left of or above it.
+QPoint CentredPosition(const QRect& desktop, const QSize& outer);
+
+// The program icon: an orange five-pointed star on a transparent 64 x 64 square.
+QImage ProgramIconImage();
+
+// The whole life of a one-window program: checks for a display, makes the application, shows
+// the window made by `makeWindow` centred with the client size it has, and runs until it is
+// closed. Returns the exit code.
+int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
+                  const std::function<std::unique_ptr<QWidget>()>& makeWindow);
+
+}  // namespace rechenstab::ui
