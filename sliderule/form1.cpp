@@ -73,7 +73,10 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
 
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
-    RG1->OnClick = [this] { RG1Click(); };
+    PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
+    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y); };
+    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y); };
+    RG1->OnClick = [this] { PB1Paint(); };
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -91,7 +94,7 @@ void TForm1::FormActivate() {
 
 void TForm1::PB1Paint() {
     Image image(PB1->width(), PB1->height());
-    Canvas canvas(image);
+    Canvas canvas(image, PB1->logicalDpiY());
     PB1Paintwmf(canvas);
     PB1->CopyImage(image);
 }
@@ -103,7 +106,18 @@ void TForm1::PB1Paintwmf(Canvas& canvas) {
 
 void TForm1::PB1DblClick() { Panel3->setVisible(Panel3->isHidden()); }
 
-void TForm1::RG1Click() { PB1Paint(); }
+// Any button grabs and any release ends every drag, so the button is not looked at.
+void TForm1::PB1MouseDown(int x, int y) {
+    PressMouse(Drag, RuleKind::CD, x, y, PB1->height(), PB1->ShownColor(x, y));
+}
+
+void TForm1::PB1MouseMove(int x, int /*y*/) {
+    MoveMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
+}
+
+void TForm1::PB1MouseUp(int x, int /*y*/) {
+    ReleaseMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
+}
 
 void TForm1::SetCell(int column, int row, const std::string& text) {
     SG1->SetCell(column, row, text);

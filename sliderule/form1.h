@@ -37,7 +37,9 @@ public:
     void PB1Paint();
     void PB1Paintwmf(Canvas& canvas);
     void PB1DblClick();
-    void RG1Click();
+    void PB1MouseDown(int x, int y);
+    void PB1MouseMove(int x, int y);
+    void PB1MouseUp(int x, int y);
 
     // How often the scene has been rendered, so that tests can tell a paint from a repaint.
     int RenderCount() const { return renderCount_; }
