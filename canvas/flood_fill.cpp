@@ -1,8 +1,9 @@
 #include "canvas/flood_fill.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -12,27 +13,29 @@ namespace rechenstab {
 
 namespace {
 
-// One bit per pixel: small enough to stay off fresh pages for a screen-sized image.
+// One bit per pixel, each row starting on a fresh word, so a row's bits are found at once.
 class PixelSet {
 public:
     PixelSet(int width, int height)
-        : width_(std::size_t(width)), words_((width_ * std::size_t(height) + 63) / 64, 0) {}
+        : wordsPerRow_((std::size_t(width) + 63) / 64), words_(wordsPerRow_ * std::size_t(height)) {}
 
-    bool Has(int x, int y) const {
-        const std::size_t index = Index(x, y);
-        return (words_[index / 64] >> (index % 64)) & 1;
-    }
-    void AddRun(int left, int right, int y) {
-        for (int x = left; x <= right; ++x) {
-            const std::size_t index = Index(x, y);
-            words_[index / 64] |= std::uint64_t{1} << (index % 64);
+    const std::uint64_t* Row(int y) const { return words_.data() + std::size_t(y) * wordsPerRow_; }
+    static bool Has(const std::uint64_t* row, int x) { return (row[x >> 6] >> (x & 63)) & 1; }
+
+    void AddRun(int y, int left, int right) {
+        std::uint64_t* row = words_.data() + std::size_t(y) * wordsPerRow_;
+        for (int x = left; x <= right;) {
+            const int bit = x & 63;
+            const int count = std::min(64 - bit, right - x + 1);
+            const std::uint64_t mask = count == 64 ? ~std::uint64_t{0}
+                                                   : ((std::uint64_t{1} << count) - 1) << bit;
+            row[x >> 6] |= mask;
+            x += count;
         }
     }
 
 private:
-    std::size_t Index(int x, int y) const { return std::size_t(y) * width_ + std::size_t(x); }
-
-    std::size_t width_;
+    std::size_t wordsPerRow_;
     std::vector<std::uint64_t> words_;
 };
 
@@ -43,36 +46,49 @@ void BorderFill(Image& image, int x, int y, Color border, Color fill) {
         return;
     const int width = image.Width();
     const int height = image.Height();
-    const Color borderRgb = border & 0xFFFFFFu;
+    const std::uint32_t stop = StoredPixel(border);
+    const std::uint32_t paint = StoredPixel(fill);
     // Pixels already in the fill colour are still open, so painted ones must be told apart.
     PixelSet painted(width, height);
-    const auto open = [&](int px, int py) {
-        return !painted.Has(px, py) && (image.Row(py)[px] & 0xFFFFFFu) != borderRgb;
+    const auto open = [&](const std::uint32_t* pixels, const std::uint64_t* done, int px) {
+        return pixels[px] != stop && !PixelSet::Has(done, px);
     };
 
     std::vector<std::pair<int, int>> seeds{{x, y}};
     while (!seeds.empty()) {
         const auto [seedX, seedY] = seeds.back();
         seeds.pop_back();
-        if (!open(seedX, seedY))
+        std::uint32_t* pixels = image.Row(seedY);
+        if (!open(pixels, painted.Row(seedY), seedX))
             continue;
+        const std::uint64_t* done = painted.Row(seedY);
         int left = seedX;
-        while (left > 0 && open(left - 1, seedY))
+        while (left > 0 && open(pixels, done, left - 1))
             --left;
         int right = seedX;
-        while (right < width - 1 && open(right + 1, seedY))
+        while (right < width - 1 && open(pixels, done, right + 1))
             ++right;
-        FillSpan(image, seedY, left, right, fill);
-        painted.AddRun(left, right, seedY);
+        std::fill(pixels + left, pixels + right + 1, paint);
+        painted.AddRun(seedY, left, right);
         for (const int rowY : {seedY - 1, seedY + 1}) {
             if (rowY < 0 || rowY >= height)
                 continue;
+            const std::uint32_t* next = image.Row(rowY);
+            const std::uint64_t* nextDone = painted.Row(rowY);
+            // One seed per run of open pixels; runs already painted are skipped a word at a time.
             bool inRun = false;
-            for (int px = left; px <= right; ++px) {
-                const bool isOpen = open(px, rowY);
+            for (int px = left; px <= right;) {
+                const int skip = std::countr_one(nextDone[px >> 6] >> (px & 63));
+                if (skip > 0) {
+                    px += skip;
+                    inRun = false;
+                    continue;
+                }
+                const bool isOpen = next[px] != stop;
                 if (isOpen && !inRun)
                     seeds.emplace_back(px, rowY);
                 inRun = isOpen;
+                ++px;
             }
         }
     }

@@ -101,9 +101,41 @@ private:
     Axis minor_;
 };
 
+// Ticks, hairlines and outlines run straight along a row or a column; such a line is clipped
+// with plain comparisons and walked with a fixed stride.
+void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LinePen& pen) {
+    const bool vertical = x1 == x2;
+    const std::int64_t fixed = vertical ? x1 : y1;
+    if (fixed < 0 || fixed >= (vertical ? image.Width() : image.Height()))
+        return;
+    const std::int64_t from = vertical ? y1 : x1;
+    const std::int64_t to = vertical ? y2 : x2;
+    const std::int64_t size = vertical ? image.Height() : image.Width();
+    const int direction = to < from ? -1 : 1;
+    const Range steps = Intersect({0, std::abs(to - from) - 1}, OffsetsOnImage(from, direction, size));
+    if (steps.first > steps.last)
+        return;
+    const std::uint32_t on = StoredPixel(pen.color);
+    const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
+    const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
+    const std::int64_t first = from + direction * steps.first;
+    std::uint32_t* start = vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
+    for (std::int64_t t = steps.first; t <= steps.last; ++t) {
+        std::uint32_t* at = start + (t - steps.first) * stride;
+        if (!pen.dotted || t % 2 == 0)
+            *at = on;
+        else if (pen.gapColor)
+            *at = gap;
+    }
+}
+
 }  // namespace
 
 void PaintLine(Image& image, int x1, int y1, int x2, int y2, const LinePen& pen) {
+    if (x1 == x2 || y1 == y2) {
+        PaintStraightLine(image, x1, y1, x2, y2, pen);
+        return;
+    }
     const Axis x = MakeAxis(x1, x2, image.Width());
     const Axis y = MakeAxis(y1, y2, image.Height());
     const bool xMajor = x.length >= y.length;

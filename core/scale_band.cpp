@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/number_text.h"
 #include "core/pixel_math.h"
@@ -23,7 +24,8 @@ public:
           h_(band.BandHeight),
           s_(std::int64_t{band.RuleLength} - 40),
           rightIndex_(std::int64_t{a} + band.RuleLength),
-          hanging_(hanging) {}
+          hanging_(hanging),
+          tickUnit_(static_cast<long double>(band.BandHeight) / 120) {}
 
     void Paint();
 
@@ -35,9 +37,7 @@ private:
     void DrawLinearTable();
 
     // n tick units in pixels: h/120 first, then times n.
-    int TickLength(int n) const {
-        return RoundToPixel(double((static_cast<long double>(h_) / 120) * n));
-    }
+    int TickLength(int n) const { return RoundToPixel(double(tickUnit_ * n)); }
     // Column of an element whose unfolded position is x.
     int Column(double x) const {
         if (band_.FoldShift == 0) return RoundToPixel(x);
@@ -56,6 +56,7 @@ private:
     std::int64_t s_;
     std::int64_t rightIndex_;
     bool hanging_;
+    long double tickUnit_;
 };
 
 void BandPainter::Paint() {
@@ -109,26 +110,44 @@ void BandPainter::DrawTickLabel(int n, std::string_view text, double x) {
     canvas_.TextOut(Column(x), ToCanvas(top), text);
 }
 
-void BandPainter::DrawLogarithmicTable() {
-    const long double ln10 = std::log(10.0L);
-    auto offset = [&](double v) { return std::log(static_cast<long double>(v)) / ln10 * s_; };
+// log10 of every value of the logarithmic table, in the table's order; the same for every band
+// and every paint, so worked out once.
+struct LogarithmTable {
+    std::vector<long double> hundredths, fiftieths, twentieths, tenths, units, halves;
 
-    for (int i = 101; i <= 149; ++i) DrawTick(10, At(40, offset(i / 100.0)));
-    for (int i = 76; i <= 149; ++i) DrawTick(10, At(40, offset(i / 50.0)));
-    for (int i = 61; i <= 199; ++i) DrawTick(10, At(40, offset(i / 20.0)));
+    LogarithmTable() {
+        const long double ln10 = std::log(10.0L);
+        auto log10 = [&](double v) { return std::log(static_cast<long double>(v)) / ln10; };
+        for (int i = 101; i <= 149; ++i) hundredths.push_back(log10(i / 100.0));
+        for (int i = 76; i <= 149; ++i) fiftieths.push_back(log10(i / 50.0));
+        for (int i = 61; i <= 199; ++i) twentieths.push_back(log10(i / 20.0));
+        for (int i = 11; i <= 99; ++i) tenths.push_back(log10(i / 10.0));
+        for (int i = 2; i <= 9; ++i) units.push_back(log10(i));
+        for (int i = 1; i <= 9; ++i) halves.push_back(log10(i + 0.5));
+    }
+};
+
+void BandPainter::DrawLogarithmicTable() {
+    static const LogarithmTable logs;
+    auto offset = [&](long double log10) { return log10 * s_; };
+
+    for (long double l : logs.hundredths) DrawTick(10, At(40, offset(l)));
+    for (long double l : logs.fiftieths) DrawTick(10, At(40, offset(l)));
+    for (long double l : logs.twentieths) DrawTick(10, At(40, offset(l)));
     for (int i = 11; i <= 99; ++i) {
-        const double v = i / 10.0;
-        DrawTick(20, At(40, offset(v)));
-        if (i < 20 && i != 15) DrawTickLabel(36, FormatNumber(v, 1, 1), At(30, offset(v)));
+        const long double o = offset(logs.tenths[i - 11]);
+        DrawTick(20, At(40, o));
+        if (i < 20 && i != 15) DrawTickLabel(36, FormatNumber(i / 10.0, 1, 1), At(30, o));
     }
     for (int i = 2; i <= 9; ++i) {
-        DrawTick(80, At(40, offset(i)));
-        DrawTickLabel(96, FormatNumber(i, 1, 0), At(37, offset(i)));
+        const long double o = offset(logs.units[i - 2]);
+        DrawTick(80, At(40, o));
+        DrawTickLabel(96, FormatNumber(i, 1, 0), At(37, o));
     }
     for (int i = 1; i <= 9; ++i) {
-        const double v = i + 0.5;
-        DrawTick(50, At(40, offset(v)));
-        DrawTickLabel(68, FormatNumber(v, 1, 1), At(30, offset(v)));
+        const long double o = offset(logs.halves[i - 1]);
+        DrawTick(50, At(40, o));
+        DrawTickLabel(68, FormatNumber(i + 0.5, 1, 1), At(30, o));
     }
 }
 

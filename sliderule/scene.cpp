@@ -59,9 +59,12 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, int scaleItemInd
     canvas.RoundRect(ToCanvas(x + 6), 16, ToCanvas(x + 114), ToCanvas(cursorBottom + 8), 40, 40);
 
     // Two seeds, because at either end of the cursor's travel one of them lies off the image.
+    // Nothing else on the rule has CursorColor: a second seed that shows it already lies in the
+    // ring the first fill painted, and filling from it again would change nothing.
     canvas.SetBrushColor(CursorColor);
     canvas.FloodFill(ToCanvas(x + 4), 12, CursorLineColor);
-    canvas.FloodFill(ToCanvas(x + 112), 12, CursorLineColor);
+    if (canvas.Pixel(ToCanvas(x + 112), 12) != CursorColor)
+        canvas.FloodFill(ToCanvas(x + 112), 12, CursorLineColor);
 
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenWidth(1);
