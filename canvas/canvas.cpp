@@ -28,7 +28,10 @@ Canvas::Canvas(Image& image, int pixelsPerInch) : image_(image), pixelsPerInch_(
 }
 
 void Canvas::SetFont(std::string_view family, int points) {
-    fontFamily_ = family;
+    if (!fontFace_ || family != fontFamily_) {
+        fontFamily_ = family;
+        fontFace_ = FindFontFace(fontFamily_);
+    }
     fontPixels_ = EmPixels(points, pixelsPerInch_);
 }
 
@@ -52,10 +55,9 @@ void Canvas::Line(int x1, int y1, int x2, int y2) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
-    FontFace* face = FindFontFace(fontFamily_);
-    if (!face)
+    if (!fontFace_)
         return;
-    PaintText(image_, *face, fontPixels_, x, y, DecodeUtf8(text), FillColor());
+    PaintText(image_, *fontFace_, fontPixels_, x, y, DecodeUtf8(text), FillColor());
 }
 
 void Canvas::FloodFill(int x, int y, Color border) {

@@ -9,6 +9,8 @@
 
 namespace rechenstab {
 
+class FontFace;
+
 enum class PenStyle { Solid, Dot };
 enum class BrushStyle { Solid, Clear };
 
@@ -85,6 +87,8 @@ private:
     Color brushColor_ = kWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
     std::string fontFamily_;
+    // Looked up when the family changes, not at every text.
+    FontFace* fontFace_ = nullptr;
     int fontPixels_ = 0;
 };
 
