@@ -75,10 +75,10 @@ int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
     }
     TurnOffDisplayScaling();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(setup.program);
-    // The toolkit adds the display name to window titles unless a title already ends with it,
-    // so the caption "Rechenstab" stays as it is.
-    QApplication::setApplicationDisplayName(QString::fromLatin1(kApplicationTitle));
+    // The application title names the program to the desktop (window class); no display name is
+    // set, since the toolkit would append it to every caption that does not already end with it.
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QGuiApplication::setDesktopFileName(setup.program);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconImage())));
 
     std::unique_ptr<QWidget> window = makeWindow();

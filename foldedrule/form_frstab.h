@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "canvas/canvas.h"
+#include "core/drag.h"
+#include "ui/form.h"
+#include "ui/paint_box.h"
+#include "ui/panel.h"
+
+namespace rechenstab {
+
+// The folded rule window: the four-scale rule drawn in PB1 over the whole client area, and Esc
+// to close it.
+class TFrstab : public ui::Form {
+public:
+    explicit TFrstab(QWidget* parent = nullptr);
+
+    ui::Panel* rechenst;
+    ui::PaintBox* PB1;
+    // Holds m1 and is never shown: the window has no menu bar, only the menu's shortcut.
+    QMenuBar* MainMenu1;
+    QAction* m1;
+
+    void PB1Paint();
+    void PB1MouseDown(int x, int y);
+    void PB1MouseMove(int x, int y);
+    void PB1MouseUp(int x, int y);
+    void PB1Paintwmf(Canvas& canvas);
+    void FormActivate();
+    void m1Click();
+
+    DragState Drag;
+
+    // How often the scene has been rendered, so that tests can tell a paint from none.
+    int RenderCount() const { return renderCount_; }
+
+protected:
+    void FirstActivate() override { FormActivate(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int renderCount_ = 0;
+};
+
+}  // namespace rechenstab

@@ -1,0 +1,445 @@
+// The folded rule window on Qt's offscreen platform, and the program that shows it.
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QMenuBar>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "canvas/canvas.h"
+#include "canvas/image.h"
+#include "core/drag.h"
+#include "core/rule_colors.h"
+#include "foldedrule/form_frstab.h"
+#include "foldedrule/scene.h"
+#include "ui/app.h"
+
+namespace rechenstab {
+namespace {
+
+QImage ToQImage(const Image& image) {
+    QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) out.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
+    }
+    return out;
+}
+
+// What the window's paint box should show for `drag`, rendered without it.
+QImage HeadlessPicture(const DragState& drag, QSize size, int dpi) {
+    Image image(size.width(), size.height());
+    Canvas canvas(image, dpi);
+    PaintFoldedRuleScene(canvas, drag);
+    return ToQImage(image);
+}
+
+QImage Expected(const TFrstab& form) {
+    return HeadlessPicture(form.Drag, form.PB1->size(), form.PB1->logicalDpiY());
+}
+
+DragState Reset() {
+    DragState drag;
+    ResetDrag(drag);
+    return drag;
+}
+
+// What the offscreen platform has put on the screen for `window`: its backing store.
+QImage OnScreen(QWidget* window, const QRect& area) {
+    QPaintDevice* device = window->backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    return static_cast<QImage*>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+void ShowAndWait(QWidget& window) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+void ActivateAndWait(QWidget& window) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+void ExpectSameDrag(const DragState& actual, const DragState& expected) {
+    EXPECT_EQ(actual.SlideOffset, expected.SlideOffset);
+    EXPECT_EQ(actual.CursorX, expected.CursorX);
+    EXPECT_EQ(actual.GrabOffset, expected.GrabOffset);
+    EXPECT_EQ(actual.SlideDragging, expected.SlideDragging);
+    EXPECT_EQ(actual.CursorDragging, expected.CursorDragging);
+}
+
+// --- Layout -------------------------------------------------------------------------------
+
+TEST(FoldedWindowLayout, TheRuleFillsTheWholeClientAreaAndNoMenuBarShows) {
+    TFrstab form;
+    EXPECT_EQ(form.objectName(), "Frstab");
+    EXPECT_EQ(form.windowTitle(), "Rechenstab mit CF/DF-Skalen");
+    ShowAndWait(form);
+    EXPECT_EQ(form.size(), QSize(911, 428));
+    EXPECT_EQ(form.findChild<QWidget*>("rechenst"), form.rechenst);
+    EXPECT_EQ(form.findChild<QWidget*>("PB1"), form.PB1);
+    EXPECT_EQ(form.rechenst->parentWidget(), &form);
+    EXPECT_EQ(form.PB1->parentWidget(), form.rechenst);
+    EXPECT_EQ(form.rechenst->geometry(), QRect(0, 0, 911, 428));
+    EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
+    EXPECT_TRUE(form.PB1->isVisible());
+    // The picture covers the window pixel for pixel, though the test asked for doubled pixels.
+    EXPECT_EQ(OnScreen(&form, form.rect()), Expected(form));
+
+    // The menu exists only for its shortcut.
+    for (QMenuBar* bar : form.findChildren<QMenuBar*>()) {
+        EXPECT_FALSE(bar->isVisible());
+    }
+    ASSERT_EQ(form.MainMenu1->actions().size(), 1);
+    EXPECT_EQ(form.MainMenu1->actions().front(), form.m1);
+    EXPECT_EQ(form.m1->text(), "m");
+    EXPECT_EQ(form.m1->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_TRUE(form.m1->isEnabled());
+    for (QObject* holder : form.m1->associatedObjects()) {
+        auto* widget = qobject_cast<QWidget*>(holder);
+        if (widget != nullptr && widget != &form) {
+            EXPECT_FALSE(widget->isVisible());
+        }
+    }
+}
+
+TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
+    TFrstab form;
+    ShowAndWait(form);
+    for (QSize size : {QSize(1200, 600), QSize(500, 300), QSize(911, 428)}) {
+        SCOPED_TRACE(size.width());
+        form.resize(size);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.rechenst->geometry(), QRect(QPoint(0, 0), size));
+        EXPECT_EQ(form.PB1->geometry(), QRect(QPoint(0, 0), size));
+        EXPECT_EQ(form.PB1->ShownImage(), Expected(form));
+    }
+    form.PB1->hide();
+    const QImage panel = form.rechenst->grab().toImage();
+    for (QPoint p : {QPoint(0, 0), QPoint(455, 214), QPoint(910, 427)}) {
+        EXPECT_EQ(Rgb(panel, p.x(), p.y()), 0xFFFFFFu) << p.x() << ", " << p.y();
+    }
+}
+
+// A double click reaches the box as its second press; that press must do what any press does
+// and nothing else happen. The twin gets the same gestures with a plain second press.
+TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
+    struct Case {
+        const char* name;
+        QPoint press;
+        QPoint release;
+    };
+    const Case cases[] = {
+        {"slide", {400, 200}, {430, 200}},
+        {"cursor", {200, 12}, {260, 12}},
+        {"stator", {600, 60}, {650, 60}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrstab form, twin;
+        ShowAndWait(form);
+        ShowAndWait(twin);
+        QTest::mouseClick(form.PB1, Qt::LeftButton, {}, c.press);
+        QTest::mouseDClick(form.PB1, Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(form.PB1, c.release);
+        QTest::mouseRelease(form.PB1, Qt::LeftButton, {}, c.release);
+
+        QTest::mouseClick(twin.PB1, Qt::LeftButton, {}, c.press);
+        QTest::mousePress(twin.PB1, Qt::LeftButton, {}, c.press);
+        QTest::mouseMove(twin.PB1, c.release);
+        QTest::mouseRelease(twin.PB1, Qt::LeftButton, {}, c.release);
+        QCoreApplication::processEvents();
+
+        ExpectSameDrag(form.Drag, twin.Drag);
+        EXPECT_EQ(form.PB1->ShownImage(), twin.PB1->ShownImage());
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(form.rechenst->isVisible());
+        EXPECT_TRUE(form.PB1->isVisible());
+        EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
+    }
+}
+
+// --- Activation and the first picture --------------------------------------------------------
+
+// Keeps a window from hearing that it was activated, as when it opens without the focus, and
+// notes the drag state its paint box is first painted with.
+class WithoutActivation : public QObject {
+public:
+    explicit WithoutActivation(TFrstab& form) : form_(form) {
+        form.installEventFilter(this);
+        form.PB1->installEventFilter(this);
+    }
+    std::optional<DragState> firstPainted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &form_ && event->type() == QEvent::WindowActivate) return true;
+        if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
+            firstPainted = form_.Drag;
+        }
+        return false;
+    }
+
+private:
+    TFrstab& form_;
+};
+
+TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
+    TFrstab form;
+    form.Drag = {.SlideOffset = 90, .CursorX = 500, .GrabOffset = 0, .SlideDragging = true,
+                 .CursorDragging = true};
+    WithoutActivation filter(form);
+    ShowAndWait(form);
+    ASSERT_TRUE(filter.firstPainted.has_value());
+    EXPECT_EQ(filter.firstPainted->CursorX, 150);
+    EXPECT_EQ(filter.firstPainted->SlideOffset, 0);
+    EXPECT_FALSE(filter.firstPainted->SlideDragging);
+    EXPECT_FALSE(filter.firstPainted->CursorDragging);
+    const QImage shown = form.PB1->ShownImage();
+    ASSERT_EQ(shown.size(), QSize(911, 428));
+    EXPECT_EQ(Rgb(shown, 210, 200), CursorLineColor);
+    EXPECT_EQ(Rgb(shown, 200, 12), CursorColor);
+    EXPECT_EQ(shown, HeadlessPicture(Reset(), shown.size(), form.PB1->logicalDpiY()));
+    EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), shown);
+}
+
+TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint) {
+    TFrstab form;
+    form.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
+                 .CursorDragging = true};
+    QWidget other;
+    other.resize(100, 100);
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    ExpectSameDrag(form.Drag, {.SlideOffset = 0, .CursorX = 150, .GrabOffset = 3,
+                               .SlideDragging = false, .CursorDragging = false});
+
+    const DragState set{.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0,
+                        .SlideDragging = true, .CursorDragging = false};
+    form.Drag = set;
+    ShowAndWait(other);
+    ActivateAndWait(other);
+    EXPECT_FALSE(form.isActiveWindow());
+    ActivateAndWait(form);
+    form.hide();
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    ExpectSameDrag(form.Drag, set);
+
+    QCoreApplication::processEvents();
+    const int before = form.RenderCount();
+    form.FormActivate();
+    EXPECT_EQ(form.RenderCount(), before);
+}
+
+// --- Dragging -----------------------------------------------------------------------------
+
+TEST(FoldedWindowDrag, PressMoveAndReleaseOnTheBoxMoveCursorOrSlide) {
+    struct Case {
+        const char* name;
+        Qt::MouseButton button;
+        QPoint press;
+        QPoint to;
+        int cursorX;
+        int slideOffset;
+    };
+    // Rows 113..297 are the slide's; the yellow strip above the scales is the cursor's.
+    const Case cases[] = {
+        {"cursor", Qt::LeftButton, {200, 12}, {300, 12}, 250, 0},
+        {"cursor, right button", Qt::RightButton, {200, 12}, {300, 12}, 250, 0},
+        {"slide", Qt::LeftButton, {400, 200}, {450, 200}, 150, 50},
+        {"slide, top row", Qt::LeftButton, {400, 113}, {350, 113}, 150, -50},
+        {"slide, bottom row", Qt::MiddleButton, {400, 297}, {450, 297}, 150, 50},
+        {"above the slide", Qt::LeftButton, {400, 112}, {450, 112}, 150, 0},
+        {"below the slide", Qt::LeftButton, {400, 298}, {450, 298}, 150, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFrstab form;
+        ShowAndWait(form);
+        ActivateAndWait(form);
+        QTest::mousePress(form.PB1, c.button, {}, c.press);
+        QTest::mouseMove(form.PB1, c.to);
+        // Each step is on the screen when the handler returns.
+        EXPECT_EQ(form.Drag.CursorX, c.cursorX);
+        EXPECT_EQ(form.Drag.SlideOffset, c.slideOffset);
+        EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), Expected(form));
+        QTest::mouseRelease(form.PB1, c.button, {}, c.to);
+        EXPECT_FALSE(form.Drag.CursorDragging);
+        EXPECT_FALSE(form.Drag.SlideDragging);
+        EXPECT_EQ(form.Drag.CursorX, c.cursorX);
+        EXPECT_EQ(form.Drag.SlideOffset, c.slideOffset);
+        const QImage shown = form.PB1->ShownImage();
+        EXPECT_EQ(shown, Expected(form));
+        EXPECT_EQ(Rgb(shown, c.cursorX + 60, 200), CursorLineColor);
+    }
+}
+
+// --- Esc ----------------------------------------------------------------------------------
+
+class CloseWatch : public QObject {
+public:
+    explicit CloseWatch(QWidget& window) { window.installEventFilter(this); }
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) ++closes;
+        return false;
+    }
+};
+
+enum class Path { Widget, PlatformWindow };
+
+void Press(TFrstab& form, Path path, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (path == Path::Widget) {
+        QTest::keyClick(&form, key, modifiers);
+    } else {
+        QTest::keyClick(form.windowHandle(), key, modifiers);
+    }
+}
+
+TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
+    struct Case {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool closes;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, true},
+        {Qt::Key_Escape, Qt::ShiftModifier, false},
+        {Qt::Key_Escape, Qt::ControlModifier, false},
+        {Qt::Key_Escape, Qt::AltModifier, false},
+        {Qt::Key_Return, Qt::NoModifier, false},
+        {Qt::Key_Space, Qt::NoModifier, false},
+        {Qt::Key_Q, Qt::ControlModifier, false},
+        {Qt::Key_F4, Qt::AltModifier, false},
+        {Qt::Key_Alt, Qt::AltModifier, false},
+        {Qt::Key_Right, Qt::NoModifier, false},
+    };
+    for (Path path : {Path::Widget, Path::PlatformWindow}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString() +
+                         (path == Path::Widget ? " to the widget" : " to the platform window"));
+            TFrstab form;
+            CloseWatch watch(form);
+            ShowAndWait(form);
+            ActivateAndWait(form);
+            QCoreApplication::processEvents();
+            const DragState before = form.Drag;
+            const int renders = form.RenderCount();
+            Press(form, path, c.key, c.modifiers);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(form.isVisible(), !c.closes);
+            EXPECT_EQ(watch.closes, c.closes ? 1 : 0);
+            if (!c.closes) {
+                ExpectSameDrag(form.Drag, before);
+                EXPECT_EQ(form.RenderCount(), renders);
+            }
+        }
+    }
+}
+
+TEST(FoldedWindowEsc, EscClosesInTheMiddleOfADrag) {
+    struct Case {
+        const char* name;
+        QPoint press;
+    };
+    for (const Case& c : {Case{"cursor", {200, 12}}, Case{"slide", {400, 200}}}) {
+        for (Path path : {Path::Widget, Path::PlatformWindow}) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (path == Path::Widget ? " to the widget" : " to the platform window"));
+            TFrstab form;
+            CloseWatch watch(form);
+            ShowAndWait(form);
+            ActivateAndWait(form);
+            // Through the platform window, so that the toolkit holds the mouse for the box.
+            QWindow* window = form.windowHandle();
+            QTest::mousePress(window, Qt::LeftButton, {}, c.press);
+            QTest::mouseMove(window, c.press + QPoint(40, 0));
+            ASSERT_TRUE(form.Drag.CursorDragging || form.Drag.SlideDragging);
+            Press(form, path, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(form.isVisible());
+            EXPECT_EQ(watch.closes, 1);
+        }
+    }
+}
+
+TEST(FoldedWindowEsc, ClosingByEscEndsTheEventLoopWithCodeZero) {
+    auto form = std::make_unique<TFrstab>();
+    ShowAndWait(*form);
+    QTimer::singleShot(0, form.get(), [&form] {
+        form->activateWindow();
+        if (QTest::qWaitForWindowActive(form.get())) QTest::keyClick(form.get(), Qt::Key_Escape);
+    });
+    // Ends a loop the key did not end.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    watchdog.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// --- The program --------------------------------------------------------------------------
+
+QProcessEnvironment WithoutDisplay() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        env.remove(QString::fromLatin1(name));
+    }
+    return env;
+}
+
+TEST(FoldedStartUp, WithoutADisplayTheProgramSaysHowToRunItAndFails) {
+    QProcess program;
+    program.setProcessEnvironment(WithoutDisplay());
+    program.start(QStringLiteral(FOLDEDRULE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.endsWith(QLatin1Char('\n')));
+    EXPECT_TRUE(errors.startsWith(QStringLiteral("foldedrule: "))) << errors.toStdString();
+    EXPECT_TRUE(errors.contains(QStringLiteral("xvfb-run foldedrule"))) << errors.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+TEST(FoldedStartUp, WithAToolkitPlatformChosenTheProgramRuns) {
+    QProcess program;
+    QProcessEnvironment env = WithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(FOLDEDRULE_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(20000));
+    // Still running with its window up after a while; then it is ended here.
+    EXPECT_FALSE(program.waitForFinished(1500));
+    EXPECT_FALSE(program.readAllStandardError().contains("no display"));
+    program.kill();
+    program.waitForFinished(5000);
+}
+
+}  // namespace
+}  // namespace rechenstab
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // Ask for doubled pixels, so that the tests see the start-up undo it.
+    qputenv("QT_SCALE_FACTOR", "2");
+    rechenstab::ui::TurnOffDisplayScaling();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
