@@ -68,7 +68,7 @@ void BorderFill(Image& image, int x, int y, Color border, Color fill) {
         int right = seedX;
         while (right < width - 1 && open(pixels, done, right + 1))
             ++right;
-        std::fill(pixels + left, pixels + right + 1, paint);
+        FillPixels(pixels + left, std::size_t(right - left + 1), paint);
         painted.AddRun(seedY, left, right);
         for (const int rowY : {seedY - 1, seedY + 1}) {
             if (rowY < 0 || rowY >= height)

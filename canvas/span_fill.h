@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "canvas/color.h"
 #include "canvas/image.h"
@@ -10,6 +12,19 @@ namespace rechenstab {
 
 inline std::uint32_t StoredPixel(Color color) {
     return 0xFF000000u | (color & 0xFFFFFFu);
+}
+
+// Sets `count` pixels from `at` on. The library's memcpy uses the widest stores the processor
+// has, so a filled head is doubled until the span is done: body fills run at memset speed.
+inline void FillPixels(std::uint32_t* at, std::size_t count, std::uint32_t value) {
+    constexpr std::size_t kHead = 16;
+    const std::size_t head = std::min(count, kHead);
+    std::fill(at, at + head, value);
+    for (std::size_t done = head; done < count;) {
+        const std::size_t chunk = std::min(done, count - done);
+        std::memcpy(at + done, at, chunk * sizeof *at);
+        done += chunk;
+    }
 }
 
 // Paints columns x1 .. x2 of row y, whatever part of them lies on the image.
@@ -21,7 +36,7 @@ inline void FillSpan(Image& image, std::int64_t y, std::int64_t x1, std::int64_t
     if (from > to)
         return;
     std::uint32_t* row = image.Row(int(y));
-    std::fill(row + from, row + to + 1, StoredPixel(color));
+    FillPixels(row + from, std::size_t(to - from + 1), StoredPixel(color));
 }
 
 }  // namespace rechenstab
