@@ -113,9 +113,17 @@ std::string FontFace::FamilyName() const {
     return face_->family_name ? face_->family_name : "";
 }
 
-CellMetrics FontFace::Cell(int pixelSize) const {
+CellMetrics FontFace::Cell(int pixelSize) {
     if (!UsableSize(pixelSize))
         return {};
+    // Looking the table up asks FreeType for a module by name: worth doing once per size.
+    const auto cached = cells_.find(pixelSize);
+    if (cached != cells_.end())
+        return cached->second;
+    return cells_[pixelSize] = Measure(pixelSize);
+}
+
+CellMetrics FontFace::Measure(int pixelSize) const {
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face_, FT_SFNT_OS2));
     if (os2 && os2->version != 0xFFFF && face_->units_per_EM > 0) {
         return {ScaleFontUnits(os2->usWinAscent, pixelSize, face_->units_per_EM),

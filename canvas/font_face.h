@@ -44,15 +44,18 @@ public:
     // Windows' cell: the OS/2 table's win ascent and descent scaled to the em and rounded, or
     // FreeType's ascender and descender for faces without that table.
     // Empty for a size outside 1 .. kLargestFontPixels.
-    CellMetrics Cell(int pixelSize) const;
+    CellMetrics Cell(int pixelSize);
     // The reference stays valid as long as the face. A glyph the face cannot render, or one at
     // a size outside 1 .. kLargestFontPixels, is empty.
     const GlyphBitmap& Glyph(int pixelSize, char32_t codePoint);
 
 private:
+    CellMetrics Measure(int pixelSize) const;
+
     FT_FaceRec_* face_;
     std::string file_;
     std::unordered_map<std::uint64_t, GlyphBitmap> glyphs_;
+    std::unordered_map<int, CellMetrics> cells_;
 };
 
 // The face fontconfig picks for `family`, or the closest one the system has; none when there
