@@ -4,7 +4,8 @@
 #include "ui/app.h"
 
 int main(int argc, char** argv) {
-    return rechenstab::ui::RunMainWindow(
-        argc, argv, {QStringLiteral("foldedrule"), QSize(927, 467)},
-        [] { return std::make_unique<rechenstab::TFrstab>(); });
+    return rechenstab::ui::RunMainWindow(argc, argv,
+                                         {QStringLiteral("foldedrule"), QSize(927, 467),
+                                          QStringLiteral("org.rechenstab.Rechenstab.Folded")},
+                                         [] { return std::make_unique<rechenstab::TFrstab>(); });
 }

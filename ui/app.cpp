@@ -42,14 +42,14 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer) {
     return desktop.topLeft() + QPoint(left, top);
 }
 
-QImage ProgramIconImage() {
-    constexpr int kSize = 64;
-    QImage image(kSize, kSize, QImage::Format_ARGB32);
+QImage ProgramIconImage(int size) {
+    const double scale = size / 64.0;
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainterPath star;
-    const QPointF centre(kSize / 2.0, kSize / 2.0 + 2);
+    const QPointF centre(size / 2.0, size / 2.0 + 2 * scale);
     for (int i = 0; i < 10; ++i) {
-        const double radius = i % 2 == 0 ? 31.0 : 13.0;
+        const double radius = (i % 2 == 0 ? 31.0 : 13.0) * scale;
         const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         const QPointF p = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
         if (i == 0) {
@@ -61,7 +61,7 @@ QImage ProgramIconImage() {
     star.closeSubpath();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xB3, 0x4D, 0x00), 2));
+    painter.setPen(QPen(QColor(0xB3, 0x4D, 0x00), 2 * scale));
     painter.setBrush(QColor(0xFF, 0x8C, 0x00));
     painter.drawPath(star);
     return image;
@@ -78,7 +78,7 @@ int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
     // The application title names the program to the desktop (window class); no display name is
     // set, since the toolkit would append it to every caption that does not already end with it.
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
-    QGuiApplication::setDesktopFileName(setup.program);
+    QGuiApplication::setDesktopFileName(setup.desktopFileName);
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProgramIconImage())));
 
     std::unique_ptr<QWidget> window = makeWindow();

@@ -15,10 +15,12 @@
 namespace rechenstab::ui {
 
 struct MainWindowSetup {
-    // The executable's name, used in messages and as the application name.
+    // The executable's name, used in messages.
     QString program;
     // The outer size of the window, frame included, from which it is centred.
     QSize outerSize;
+    // The launcher entry's name without ".desktop", by which desktops match the window to it.
+    QString desktopFileName;
 };
 
 // The line to print when there is nowhere to show a window, or none when there is; reads
@@ -32,8 +34,9 @@ void TurnOffDisplayScaling();
 // Top-left of a window of `outer` size centred on `desktop`, never left of or above it.
 QPoint CentredPosition(const QRect& desktop, const QSize& outer);
 
-// The program icon: an orange five-pointed star on a transparent 64 x 64 square.
-QImage ProgramIconImage();
+// The program icon: an orange five-pointed star on a transparent square, 64 x 64 unless
+// `size` asks for another; drawn at that size rather than scaled, so large ones stay sharp.
+QImage ProgramIconImage(int size = 64);
 
 // The whole life of a one-window program: checks for a display, makes the application, shows
 // the window made by `makeWindow` centred with the client size it has, and runs until it is

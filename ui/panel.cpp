@@ -16,6 +16,12 @@ void SetBackground(QWidget* widget, Color color) {
 
 Panel::Panel(QWidget* parent) : QWidget(parent) {}
 
+// QWidget deletes the children only after this destructor has run, when aligned_ is gone, so
+// their destroyed() must not reach the lambda that edits it.
+Panel::~Panel() {
+    for (const Aligned& a : aligned_) a.widget->disconnect(this);
+}
+
 void Panel::SetColor(Color color) { SetBackground(this, color); }
 
 void Panel::AlignChild(QWidget* child, Align align) {

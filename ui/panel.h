@@ -17,6 +17,7 @@ enum class Align { None, Top, Bottom, Left, Right, Client };
 class Panel : public QWidget {
 public:
     explicit Panel(QWidget* parent = nullptr);
+    ~Panel() override;
 
     void SetColor(Color color);
     // `child` must be a child of this panel. Children are arranged edge by edge (top, bottom,

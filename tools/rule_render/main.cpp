@@ -11,6 +11,10 @@ int main(int argc, char** argv) {
     using namespace rechenstab;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedOptions parsed = ParseRenderOptions(args);
+    if (parsed.help) {
+        std::cout << RenderUsage();
+        return 0;
+    }
     if (!parsed.error.empty()) {
         std::cerr << "rule-render: " << parsed.error << "\n";
         return 2;

@@ -1,5 +1,6 @@
 #include "tools/rule_render/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <sstream>
@@ -24,6 +25,27 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
+}
+
+// Error messages quote what was given; control characters in it are written as escapes, so
+// that a message stays one line whatever the argument held.
+std::string OneLine(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string line;
+    for (const unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7F) {
+            line += char(c);
+        } else if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else {
+            line += "\\x";
+            line += kHex[c >> 4];
+            line += kHex[c & 15];
+        }
+    }
+    return line;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -66,10 +88,16 @@ bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events) 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
-    auto fail = [&](std::string message) {
-        parsed.error = std::move(message);
+    auto fail = [&](const std::string& message) {
+        parsed.error = OneLine(message);
         return parsed;
     };
+    // Help wins wherever it stands, so that a half-typed command line can still ask for it.
+    if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+        std::find(args.begin(), args.end(), "-h") != args.end()) {
+        parsed.help = true;
+        return parsed;
+    }
     bool modeGiven = false;
     bool programGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -121,6 +149,40 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     if (modeGiven && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
         return fail("foldedrule has logarithmic scales only");
     return parsed;
+}
+
+std::string RenderUsage() {
+    const RenderOptions defaults;
+    return "Usage: rule-render --program sliderule|foldedrule --out FILE.png [OPTION]...\n"
+           "\n"
+           "Draws a program's rule without a window, exactly as its window shows it, writes\n"
+           "it as a PNG and prints the slide offset and cursor position; for sliderule also\n"
+           "the readings table and the task line.\n"
+           "\n"
+           "  --program sliderule|foldedrule  which rule to draw (required)\n"
+           "  --out FILE.png                  the picture to write (required)\n"
+           "  --size WxH                      paint-box size in pixels, each 0 to " +
+           std::to_string(kMaxSide) +
+           "\n"
+           "                                  (default: the program's own layout)\n"
+           "  --slide N                       slide offset in pixels (default " +
+           std::to_string(defaults.slide) +
+           ")\n"
+           "  --cursor N                      cursor line position in pixels (default " +
+           std::to_string(defaults.cursor) +
+           ")\n"
+           "  --mode log|linear               scale kind, linear for sliderule only\n"
+           "                                  (default log)\n"
+           "  --dpi N                         screen dpi the texts are sized for, 1 to " +
+           std::to_string(kMaxDpi) + " (default " + std::to_string(defaults.dpi) +
+           ")\n"
+           "  --events \"down X Y; move X Y; up X Y\"\n"
+           "                                  mouse presses, moves and releases replayed on\n"
+           "                                  the paint box, after the start state above\n"
+           "  -h, --help                      show this text and exit\n"
+           "\n"
+           "Exit status: 0 when done (a picture 0 pixels wide or high is reported but not\n"
+           "written), 1 when the PNG cannot be written, 2 for bad arguments.\n";
 }
 
 }  // namespace rechenstab

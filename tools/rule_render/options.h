@@ -32,11 +32,16 @@ struct RenderOptions {
 
 struct ParsedOptions {
     RenderOptions options;
+    // --help (or -h) was among the arguments: show the usage and look at nothing else.
+    bool help = false;
     // One line saying what is wrong; empty when the arguments are good.
     std::string error;
 };
 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
+
+// What --help prints: the synopsis and every option with its default.
+std::string RenderUsage();
 
 // "down X Y; move X Y; up X Y; ..." with signed 32-bit coordinates; false when malformed.
 bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events);

@@ -1,0 +1,371 @@
+// rule-render under hostile input: degenerate and large pictures, slide and cursor at the ends
+// of an int, thousands of mouse events at extreme coordinates and malformed arguments. Each run
+// must end by itself with the right exit code, and nothing it prints may be a non-number.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    // -1 when it did not exit normally (a signal, or killed for running too long).
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Printed numbers that are no numbers: what printf and friends write for NaN and infinities,
+// and the sign FormatNumber writes for an infinity.
+bool ShowsNonNumber(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos ||
+           lower.find("\u221E") != std::string::npos;
+}
+
+std::string Shown(const std::vector<std::string>& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        if (!text.empty()) text += ' ';
+        text.append(arg, 0, 60);
+    }
+    return text;
+}
+
+class RuleRenderHostile : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("rule_render_hostile_" + std::to_string(::getpid()) + "_" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        png_ = dir_ / "rule.png";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Runs without a shell, so that any bytes and long scripts reach it as given; a run that
+    // takes longer than two minutes is a hang.
+    RunResult Render(const std::vector<std::string>& args) const {
+        fs::remove(png_);
+        const std::string out = (dir_ / "out").string();
+        const std::string err = (dir_ / "err").string();
+        std::vector<std::string> argv = {RULE_RENDER};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> pointers;
+        for (std::string& a : argv) pointers.push_back(a.data());
+        pointers.push_back(nullptr);
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        if (spawned != 0) return {-1, "", "cannot start " RULE_RENDER};
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (::waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                return {-1, ReadFile(out), ReadFile(err) + "\n(killed: still running after 2 min)"};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::string errors = ReadFile(err);
+        if (WIFSIGNALED(status)) errors += "\n(died of signal " + std::to_string(WTERMSIG(status)) + ")";
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), errors};
+    }
+
+    // Width and height from the PNG header, or -1, -1 when there is no PNG.
+    std::pair<int, int> PngSize() const {
+        const std::string data = ReadFile(png_);
+        if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {-1, -1};
+        auto be32 = [&](std::size_t at) {
+            return int((unsigned char)data[at] << 24 | (unsigned char)data[at + 1] << 16 |
+                       (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
+        };
+        return {be32(16), be32(20)};
+    }
+
+    // A finished run: exit 0, the PNG written at the size asked for (or, for an empty picture,
+    // none and one line saying so), and a report without non-numbers. Returns the report's
+    // slide and cursor.
+    std::pair<std::int64_t, std::int64_t> ExpectRendered(const std::vector<std::string>& args,
+                                                         int width, int height,
+                                                         const RunResult& run) const {
+        const std::string shown = Shown(args);
+        EXPECT_EQ(0, run.exitCode) << shown << "\n" << run.err;
+        if (width > 0 && height > 0) {
+            EXPECT_EQ(std::make_pair(width, height), PngSize()) << shown;
+            EXPECT_EQ("", run.err) << shown;
+        } else {
+            EXPECT_FALSE(fs::exists(png_)) << shown;
+            EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << shown << "\n" << run.err;
+        }
+        EXPECT_FALSE(ShowsNonNumber(run.out)) << shown << "\n" << run.out;
+        std::istringstream report(run.out);
+        std::string slideWord, cursorWord;
+        std::int64_t slide = 0, cursor = 0;
+        EXPECT_TRUE(report >> slideWord >> slide >> cursorWord >> cursor &&
+                    slideWord == "slide" && cursorWord == "cursor")
+            << shown << "\n" << run.out;
+        return {slide, cursor};
+    }
+
+    fs::path dir_;
+    fs::path png_;
+};
+
+constexpr std::int64_t kMax = INT_MAX;
+constexpr std::int64_t kMin = INT_MIN;
+
+struct Look {
+    const char* program;
+    const char* mode;
+};
+
+class DegenerateSizes : public RuleRenderHostile, public testing::WithParamInterface<Look> {};
+
+TEST_P(DegenerateSizes, AndLargeOnesWithSlideAndCursorAtTheEndsOfAnInt) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{0, 0}, {1, 1}, {79, 63}, {80, 64}, {3000, 2000}, {16384, 1}, {1, 16384}};
+    struct Start {
+        std::int64_t slide, cursor;
+    };
+    const Start starts[] = {{0, 150}, {kMax, kMax}, {kMin, kMin}, {-kMax, kMax}, {kMax, kMin}};
+    const Look look = GetParam();
+    for (const Size& size : sizes) {
+        for (const Start& start : starts) {
+            // The large picture costs most; the small ones go through every extreme.
+            if (size.width * size.height >= 1000000 && start.slide != 0 && start.slide != kMax)
+                continue;
+            const std::vector<std::string> args = {
+                "--program", look.program, "--mode", look.mode, "--size",
+                std::to_string(size.width) + "x" + std::to_string(size.height),
+                "--slide", std::to_string(start.slide), "--cursor",
+                std::to_string(start.cursor), "--out", png_.string()};
+            const RunResult run = Render(args);
+            const auto [slide, cursor] = ExpectRendered(args, size.width, size.height, run);
+            // Without mouse events the start state is what is reported.
+            EXPECT_EQ(start.slide, slide) << Shown(args);
+            EXPECT_EQ(start.cursor, cursor) << Shown(args);
+            if (std::string(look.program) == "sliderule") {
+                EXPECT_EQ(6, std::count(run.out.begin(), run.out.end(), '\n')) << run.out;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RuleRenderHostile, DegenerateSizes,
+                         testing::Values(Look{"sliderule", "log"}, Look{"sliderule", "linear"},
+                                         Look{"foldedrule", "log"}),
+                         [](const testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.program) + "_" + info.param.mode;
+                         });
+
+TEST_F(RuleRenderHostile, TextsAtTheSmallestAndLargestDpi) {
+    for (const char* program : {"sliderule", "foldedrule"}) {
+        for (const char* dpi : {"1", "2400"}) {
+            for (const char* size : {"80x64", "1164x539"}) {
+                const std::vector<std::string> args = {"--program", program, "--dpi", dpi,
+                                                       "--size", size, "--out", png_.string()};
+                const RunResult run = Render(args);
+                const int width = std::stoi(size);
+                const int height = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
+                ExpectRendered(args, width, height, run);
+            }
+        }
+    }
+}
+
+// Thousands of presses, moves and releases, many far outside the picture or at the ends of an
+// int, from a fixed seed.
+std::string HostileScript(std::uint64_t seed, int count, int width, int height) {
+    std::mt19937_64 random(seed);
+    auto between = [&](std::int64_t low, std::int64_t high) {
+        return std::uniform_int_distribution<std::int64_t>(low, high)(random);
+    };
+    auto coordinate = [&](int extent) -> std::int64_t {
+        switch (between(0, 5)) {
+            case 0:
+            case 1: return between(0, std::max(extent - 1, 0));
+            case 2: return between(-60, extent + 60);
+            case 3: return between(-1000000, 1000000);
+            default: {
+                const std::int64_t ends[] = {kMin, kMin + 1, -1, 0, kMax - 1, kMax};
+                return ends[between(0, 5)];
+            }
+        }
+    };
+    const char* kinds[] = {"down", "move", "move", "up"};
+    std::string script;
+    for (int i = 0; i < count; ++i) {
+        script += kinds[between(0, 3)];
+        script += ' ' + std::to_string(coordinate(width)) + ' ' + std::to_string(coordinate(height));
+        script += "; ";
+    }
+    return script;
+}
+
+struct ScriptCase {
+    const char* program;
+    int width, height;
+    // Where the cursor starts. Where the box is large enough to show it, outside the range a
+    // drag keeps it in, so that it can only end in that range by being dragged.
+    std::int64_t cursor;
+    bool grabbed;
+    std::uint64_t seed;
+};
+
+class LongScripts : public RuleRenderHostile, public testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(LongScripts, ThousandsOfEventsAtExtremeCoordinates) {
+    const ScriptCase c = GetParam();
+    // The press lands on the cursor frame's yellow, 12 rows down at the cursor's own x, so that
+    // the random events after it start with the cursor held.
+    const std::string script = "down " + std::to_string(c.cursor) + " 12; " +
+                               HostileScript(c.seed, 3000, c.width, c.height);
+    const std::vector<std::string> args = {
+        "--program", c.program, "--size", std::to_string(c.width) + "x" + std::to_string(c.height),
+        "--cursor", std::to_string(c.cursor), "--events", script, "--out", png_.string()};
+    const RunResult run = Render(args);
+    const auto [slide, cursor] = ExpectRendered(args, c.width, c.height, run);
+    (void)slide;
+    if (c.grabbed && c.width >= 80) {
+        EXPECT_GE(cursor, -20);
+        EXPECT_LE(cursor, c.width - 100);
+    } else if (c.grabbed) {
+        // No room between the indices: the upper bound wins.
+        EXPECT_EQ(cursor, c.width - 100);
+    } else {
+        EXPECT_EQ(cursor, c.cursor);
+    }
+    const std::string firstPng = ReadFile(png_);
+
+    // The same run again gives the same report and picture.
+    const RunResult repeated = Render(args);
+    EXPECT_EQ(run.out, repeated.out);
+    EXPECT_TRUE(ReadFile(png_) == firstPng) << "the picture differs between two runs";
+
+    // Once every drag has been ended, moves and releases anywhere change nothing.
+    std::vector<std::string> ended = args;
+    ended[7] = script + "up 5 5";
+    const RunResult endedRun = Render(ended);
+    ASSERT_EQ(0, endedRun.exitCode) << endedRun.err;
+    const std::string endedPng = ReadFile(png_);
+    ended[7] += "; move -2147483648 3; up 2147483647 -1; move 1000000 1000000";
+    const RunResult after = Render(ended);
+    ASSERT_EQ(0, after.exitCode) << after.err;
+    EXPECT_EQ(endedRun.out, after.out);
+    EXPECT_TRUE(ReadFile(png_) == endedPng) << "the picture changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RuleRenderHostile, LongScripts,
+    testing::Values(ScriptCase{"sliderule", 640, 300, 600, true, 7},
+                    ScriptCase{"sliderule", 79, 63, 10, true, 8},
+                    ScriptCase{"sliderule", 80, 64, 10, true, 9},
+                    ScriptCase{"sliderule", 0, 0, kMin, false, 10},
+                    ScriptCase{"foldedrule", 520, 260, 480, true, 11},
+                    ScriptCase{"foldedrule", 79, 63, 10, true, 12},
+                    ScriptCase{"foldedrule", 120, 100, 60, true, 13},
+                    ScriptCase{"foldedrule", 1, 1, kMax, false, 14}),
+    [](const testing::TestParamInfo<ScriptCase>& info) {
+        return std::string(info.param.program) + "_" + std::to_string(info.param.width) + "x" +
+               std::to_string(info.param.height);
+    });
+
+TEST_F(RuleRenderHostile, MalformedArgumentsAreRejectedWithOneLine) {
+    const std::string out = png_.string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--program", "sliderule", "--out", out, "--size", "0x"},
+        {"--program", "sliderule", "--out", out, "--size", "x0"},
+        {"--program", "sliderule", "--out", out, "--size", "1x1x1"},
+        {"--program", "sliderule", "--out", out, "--size", "+5x5"},
+        {"--program", "sliderule", "--out", out, "--size", " 5x5"},
+        {"--program", "sliderule", "--out", out, "--size", "2147483648x1"},
+        {"--program", "sliderule", "--out", out, "--size", "5X5"},
+        {"--program", "sliderule", "--out", out, "--slide", ""},
+        {"--program", "sliderule", "--out", out, "--slide", "-"},
+        {"--program", "sliderule", "--out", out, "--slide", "0x10"},
+        {"--program", "sliderule", "--out", out, "--slide", "1e3"},
+        {"--program", "sliderule", "--out", out, "--slide", "99999999999999999999999"},
+        {"--program", "sliderule", "--out", out, "--cursor", "-2147483649"},
+        {"--program", "sliderule", "--out", out, "--cursor", "nan"},
+        {"--program", "sliderule", "--out", out, "--dpi", "2401"},
+        {"--program", "sliderule", "--out", out, "--dpi", "-96"},
+        {"--program", "sliderule", "--out", out, "--events", "down 2147483648 0"},
+        {"--program", "sliderule", "--out", out, "--events", "up 0 -2147483649"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1.5 2"},
+        {"--program", "sliderule", "--out", out, "--events", "DOWN 1 2"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2\nup 3 4"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2; " + std::string(5000, 'x')},
+        {"--program", "foldedrule", "--mode", "linear", "--out", out},
+        {"--program", "slide\nrule", "--out", out},
+        {"--program", "sliderule", "--mode", "log\r\nlinear", "--out", out},
+        {"--program", "sliderule", "--out", out, "--size", "\xff\xfe"},
+        {"--program", "sliderule", "--out", out, "--slide\n", "1"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2;\n;up 1 2"},
+        {"--program", "sliderule", "--out", ""},
+        {"--program"},
+        {},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const std::string shown = Shown(args);
+        const RunResult run = Render(args);
+        EXPECT_EQ(2, run.exitCode) << shown << "\n" << run.err;
+        EXPECT_FALSE(fs::exists(png_)) << shown;
+        EXPECT_EQ("", run.out) << shown;
+        ASSERT_FALSE(run.err.empty()) << shown;
+        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
+        EXPECT_EQ(0u, run.err.rfind("rule-render: ", 0)) << run.err;
+    }
+}
+
+TEST_F(RuleRenderHostile, ControlCharactersOfAnArgumentAreQuotedAsEscapes) {
+    const RunResult run = Render({"--program", "slide\nrule\x01\r", "--out", png_.string()});
+    EXPECT_EQ(2, run.exitCode);
+    EXPECT_NE(std::string::npos, run.err.find("'slide\\nrule\\x01\\r'")) << run.err;
+}
+
+TEST_F(RuleRenderHostile, AnUnwritableOutputFailsWithOneAndNoReport) {
+    for (const fs::path& target : {dir_, dir_ / "missing" / "rule.png"}) {
+        const RunResult run =
+            Render({"--program", "sliderule", "--size", "100x80", "--out", target.string()});
+        EXPECT_EQ(1, run.exitCode) << target << "\n" << run.err;
+        EXPECT_EQ("", run.out);
+        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
+    }
+}
+
+}  // namespace
