@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QMenuBar>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +19,7 @@
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
 #include "foldedrule/scene.h"
+#include "tests/support/program_start.h"
 #include "ui/app.h"
 
 namespace rechenstab {
@@ -394,41 +393,12 @@ TEST(FoldedWindowEsc, ClosingByEscEndsTheEventLoopWithCodeZero) {
 
 // --- The program --------------------------------------------------------------------------
 
-QProcessEnvironment WithoutDisplay() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    return env;
-}
-
 TEST(FoldedStartUp, WithoutADisplayTheProgramSaysHowToRunItAndFails) {
-    QProcess program;
-    program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(FOLDEDRULE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
-    EXPECT_TRUE(errors.endsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(errors.startsWith(QStringLiteral("foldedrule: "))) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("xvfb-run foldedrule"))) << errors.toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    ExpectRefusalWithoutDisplay(QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule"));
 }
 
 TEST(FoldedStartUp, WithAToolkitPlatformChosenTheProgramRuns) {
-    QProcess program;
-    QProcessEnvironment env = WithoutDisplay();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(FOLDEDRULE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(20000));
-    // Still running with its window up after a while; then it is ended here.
-    EXPECT_FALSE(program.waitForFinished(1500));
-    EXPECT_FALSE(program.readAllStandardError().contains("no display"));
-    program.kill();
-    program.waitForFinished(5000);
+    ExpectRunsOffscreen(QStringLiteral(FOLDEDRULE_PROGRAM));
 }
 
 }  // namespace

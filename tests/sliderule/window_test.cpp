@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QBackingStore>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -24,6 +22,7 @@
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/scene.h"
+#include "tests/support/program_start.h"
 #include "ui/app.h"
 #include "ui/paint_box.h"
 
@@ -687,41 +686,12 @@ TEST_F(DisplayVariables, AnyOfThemMeansThereIsSomewhereToShowTheWindow) {
     }
 }
 
-QProcessEnvironment WithoutDisplay() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        env.remove(QString::fromLatin1(name));
-    }
-    return env;
-}
-
 TEST(StartUp, WithoutADisplayTheProgramSaysHowToRunItAndFails) {
-    QProcess program;
-    program.setProcessEnvironment(WithoutDisplay());
-    program.start(QStringLiteral(SLIDERULE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 1);
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    EXPECT_EQ(errors.count(QLatin1Char('\n')), 1) << errors.toStdString();
-    EXPECT_TRUE(errors.endsWith(QLatin1Char('\n')));
-    EXPECT_TRUE(errors.startsWith(QStringLiteral("sliderule: "))) << errors.toStdString();
-    EXPECT_TRUE(errors.contains(QStringLiteral("xvfb-run sliderule"))) << errors.toStdString();
-    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+    ExpectRefusalWithoutDisplay(QStringLiteral(SLIDERULE_PROGRAM), QStringLiteral("sliderule"));
 }
 
 TEST(StartUp, WithAToolkitPlatformChosenTheProgramRuns) {
-    QProcess program;
-    QProcessEnvironment env = WithoutDisplay();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(SLIDERULE_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(20000));
-    // Still running with its window up after a while; then it is ended here.
-    EXPECT_FALSE(program.waitForFinished(1500));
-    EXPECT_FALSE(program.readAllStandardError().contains("no display"));
-    program.kill();
-    program.waitForFinished(5000);
+    ExpectRunsOffscreen(QStringLiteral(SLIDERULE_PROGRAM));
 }
 
 }  // namespace

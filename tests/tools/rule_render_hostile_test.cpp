@@ -4,41 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/tools/rule_render_run.h"
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-extern char** environ;
-
+namespace rechenstab {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    // -1 when it did not exit normally (a signal, or killed for running too long).
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Printed numbers that are no numbers: what printf and friends write for NaN and infinities,
 // and the sign FormatNumber writes for an infinity.
@@ -53,68 +34,15 @@ bool ShowsNonNumber(const std::string& text) {
 std::string Shown(const std::vector<std::string>& args) {
     std::string text;
     for (const std::string& arg : args) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text.append(arg, 0, 60);
     }
     return text;
 }
 
-class RuleRenderHostile : public testing::Test {
+class RuleRenderHostile : public RuleRenderRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("rule_render_hostile_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        png_ = dir_ / "rule.png";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    // Runs without a shell, so that any bytes and long scripts reach it as given; a run that
-    // takes longer than two minutes is a hang.
-    RunResult Render(const std::vector<std::string>& args) const {
-        fs::remove(png_);
-        const std::string out = (dir_ / "out").string();
-        const std::string err = (dir_ / "err").string();
-        std::vector<std::string> argv = {RULE_RENDER};
-        argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<char*> pointers;
-        for (std::string& a : argv) pointers.push_back(a.data());
-        pointers.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), environ);
-        posix_spawn_file_actions_destroy(&files);
-        if (spawned != 0) return {-1, "", "cannot start " RULE_RENDER};
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (::waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                ::kill(pid, SIGKILL);
-                ::waitpid(pid, &status, 0);
-                return {-1, ReadFile(out), ReadFile(err) + "\n(killed: still running after 2 min)"};
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        std::string errors = ReadFile(err);
-        if (WIFSIGNALED(status)) errors += "\n(died of signal " + std::to_string(WTERMSIG(status)) + ")";
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), errors};
-    }
-
-    // Width and height from the PNG header, or -1, -1 when there is no PNG.
-    std::pair<int, int> PngSize() const {
-        const std::string data = ReadFile(png_);
-        if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {-1, -1};
-        auto be32 = [&](std::size_t at) {
-            return int((unsigned char)data[at] << 24 | (unsigned char)data[at + 1] << 16 |
-                       (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
-        };
-        return {be32(16), be32(20)};
-    }
-
     // A finished run: exit 0, the PNG written at the size asked for (or, for an empty picture,
     // none and one line saying so), and a report without non-numbers. Returns the report's
     // slide and cursor.
@@ -128,20 +56,19 @@ protected:
             EXPECT_EQ("", run.err) << shown;
         } else {
             EXPECT_FALSE(fs::exists(png_)) << shown;
-            EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << shown << "\n" << run.err;
+            EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << shown << "\n"
+                                                                           << run.err;
         }
         EXPECT_FALSE(ShowsNonNumber(run.out)) << shown << "\n" << run.out;
         std::istringstream report(run.out);
         std::string slideWord, cursorWord;
         std::int64_t slide = 0, cursor = 0;
-        EXPECT_TRUE(report >> slideWord >> slide >> cursorWord >> cursor &&
-                    slideWord == "slide" && cursorWord == "cursor")
-            << shown << "\n" << run.out;
+        EXPECT_TRUE(report >> slideWord >> slide >> cursorWord >> cursor && slideWord == "slide" &&
+                    cursorWord == "cursor")
+            << shown << "\n"
+            << run.out;
         return {slide, cursor};
     }
-
-    fs::path dir_;
-    fs::path png_;
 };
 
 constexpr std::int64_t kMax = INT_MAX;
@@ -170,10 +97,12 @@ TEST_P(DegenerateSizes, AndLargeOnesWithSlideAndCursorAtTheEndsOfAnInt) {
             if (size.width * size.height >= 1000000 && start.slide != 0 && start.slide != kMax)
                 continue;
             const std::vector<std::string> args = {
-                "--program", look.program, "--mode", look.mode, "--size",
-                std::to_string(size.width) + "x" + std::to_string(size.height),
-                "--slide", std::to_string(start.slide), "--cursor",
-                std::to_string(start.cursor), "--out", png_.string()};
+                "--program", look.program,
+                "--mode",    look.mode,
+                "--size",    std::to_string(size.width) + "x" + std::to_string(size.height),
+                "--slide",   std::to_string(start.slide),
+                "--cursor",  std::to_string(start.cursor),
+                "--out",     png_.string()};
             const RunResult run = Render(args);
             const auto [slide, cursor] = ExpectRendered(args, size.width, size.height, run);
             // Without mouse events the start state is what is reported.
@@ -197,11 +126,12 @@ TEST_F(RuleRenderHostile, TextsAtTheSmallestAndLargestDpi) {
     for (const char* program : {"sliderule", "foldedrule"}) {
         for (const char* dpi : {"1", "2400"}) {
             for (const char* size : {"80x64", "1164x539"}) {
-                const std::vector<std::string> args = {"--program", program, "--dpi", dpi,
-                                                       "--size", size, "--out", png_.string()};
+                const std::vector<std::string> args = {
+                    "--program", program, "--dpi", dpi, "--size", size, "--out", png_.string()};
                 const RunResult run = Render(args);
                 const int width = std::stoi(size);
-                const int height = std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
+                const int height =
+                    std::stoi(std::string(size).substr(std::string(size).find('x') + 1));
                 ExpectRendered(args, width, height, run);
             }
         }
@@ -218,9 +148,12 @@ std::string HostileScript(std::uint64_t seed, int count, int width, int height) 
     auto coordinate = [&](int extent) -> std::int64_t {
         switch (between(0, 5)) {
             case 0:
-            case 1: return between(0, std::max(extent - 1, 0));
-            case 2: return between(-60, extent + 60);
-            case 3: return between(-1000000, 1000000);
+            case 1:
+                return between(0, std::max(extent - 1, 0));
+            case 2:
+                return between(-60, extent + 60);
+            case 3:
+                return between(-1000000, 1000000);
             default: {
                 const std::int64_t ends[] = {kMin, kMin + 1, -1, 0, kMax - 1, kMax};
                 return ends[between(0, 5)];
@@ -231,7 +164,8 @@ std::string HostileScript(std::uint64_t seed, int count, int width, int height) 
     std::string script;
     for (int i = 0; i < count; ++i) {
         script += kinds[between(0, 3)];
-        script += ' ' + std::to_string(coordinate(width)) + ' ' + std::to_string(coordinate(height));
+        script +=
+            ' ' + std::to_string(coordinate(width)) + ' ' + std::to_string(coordinate(height));
         script += "; ";
     }
     return script;
@@ -256,8 +190,11 @@ TEST_P(LongScripts, ThousandsOfEventsAtExtremeCoordinates) {
     const std::string script = "down " + std::to_string(c.cursor) + " 12; " +
                                HostileScript(c.seed, 3000, c.width, c.height);
     const std::vector<std::string> args = {
-        "--program", c.program, "--size", std::to_string(c.width) + "x" + std::to_string(c.height),
-        "--cursor", std::to_string(c.cursor), "--events", script, "--out", png_.string()};
+        "--program", c.program,
+        "--size",    std::to_string(c.width) + "x" + std::to_string(c.height),
+        "--cursor",  std::to_string(c.cursor),
+        "--events",  script,
+        "--out",     png_.string()};
     const RunResult run = Render(args);
     const auto [slide, cursor] = ExpectRendered(args, c.width, c.height, run);
     (void)slide;
@@ -290,20 +227,20 @@ TEST_P(LongScripts, ThousandsOfEventsAtExtremeCoordinates) {
     EXPECT_TRUE(ReadFile(png_) == endedPng) << "the picture changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RuleRenderHostile, LongScripts,
-    testing::Values(ScriptCase{"sliderule", 640, 300, 600, true, 7},
-                    ScriptCase{"sliderule", 79, 63, 10, true, 8},
-                    ScriptCase{"sliderule", 80, 64, 10, true, 9},
-                    ScriptCase{"sliderule", 0, 0, kMin, false, 10},
-                    ScriptCase{"foldedrule", 520, 260, 480, true, 11},
-                    ScriptCase{"foldedrule", 79, 63, 10, true, 12},
-                    ScriptCase{"foldedrule", 120, 100, 60, true, 13},
-                    ScriptCase{"foldedrule", 1, 1, kMax, false, 14}),
-    [](const testing::TestParamInfo<ScriptCase>& info) {
-        return std::string(info.param.program) + "_" + std::to_string(info.param.width) + "x" +
-               std::to_string(info.param.height);
-    });
+INSTANTIATE_TEST_SUITE_P(RuleRenderHostile, LongScripts,
+                         testing::Values(ScriptCase{"sliderule", 640, 300, 600, true, 7},
+                                         ScriptCase{"sliderule", 79, 63, 10, true, 8},
+                                         ScriptCase{"sliderule", 80, 64, 10, true, 9},
+                                         ScriptCase{"sliderule", 0, 0, kMin, false, 10},
+                                         ScriptCase{"foldedrule", 520, 260, 480, true, 11},
+                                         ScriptCase{"foldedrule", 79, 63, 10, true, 12},
+                                         ScriptCase{"foldedrule", 120, 100, 60, true, 13},
+                                         ScriptCase{"foldedrule", 1, 1, kMax, false, 14}),
+                         [](const testing::TestParamInfo<ScriptCase>& info) {
+                             return std::string(info.param.program) + "_" +
+                                    std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(RuleRenderHostile, MalformedArgumentsAreRejectedWithOneLine) {
     const std::string out = png_.string();
@@ -369,3 +306,4 @@ TEST_F(RuleRenderHostile, AnUnwritableOutputFailsWithOneAndNoReport) {
 }
 
 }  // namespace
+}  // namespace rechenstab

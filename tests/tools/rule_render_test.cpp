@@ -1,71 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include "tests/tools/rule_render_run.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+namespace rechenstab {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Quote(const std::string& arg) {
-    std::string quoted = "'";
-    for (char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-class RuleRender : public testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("rule_render_test_" + std::to_string(::getpid()) + "_" +
-                testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-        png_ = dir_ / "rule.png";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    RunResult Render(const std::vector<std::string>& args) const {
-        std::string command = Quote(RULE_RENDER);
-        for (const std::string& arg : args) (command += ' ') += Quote(arg);
-        command += " >";
-        command += Quote((dir_ / "out").string());
-        command += " 2>";
-        command += Quote((dir_ / "err").string());
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir_ / "out"),
-                ReadFile(dir_ / "err")};
-    }
-
-    // Width and height from the PNG header.
-    std::pair<int, int> PngSize() const {
-        const std::string data = ReadFile(png_);
-        if (data.size() < 24 || data.compare(1, 3, "PNG") != 0) return {-1, -1};
-        auto be32 = [&](std::size_t at) {
-            return int((unsigned char)data[at] << 24 | (unsigned char)data[at + 1] << 16 |
-                       (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
-        };
-        return {be32(16), be32(20)};
-    }
-
-    fs::path dir_;
-    fs::path png_;
-};
+using RuleRender = RuleRenderRun;
 
 TEST_F(RuleRender, DefaultsGiveTheLayoutSizeAndStartState) {
     struct Case {
@@ -82,9 +28,9 @@ TEST_F(RuleRender, DefaultsGiveTheLayoutSizeAndStartState) {
 }
 
 TEST_F(RuleRender, SizeAndStateOptions) {
-    const RunResult run = Render({"--program", "sliderule", "--size", "600x300", "--slide", "-40",
-                            "--cursor", "77", "--mode", "linear", "--dpi", "120", "--out",
-                            png_.string()});
+    const RunResult run =
+        Render({"--program", "sliderule", "--size", "600x300", "--slide", "-40", "--cursor", "77",
+                "--mode", "linear", "--dpi", "120", "--out", png_.string()});
     ASSERT_EQ(0, run.exitCode) << run.err;
     EXPECT_EQ(std::make_pair(600, 300), PngSize());
     EXPECT_EQ(0u, run.out.rfind("slide -40 cursor 77\n", 0)) << run.out;
@@ -112,7 +58,8 @@ TEST_F(RuleRender, SliderulePrintsTheGridRowsAndTaskLine) {
 
 TEST_F(RuleRender, EmptySizeIsValid) {
     for (const char* size : {"0x0", "0x100", "100x0"}) {
-        const RunResult run = Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
+        const RunResult run =
+            Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
         EXPECT_EQ(0, run.exitCode) << size << ": " << run.err;
         EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
     }
@@ -143,7 +90,8 @@ TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {
     };
     for (const std::vector<std::string>& args : cases) {
         std::string shown;
-        for (const std::string& arg : args) shown += arg + " ";
+        for (const std::string& arg : args)
+            shown += arg + " ";
         const RunResult run = Render(args);
         EXPECT_EQ(2, run.exitCode) << shown;
         EXPECT_FALSE(fs::exists(png_)) << shown;
@@ -154,3 +102,4 @@ TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {
 }
 
 }  // namespace
+}  // namespace rechenstab

@@ -1,0 +1,85 @@
+#include "tests/tools/rule_render_run.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+extern char** environ;
+
+namespace rechenstab {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void RuleRenderRun::SetUp() {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    dir_ = fs::temp_directory_path() / ("rule_render_" + std::to_string(::getpid()) + "_" + name);
+    fs::create_directories(dir_);
+    png_ = dir_ / "rule.png";
+}
+
+void RuleRenderRun::TearDown() {
+    fs::remove_all(dir_);
+}
+
+RunResult RuleRenderRun::Render(const std::vector<std::string>& args) const {
+    fs::remove(png_);
+    const std::string out = (dir_ / "out").string();
+    const std::string err = (dir_ / "err").string();
+    std::vector<std::string> argv = {RULE_RENDER};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> pointers;
+    for (std::string& a : argv)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0)
+        return {-1, "", "cannot start " RULE_RENDER};
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return {-1, ReadFile(out), ReadFile(err) + "\n(killed: still running after 2 min)"};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::string errors = ReadFile(err);
+    if (WIFSIGNALED(status))
+        errors += "\n(died of signal " + std::to_string(WTERMSIG(status)) + ")";
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), errors};
+}
+
+std::pair<int, int> RuleRenderRun::PngSize() const {
+    const std::string data = ReadFile(png_);
+    if (data.size() < 24 || data.compare(1, 3, "PNG") != 0)
+        return {-1, -1};
+    auto be32 = [&](std::size_t at) {
+        return int((unsigned char)data[at] << 24 | (unsigned char)data[at + 1] << 16 |
+                   (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
+}  // namespace rechenstab

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace rechenstab {
+
+struct RunResult {
+    // -1 when it did not exit normally (a signal, or killed for running too long).
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// Runs the built rule-render in a scratch folder of its own per test; `png_` is where the tests
+// ask it to write.
+class RuleRenderRun : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs without a shell, so that any bytes and long scripts reach it as given; a run that
+    // takes longer than two minutes is a hang. A PNG left by an earlier run is removed first.
+    RunResult Render(const std::vector<std::string>& args) const;
+
+    // Width and height from the PNG header, or -1, -1 when there is no PNG.
+    std::pair<int, int> PngSize() const;
+
+    std::filesystem::path dir_;
+    std::filesystem::path png_;
+};
+
+}  // namespace rechenstab
