@@ -20,6 +20,7 @@
 #include "foldedrule/form_frstab.h"
 #include "foldedrule/scene.h"
 #include "tests/support/program_start.h"
+#include "tests/support/without_activation.h"
 #include "ui/app.h"
 
 namespace rechenstab {
@@ -170,29 +171,6 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
 }
 
 // --- Activation and the first picture --------------------------------------------------------
-
-// Keeps a window from hearing that it was activated, as when it opens without the focus, and
-// notes the drag state its paint box is first painted with.
-class WithoutActivation : public QObject {
-public:
-    explicit WithoutActivation(TFrstab& form) : form_(form) {
-        form.installEventFilter(this);
-        form.PB1->installEventFilter(this);
-    }
-    std::optional<DragState> firstPainted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &form_ && event->type() == QEvent::WindowActivate) return true;
-        if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
-            firstPainted = form_.Drag;
-        }
-        return false;
-    }
-
-private:
-    TFrstab& form_;
-};
 
 TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
     TFrstab form;

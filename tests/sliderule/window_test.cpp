@@ -23,6 +23,7 @@
 #include "sliderule/memory_grid.h"
 #include "sliderule/scene.h"
 #include "tests/support/program_start.h"
+#include "tests/support/without_activation.h"
 #include "ui/app.h"
 #include "ui/paint_box.h"
 
@@ -360,29 +361,6 @@ TEST(WindowScaleChoice, SettingTheItemInCodeDoesNotFireTheClick) {
 }
 
 // --- Activation and painting ----------------------------------------------------------------
-
-// Keeps a window from hearing that it was activated, as when it opens without the focus, and
-// notes the drag state its paint box is first painted with.
-class WithoutActivation : public QObject {
-public:
-    explicit WithoutActivation(TForm1& form) : form_(form) {
-        form.installEventFilter(this);
-        form.PB1->installEventFilter(this);
-    }
-    std::optional<DragState> firstPainted;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &form_ && event->type() == QEvent::WindowActivate) return true;
-        if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
-            firstPainted = form_.Drag;
-        }
-        return false;
-    }
-
-private:
-    TForm1& form_;
-};
 
 TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150) {
     TForm1 form;
