@@ -36,7 +36,6 @@ public:
     virtual ~Canvas() = default;
 
     Image& Target() { return image_; }
-    int PixelsPerInch() const { return pixelsPerInch_; }
 
     void SetPenColor(Color color) { penColor_ = color; }
     // Only one-pixel pens are drawn; the width is kept so that callers can set it.
@@ -53,7 +52,6 @@ public:
 
     Color PenColor() const { return penColor_; }
     int PenWidth() const { return penWidth_; }
-    PenStyle PenStyleNow() const { return penStyle_; }
     Color BrushColor() const { return brushColor_; }
     BrushStyle BrushStyleNow() const { return brushStyle_; }
     const std::string& FontFamily() const { return fontFamily_; }

@@ -109,10 +109,6 @@ FontFace::~FontFace() {
     FT_Done_Face(face_);
 }
 
-std::string FontFace::FamilyName() const {
-    return face_->family_name ? face_->family_name : "";
-}
-
 CellMetrics FontFace::Cell(int pixelSize) {
     if (!UsableSize(pixelSize))
         return {};

@@ -40,7 +40,6 @@ public:
     FontFace& operator=(const FontFace&) = delete;
 
     const std::string& File() const { return file_; }
-    std::string FamilyName() const;
     // Windows' cell: the OS/2 table's win ascent and descent scaled to the em and rounded, or
     // FreeType's ascender and descender for faces without that table.
     // Empty for a size outside 1 .. kLargestFontPixels.
