@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,10 @@ namespace rechenstab {
 
 // A 32-bit image, white when made. Pixels are 0xFFRRGGBB, rows top to bottom, no padding,
 // which is the layout of QImage::Format_RGB32. Negative sizes count as 0.
+//
+// The white is written lazily: each row knows the columns it holds, and the rest of it is
+// written white only when the row is read or painted outside them. A rule's bodies cover most
+// of every row at once, and whitening the rows first would cost as much again as painting them.
 class Image {
 public:
     Image() = default;
@@ -19,19 +24,44 @@ public:
     int Height() const { return height_; }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    std::uint32_t* Row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
-    const std::uint32_t* Row(int y) const {
-        return pixels_.data() + std::size_t(y) * std::size_t(width_);
-    }
-    const std::uint32_t* Bits() const { return pixels_.data(); }
+    std::uint32_t* Row(int y) { return WholeRow(y); }
+    const std::uint32_t* Row(int y) const { return WholeRow(y); }
+
+    // Row y for a caller that sets columns from .. to (inside the image) itself before it reads
+    // or paints anything else of the row: they are not whitened first.
+    std::uint32_t* RowToFill(int y, int from, int to);
+
+    // All rows, one after the other.
+    const std::uint32_t* Bits() const;
 
     // The colour at (x, y); none outside the image.
     std::optional<Color> Pixel(int x, int y) const;
 
 private:
+    // Columns first .. last of a row hold its pixels; first > last while it holds none.
+    struct Held {
+        int first;
+        int last;
+    };
+
+    std::uint32_t* RowStart(int y) const {
+        return pixels_.get() + std::size_t(y) * std::size_t(width_);
+    }
+    std::uint32_t* WholeRow(int y) const {
+        const Held held = held_[std::size_t(y)];
+        if (held.first != 0 || held.last != width_ - 1)
+            Hold(y, 0, width_ - 1, Whiten::FromTo);
+        return RowStart(y);
+    }
+    enum class Whiten { FromTo, OnlyGaps };
+    // Widens the columns row y holds to take in from .. to, whitening those it gains; from .. to
+    // themselves only when asked to.
+    void Hold(int y, int from, int to, Whiten whiten) const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
+    mutable std::vector<Held> held_;
 };
 
 }  // namespace rechenstab

@@ -117,15 +117,15 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
         return;
     const std::uint32_t on = StoredPixel(pen.color);
     const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
-    const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
-    const std::int64_t first = from + direction * steps.first;
-    std::uint32_t* start = vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
+    std::uint32_t* const row = vertical ? nullptr : image.Row(int(fixed));
     for (std::int64_t t = steps.first; t <= steps.last; ++t) {
-        std::uint32_t* at = start + (t - steps.first) * stride;
+        const std::int64_t along = from + direction * t;
+        // Each row of a column is asked for, so the image whitens the ones it has not yet.
+        std::uint32_t& pixel = vertical ? image.Row(int(along))[fixed] : row[along];
         if (!pen.dotted || t % 2 == 0)
-            *at = on;
+            pixel = on;
         else if (pen.gapColor)
-            *at = gap;
+            pixel = gap;
     }
 }
 

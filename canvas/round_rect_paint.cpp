@@ -74,10 +74,11 @@ void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
             FillSpan(image, y, left, right, outline);
             continue;
         }
+        // Left to right, so that a row the image has not whitened yet is written only once.
         FillSpan(image, y, left, innerLeft - 1, outline);
-        FillSpan(image, y, innerRight + 1, right, outline);
         if (fill)
             FillSpan(image, y, innerLeft, innerRight, *fill);
+        FillSpan(image, y, innerRight + 1, right, outline);
     }
 }
 

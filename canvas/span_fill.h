@@ -35,7 +35,7 @@ inline void FillSpan(Image& image, std::int64_t y, std::int64_t x1, std::int64_t
     const std::int64_t to = std::min<std::int64_t>(x2, image.Width() - 1);
     if (from > to)
         return;
-    std::uint32_t* row = image.Row(int(y));
+    std::uint32_t* row = image.RowToFill(int(y), int(from), int(to));
     FillPixels(row + from, std::size_t(to - from + 1), StoredPixel(color));
 }
 
