@@ -26,10 +26,17 @@ public:
 
     std::uint32_t* Row(int y) { return WholeRow(y); }
     const std::uint32_t* Row(int y) const { return WholeRow(y); }
+    // Rows first .. last (first <= last), one after the other.
+    std::uint32_t* Rows(int first, int last);
 
     // Row y for a caller that sets columns from .. to (inside the image) itself before it reads
     // or paints anything else of the row: they are not whitened first.
-    std::uint32_t* RowToFill(int y, int from, int to);
+    std::uint32_t* RowToFill(int y, int from, int to) {
+        const Held held = held_[std::size_t(y)];
+        if (from < held.first || to > held.last)
+            Hold(y, from, to, Whiten::OnlyGaps);
+        return RowStart(y);
+    }
 
     // All rows, one after the other.
     const std::uint32_t* Bits() const;
@@ -47,9 +54,12 @@ private:
     std::uint32_t* RowStart(int y) const {
         return pixels_.get() + std::size_t(y) * std::size_t(width_);
     }
+    bool HoldsNothing(int y) const {
+        return held_[std::size_t(y)].first > held_[std::size_t(y)].last;
+    }
+    bool IsWhole(int y) const { return !((partRows_[std::size_t(y) >> 6] >> (y & 63)) & 1); }
     std::uint32_t* WholeRow(int y) const {
-        const Held held = held_[std::size_t(y)];
-        if (held.first != 0 || held.last != width_ - 1)
+        if (!IsWhole(y))
             Hold(y, 0, width_ - 1, Whiten::FromTo);
         return RowStart(y);
     }
@@ -62,6 +72,9 @@ private:
     int height_ = 0;
     std::unique_ptr<std::uint32_t[]> pixels_;
     mutable std::vector<Held> held_;
+    // One bit per row, set while the row holds less than all its columns: lines down a column
+    // ask for many rows at a time, and most are whole by then.
+    mutable std::vector<std::uint64_t> partRows_;
 };
 
 }  // namespace rechenstab

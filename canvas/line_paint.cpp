@@ -117,15 +117,23 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
         return;
     const std::uint32_t on = StoredPixel(pen.color);
     const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
-    std::uint32_t* const row = vertical ? nullptr : image.Row(int(fixed));
+    const std::int64_t first = from + direction * steps.first;
+    const std::int64_t last = from + direction * steps.last;
+    std::uint32_t* start;
+    if (vertical) {
+        const std::int64_t top = std::min(first, last);
+        start = image.Rows(int(top), int(std::max(first, last))) +
+                (first - top) * image.Width() + fixed;
+    } else {
+        start = image.Row(int(fixed)) + first;
+    }
+    const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
     for (std::int64_t t = steps.first; t <= steps.last; ++t) {
-        const std::int64_t along = from + direction * t;
-        // Each row of a column is asked for, so the image whitens the ones it has not yet.
-        std::uint32_t& pixel = vertical ? image.Row(int(along))[fixed] : row[along];
+        std::uint32_t* at = start + (t - steps.first) * stride;
         if (!pen.dotted || t % 2 == 0)
-            pixel = on;
+            *at = on;
         else if (pen.gapColor)
-            pixel = gap;
+            *at = gap;
     }
 }
 

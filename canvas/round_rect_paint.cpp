@@ -16,17 +16,19 @@ public:
     RowInsets(PixelBox box, std::int64_t cornerWidth, std::int64_t cornerHeight)
         : box_(box),
           width_(box.right - box.left),
+          cornerHeight_(std::clamp<std::int64_t>(cornerHeight, 0, box.bottom - box.top)),
           radiusX_(double(std::clamp<std::int64_t>(cornerWidth, 0, width_)) / 2),
-          radiusY_(double(std::clamp<std::int64_t>(cornerHeight, 0, box.bottom - box.top)) / 2) {}
+          radiusY_(double(cornerHeight_) / 2) {}
 
     // None when row y has no pixel of the shape.
     std::optional<std::int64_t> At(std::int64_t y) const {
         if (y < box_.top || y >= box_.bottom)
             return std::nullopt;
         const std::int64_t fromEdge = std::min(y - box_.top, box_.bottom - 1 - y);
-        const double dy = radiusY_ - (double(fromEdge) + 0.5);
-        if (dy <= 0 || radiusX_ == 0)
+        // Rows past the corner's height, where radiusY - (fromEdge + 0.5) <= 0, told in integers.
+        if (2 * fromEdge + 1 >= cornerHeight_ || radiusX_ == 0)
             return 0;
+        const double dy = radiusY_ - (double(fromEdge) + 0.5);
         const double ratio = dy / radiusY_;
         const double dx = radiusX_ * std::sqrt(1 - ratio * ratio);
         const auto inset = std::max<std::int64_t>(0, std::int64_t(std::ceil(radiusX_ - dx - 0.5)));
@@ -38,6 +40,7 @@ public:
 private:
     PixelBox box_;
     std::int64_t width_;
+    std::int64_t cornerHeight_;
     double radiusX_;
     double radiusY_;
 };

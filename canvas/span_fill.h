@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "canvas/color.h"
 #include "canvas/image.h"
@@ -14,17 +13,18 @@ inline std::uint32_t StoredPixel(Color color) {
     return 0xFF000000u | (color & 0xFFFFFFu);
 }
 
-// Sets `count` pixels from `at` on. The library's memcpy uses the widest stores the processor
-// has, so a filled head is doubled until the span is done: body fills run at memset speed.
+// Sets `count` pixels from `at` on, with the widest stores the processor has: the rule's bodies
+// are most of the pixels a paint writes.
+void FillManyPixels(std::uint32_t* at, std::size_t count, std::uint32_t value);
+
+// The same, without a call for the few pixels of an outline or a tick.
 inline void FillPixels(std::uint32_t* at, std::size_t count, std::uint32_t value) {
-    constexpr std::size_t kHead = 16;
-    const std::size_t head = std::min(count, kHead);
-    std::fill(at, at + head, value);
-    for (std::size_t done = head; done < count;) {
-        const std::size_t chunk = std::min(done, count - done);
-        std::memcpy(at + done, at, chunk * sizeof *at);
-        done += chunk;
+    if (count > 8) {
+        FillManyPixels(at, count, value);
+        return;
     }
+    for (std::size_t i = 0; i < count; ++i)
+        at[i] = value;
 }
 
 // Paints columns x1 .. x2 of row y, whatever part of them lies on the image.

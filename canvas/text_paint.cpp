@@ -56,8 +56,11 @@ void BlendGlyph(Image& image, const GlyphBitmap& glyph, std::int64_t left, std::
         std::uint32_t* pixels = image.Row(int(top + row));
         std::int64_t column = firstColumn;
 #ifdef __SSE2__
-        for (; column + 1 <= lastColumn; column += 2)
-            DarkenPair(pixels + left + column, coverage + column);
+        for (; column + 1 <= lastColumn; column += 2) {
+            // Most of a glyph's box is uncovered, and no coverage keeps a pixel as it is.
+            if ((coverage[column] | coverage[column + 1]) != 0)
+                DarkenPair(pixels + left + column, coverage + column);
+        }
 #endif
         for (; column <= lastColumn; ++column) {
             std::uint32_t& pixel = pixels[left + column];

@@ -14,11 +14,13 @@ constexpr std::int64_t kFarOutside = std::int64_t{1} << 29;
 // off-screen alike.
 constexpr int ToCanvas(std::int64_t v) { return int(std::clamp(v, -kFarOutside, kFarOutside)); }
 
-// A floating-point coordinate becomes a pixel by rounding halves to even.
+// A floating-point coordinate becomes a pixel by rounding halves to even. rint rounds as
+// nearbyint does but may flag the result inexact, which lets the compiler inline it: every tick
+// is rounded twice per paint.
 inline int RoundToPixel(double x) {
     if (!(x > -double(kFarOutside))) return int(-kFarOutside);
     if (x > double(kFarOutside)) return int(kFarOutside);
-    return int(std::nearbyint(x));
+    return int(std::rint(x));
 }
 
 // Pixel positions are 32-bit and wrap like the machine's integers instead of overflowing.

@@ -117,7 +117,7 @@ TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
     const Color palette[] = {kBlack, test::kFill, 0xFFFF00, 0x0000FF};
     for (int round = 0; round < 300; ++round) {
         const int width = pick(1, 48);
-        const int height = pick(1, 32);
+        const int height = pick(1, 150);
         std::vector<std::function<void(Canvas&)>> strokes;
         for (int n = pick(1, 12); n > 0; --n) {
             const int x1 = pick(-8, width + 8), y1 = pick(-8, height + 8);
