@@ -76,19 +76,19 @@ void BorderFill(Image& image, int x, int y, Color border, Color fill) {
             const std::uint32_t* next = image.Row(rowY);
             const std::uint64_t* nextDone = painted.Row(rowY);
             // One seed per run of open pixels; runs already painted are skipped a word at a time.
-            bool inRun = false;
             for (int px = left; px <= right;) {
-                const int skip = std::countr_one(nextDone[px >> 6] >> (px & 63));
-                if (skip > 0) {
-                    px += skip;
-                    inRun = false;
+                const int alreadyPainted = std::countr_one(nextDone[px >> 6] >> (px & 63));
+                if (alreadyPainted > 0) {
+                    px += alreadyPainted;
                     continue;
                 }
-                const bool isOpen = next[px] != stop;
-                if (isOpen && !inRun)
-                    seeds.emplace_back(px, rowY);
-                inRun = isOpen;
-                ++px;
+                if (next[px] == stop) {
+                    ++px;
+                    continue;
+                }
+                seeds.emplace_back(px, rowY);
+                while (px <= right && open(next, nextDone, px))
+                    ++px;
             }
         }
     }

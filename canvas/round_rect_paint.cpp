@@ -45,6 +45,37 @@ private:
     double radiusY_;
 };
 
+// A row's own inset and those of the rows above and below it, which have none outside the shape.
+struct RowNeighbourhood {
+    std::int64_t inset;
+    std::optional<std::int64_t> above;
+    std::optional<std::int64_t> below;
+};
+
+// The outline is the shape's boundary: a row's outline reaches in as far as its neighbours'
+// rows start, so the outline stays closed around the corners.
+void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood& row,
+              Color outline, std::optional<Color> fill) {
+    const std::int64_t left = box.left + row.inset;
+    const std::int64_t right = box.right - 1 - row.inset;
+    if (!row.above || !row.below) {
+        FillSpan(image, y, left, right, outline);
+        return;
+    }
+    const std::int64_t innerInset = std::max({row.inset + 1, *row.above, *row.below});
+    const std::int64_t innerLeft = box.left + innerInset;
+    const std::int64_t innerRight = box.right - 1 - innerInset;
+    if (innerLeft > innerRight) {
+        FillSpan(image, y, left, right, outline);
+        return;
+    }
+    // Left to right, so that a row the image has not whitened yet is written only once.
+    FillSpan(image, y, left, innerLeft - 1, outline);
+    if (fill)
+        FillSpan(image, y, innerLeft, innerRight, *fill);
+    FillSpan(image, y, innerRight + 1, right, outline);
+}
+
 }  // namespace
 
 PixelBox NormalisedBox(int x1, int y1, int x2, int y2) {
@@ -58,30 +89,15 @@ void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
     const RowInsets insets(box, cornerWidth, cornerHeight);
     const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(box.bottom, image.Height()) - 1;
+    // Each row's inset is worked out once and serves again for the rows next to it.
+    std::optional<std::int64_t> above = insets.At(firstRow - 1);
+    std::optional<std::int64_t> inset = insets.At(firstRow);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const auto inset = insets.At(y);
-        if (!inset)
-            continue;
-        const std::int64_t left = box.left + *inset;
-        const std::int64_t right = box.right - 1 - *inset;
-        const auto above = insets.At(y - 1);
-        const auto below = insets.At(y + 1);
-        if (!above || !below) {
-            FillSpan(image, y, left, right, outline);
-            continue;
-        }
-        const std::int64_t innerInset = std::max({*inset + 1, *above, *below});
-        const std::int64_t innerLeft = box.left + innerInset;
-        const std::int64_t innerRight = box.right - 1 - innerInset;
-        if (innerLeft > innerRight) {
-            FillSpan(image, y, left, right, outline);
-            continue;
-        }
-        // Left to right, so that a row the image has not whitened yet is written only once.
-        FillSpan(image, y, left, innerLeft - 1, outline);
-        if (fill)
-            FillSpan(image, y, innerLeft, innerRight, *fill);
-        FillSpan(image, y, innerRight + 1, right, outline);
+        const std::optional<std::int64_t> below = insets.At(y + 1);
+        if (inset)
+            PaintRow(image, y, box, {*inset, above, below}, outline, fill);
+        above = inset;
+        inset = below;
     }
 }
 
