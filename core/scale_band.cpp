@@ -36,8 +36,15 @@ private:
     void DrawLogarithmicTable();
     void DrawLinearTable();
 
-    // n tick units in pixels: h/120 first, then times n.
-    int TickLength(int n) const { return RoundToPixel(double(tickUnit_ * n)); }
+    // n tick units in pixels: h/120 first, then times n. Ticks come in runs of one length, so
+    // the last length is kept.
+    int TickLength(int n) {
+        if (n != lastTickUnits_) {
+            lastTickUnits_ = n;
+            lastTickLength_ = RoundToPixel(double(tickUnit_ * n));
+        }
+        return lastTickLength_;
+    }
     // Column of an element whose unfolded position is x.
     int Column(double x) const {
         if (band_.FoldShift == 0) return RoundToPixel(x);
@@ -57,6 +64,8 @@ private:
     std::int64_t rightIndex_;
     bool hanging_;
     long double tickUnit_;
+    int lastTickUnits_ = -1;
+    int lastTickLength_ = 0;
 };
 
 void BandPainter::Paint() {
