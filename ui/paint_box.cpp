@@ -37,11 +37,14 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
 
 void PaintBox::CopyImage(const Image& image) {
     if (image.Width() <= 0 || image.Height() <= 0) return;
-    QImage copy(image.Width(), image.Height(), QImage::Format_RGB32);
+    // The picture of the last paint is overwritten in place: a drag copies one every mouse move.
+    if (shown_.width() != image.Width() || shown_.height() != image.Height())
+        shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+    uchar* const bits = shown_.bits();
     for (int y = 0; y < image.Height(); ++y) {
-        std::memcpy(copy.scanLine(y), image.Row(y), std::size_t(image.Width()) * 4);
+        std::memcpy(bits + std::size_t(y) * std::size_t(shown_.bytesPerLine()), image.Row(y),
+                    std::size_t(image.Width()) * 4);
     }
-    shown_ = std::move(copy);
     if (painting_) return;
     FlagScope scope(showingCopy_);
     repaint();
