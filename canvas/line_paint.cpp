@@ -128,9 +128,15 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
         start = image.Row(int(fixed)) + first;
     }
     const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
+    const std::int64_t count = steps.last - steps.first + 1;
+    if (!pen.dotted) {
+        for (std::int64_t i = 0; i < count; ++i)
+            start[i * stride] = on;
+        return;
+    }
     for (std::int64_t t = steps.first; t <= steps.last; ++t) {
         std::uint32_t* at = start + (t - steps.first) * stride;
-        if (!pen.dotted || t % 2 == 0)
+        if (t % 2 == 0)
             *at = on;
         else if (pen.gapColor)
             *at = gap;

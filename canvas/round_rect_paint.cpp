@@ -69,11 +69,29 @@ void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood
         FillSpan(image, y, left, right, outline);
         return;
     }
-    // Left to right, so that a row the image has not whitened yet is written only once.
-    FillSpan(image, y, left, innerLeft - 1, outline);
-    if (fill)
-        FillSpan(image, y, innerLeft, innerRight, *fill);
-    FillSpan(image, y, innerRight + 1, right, outline);
+    if (!fill) {
+        FillSpan(image, y, left, innerLeft - 1, outline);
+        FillSpan(image, y, innerRight + 1, right, outline);
+        return;
+    }
+    // Filled, the row's columns left .. right are all set, so the image learns so once and
+    // whitens nothing under them.
+    if (y < 0 || y >= image.Height())
+        return;
+    const std::int64_t from = std::max<std::int64_t>(left, 0);
+    const std::int64_t to = std::min<std::int64_t>(right, image.Width() - 1);
+    if (from > to)
+        return;
+    std::uint32_t* pixels = image.RowToFill(int(y), int(from), int(to));
+    const auto put = [&](std::int64_t first, std::int64_t last, Color color) {
+        first = std::max(first, from);
+        last = std::min(last, to);
+        if (first <= last)
+            FillPixels(pixels + first, std::size_t(last - first + 1), StoredPixel(color));
+    };
+    put(left, innerLeft - 1, outline);
+    put(innerLeft, innerRight, *fill);
+    put(innerRight + 1, right, outline);
 }
 
 }  // namespace
