@@ -11,7 +11,7 @@ Image::Image(int width, int height)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
       pixels_(std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(width_) *
-                                                             std::size_t(height_))),
+                                                              std::size_t(height_))),
       held_(std::size_t(height_), Held{0, -1}),
       partRows_((std::size_t(height_) + 63) / 64) {
     if (width_ == 0)
@@ -55,7 +55,8 @@ std::uint32_t* Image::Rows(int first, int last) {
     for (int word = first >> 6; word <= last >> 6; ++word) {
         const int wordFirst = std::max(first - word * 64, 0);
         const int wordLast = std::min(last - word * 64, 63);
-        const std::uint64_t range = (~std::uint64_t{0} >> (63 - wordLast)) & (~std::uint64_t{0} << wordFirst);
+        const std::uint64_t range =
+            (~std::uint64_t{0} >> (63 - wordLast)) & (~std::uint64_t{0} << wordFirst);
         for (std::uint64_t part = partRows_[std::size_t(word)] & range; part != 0; part &= part - 1)
             WholeRow(word * 64 + std::countr_zero(part));
     }

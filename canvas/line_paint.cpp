@@ -112,7 +112,8 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
     const std::int64_t to = vertical ? y2 : x2;
     const std::int64_t size = vertical ? image.Height() : image.Width();
     const int direction = to < from ? -1 : 1;
-    const Range steps = Intersect({0, std::abs(to - from) - 1}, OffsetsOnImage(from, direction, size));
+    const Range steps =
+        Intersect({0, std::abs(to - from) - 1}, OffsetsOnImage(from, direction, size));
     if (steps.first > steps.last)
         return;
     const std::uint32_t on = StoredPixel(pen.color);
@@ -122,8 +123,8 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
     std::uint32_t* start;
     if (vertical) {
         const std::int64_t top = std::min(first, last);
-        start = image.Rows(int(top), int(std::max(first, last))) +
-                (first - top) * image.Width() + fixed;
+        start = image.Rows(int(top), int(std::max(first, last))) + (first - top) * image.Width() +
+                fixed;
     } else {
         start = image.Row(int(fixed)) + first;
     }

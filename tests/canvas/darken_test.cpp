@@ -8,7 +8,9 @@
 namespace rechenstab {
 namespace {
 
-std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFFu; }
+std::uint32_t Channel(std::uint32_t pixel, int shift) {
+    return (pixel >> shift) & 0xFFu;
+}
 
 std::uint32_t Expected(std::uint32_t channel, std::uint32_t coverage) {
     return (channel * (255 - coverage) + 127) / 255;
@@ -17,7 +19,8 @@ std::uint32_t Expected(std::uint32_t channel, std::uint32_t coverage) {
 // Every channel value under every coverage, with neighbours of other coverages, so that pixels
 // worked out in pairs and the odd one at the end are all checked against plain arithmetic.
 TEST(DarkenPixels, EveryChannelUnderEveryCoverageMatchesTheRoundedProduct) {
-    for (const std::size_t count : {std::size_t{256}, std::size_t{255}}) {
+    for (const std::size_t count :
+         {std::size_t{256}, std::size_t{255}, std::size_t{254}, std::size_t{253}}) {
         for (std::uint32_t coverage = 0; coverage < 256; ++coverage) {
             std::array<std::uint32_t, 256> pixels{};
             std::array<std::uint8_t, 256> coverages{};

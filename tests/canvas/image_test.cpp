@@ -109,6 +109,17 @@ TEST(Image, RowFilledPieceByPieceIsWhiteEverywhereElse) {
 
 // Whatever a canvas paints, an image that whitens its rows lazily ends up pixel for pixel like
 // one that was whitened whole before the first stroke.
+using Shape = void (*)(Canvas&, int x1, int y1, int x2, int y2);
+constexpr Shape kShapes[] = {
+    [](Canvas& c, int x1, int y1, int x2, int y2) { c.Rectangle(x1, y1, x2, y2); },
+    [](Canvas& c, int x1, int y1, int x2, int y2) { c.RoundRect(x1, y1, x2, y2, 10, 6); },
+    [](Canvas& c, int x1, int y1, int x2, int) { c.Line(x1, y1, x2, y1); },
+    [](Canvas& c, int x1, int y1, int, int y2) { c.Line(x1, y1, x1, y2); },
+    [](Canvas& c, int x1, int y1, int x2, int y2) { c.Line(x1, y1, x2, y2); },
+    [](Canvas& c, int x1, int y1, int, int) { c.TextOut(x1, y1, "2,5"); },
+    [](Canvas& c, int x1, int y1, int, int) { c.FloodFill(x1, y1, kBlack); },
+};
+
 TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
     std::mt19937 random(20261215);
     const auto pick = [&](int low, int high) {
@@ -124,21 +135,13 @@ TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
             const int x2 = pick(-8, width + 8), y2 = pick(-8, height + 8);
             const Color pen = palette[pick(0, 3)], brush = palette[pick(0, 3)];
             const bool clear = pick(0, 1) == 1, dotted = pick(0, 1) == 1;
-            const int kind = pick(0, 6);
+            const std::size_t shape = std::size_t(pick(0, std::size(kShapes) - 1));
             strokes.push_back([=](Canvas& canvas) {
                 canvas.SetPenColor(pen);
                 canvas.SetBrushColor(brush);
                 canvas.SetBrushStyle(clear ? BrushStyle::Clear : BrushStyle::Solid);
                 canvas.SetPenStyle(dotted ? PenStyle::Dot : PenStyle::Solid);
-                switch (kind) {
-                case 0: canvas.Rectangle(x1, y1, x2, y2); break;
-                case 1: canvas.RoundRect(x1, y1, x2, y2, 10, 6); break;
-                case 2: canvas.Line(x1, y1, x2, y1); break;
-                case 3: canvas.Line(x1, y1, x1, y2); break;
-                case 4: canvas.Line(x1, y1, x2, y2); break;
-                case 5: canvas.TextOut(x1, y1, "2,5"); break;
-                default: canvas.FloodFill(x1, y1, pen); break;
-                }
+                kShapes[shape](canvas, x1, y1, x2, y2);
             });
         }
         Image lazy = ImageOnDirtyMemory(width, height);
@@ -151,8 +154,8 @@ TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
         }
         const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
         ASSERT_EQ(std::memcmp(lazy.Bits(), whole.Bits(), bytes), 0)
-            << "round " << round << ", " << width << "x" << height << ", "
-            << strokes.size() << " strokes";
+            << "round " << round << ", " << width << "x" << height << ", " << strokes.size()
+            << " strokes";
     }
 }
 
