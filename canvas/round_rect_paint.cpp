@@ -76,16 +76,13 @@ void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood
     }
     // Filled, the row's columns left .. right are all set, so the image learns so once and
     // whitens nothing under them.
-    if (y < 0 || y >= image.Height())
+    const auto span = SpanOnImage(image, y, left, right);
+    if (!span)
         return;
-    const std::int64_t from = std::max<std::int64_t>(left, 0);
-    const std::int64_t to = std::min<std::int64_t>(right, image.Width() - 1);
-    if (from > to)
-        return;
-    std::uint32_t* pixels = image.RowToFill(int(y), int(from), int(to));
+    std::uint32_t* pixels = image.RowToFill(int(y), span->from, span->to);
     const auto put = [&](std::int64_t first, std::int64_t last, Color color) {
-        first = std::max(first, from);
-        last = std::min(last, to);
+        first = std::max<std::int64_t>(first, span->from);
+        last = std::min<std::int64_t>(last, span->to);
         if (first <= last)
             FillPixels(pixels + first, std::size_t(last - first + 1), StoredPixel(color));
     };
