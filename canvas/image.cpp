@@ -48,7 +48,7 @@ void Image::Hold(int y, int from, int to, Whiten whiten) const {
         held.last = to;
     }
     if (held.first == 0 && held.last == width_ - 1)
-        partRows_[std::size_t(y) >> 6] &= ~(std::uint64_t{1} << (y & 63));
+        MarkWhole(y);
 }
 
 std::uint32_t* Image::Rows(int first, int last) {
@@ -73,7 +73,7 @@ const std::uint32_t* Image::Bits() const {
         const int first = y;
         for (; y < height_ && HoldsNothing(y); ++y) {
             held_[std::size_t(y)] = {0, width_ - 1};
-            partRows_[std::size_t(y) >> 6] &= ~(std::uint64_t{1} << (y & 63));
+            MarkWhole(y);
         }
         FillPixels(RowStart(first), std::size_t(y - first) * std::size_t(width_),
                    StoredPixel(kWhite));

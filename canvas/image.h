@@ -58,6 +58,9 @@ private:
         return held_[std::size_t(y)].first > held_[std::size_t(y)].last;
     }
     bool IsWhole(int y) const { return !((partRows_[std::size_t(y) >> 6] >> (y & 63)) & 1); }
+    void MarkWhole(int y) const {
+        partRows_[std::size_t(y) >> 6] &= ~(std::uint64_t{1} << (y & 63));
+    }
     std::uint32_t* WholeRow(int y) const {
         if (!IsWhole(y))
             Hold(y, 0, width_ - 1, Whiten::FromTo);
