@@ -1,7 +1,6 @@
 // The folded rule window on Qt's offscreen platform, and the program that shows it.
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
@@ -19,20 +18,13 @@
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
 #include "foldedrule/scene.h"
+#include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
 #include "ui/app.h"
 
 namespace rechenstab {
 namespace {
-
-QImage ToQImage(const Image& image) {
-    QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) out.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
-    }
-    return out;
-}
 
 // What the window's paint box should show for `drag`, rendered without it.
 QImage HeadlessPicture(const DragState& drag, QSize size, int dpi) {
@@ -52,24 +44,7 @@ DragState Reset() {
     return drag;
 }
 
-// What the offscreen platform has put on the screen for `window`: its backing store.
-QImage OnScreen(QWidget* window, const QRect& area) {
-    QPaintDevice* device = window->backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
-}
-
 QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
-
-void ShowAndWait(QWidget& window) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-}
-
-void ActivateAndWait(QWidget& window) {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 void ExpectSameDrag(const DragState& actual, const DragState& expected) {
     EXPECT_EQ(actual.SlideOffset, expected.SlideOffset);

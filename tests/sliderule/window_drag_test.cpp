@@ -13,6 +13,7 @@
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/scene.h"
+#include "tests/support/offscreen_window.h"
 #include "ui/app.h"
 
 namespace rechenstab {
@@ -33,12 +34,7 @@ Rendered Headless(const TForm1& form, int slideOffset, int cursorX) {
     Image image(form.PB1->width(), form.PB1->height());
     Canvas canvas(image, form.PB1->logicalDpiY());
     PaintSlideRuleScene(canvas, drag, kLogarithmicItem, out.readings);
-    out.picture = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) {
-            out.picture.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
-        }
-    }
+    out.picture = ToQImage(image);
     return out;
 }
 

@@ -1,7 +1,6 @@
 // The slide rule window and the toolkit layer under it, on Qt's offscreen platform.
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -22,6 +21,7 @@
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/scene.h"
+#include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
 #include "ui/app.h"
@@ -29,14 +29,6 @@
 
 namespace rechenstab {
 namespace {
-
-QImage ToQImage(const Image& image) {
-    QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) out.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
-    }
-    return out;
-}
 
 // What the window should show for `drag`, rendered without it; `readings` ends up as the
 // window's table should.
@@ -57,13 +49,6 @@ DragState Activated(int cursorX = 150) {
     return drag;
 }
 
-// What the offscreen platform has put on the screen for `window`: its backing store.
-QImage OnScreen(QWidget* window, const QRect& area) {
-    QPaintDevice* device = window->backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
-    return static_cast<QImage*>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
-}
-
 // Warnings the toolkit has printed, such as those about painting at the wrong time.
 std::vector<std::string>& ToolkitWarnings() {
     static std::vector<std::string> warnings;
@@ -73,16 +58,6 @@ std::vector<std::string>& ToolkitWarnings() {
 void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg) ToolkitWarnings().push_back(message.toStdString());
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-}
-
-void ShowAndWait(QWidget& window) {
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-}
-
-void ActivateAndWait(QWidget& window) {
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 // --- Layout -------------------------------------------------------------------------------
