@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/rule_colors.h"
+#include "tests/e2e/program_on_screen.h"
 #include "tests/e2e/shot_probes.h"
 #include "tests/e2e/x_session.h"
 
@@ -44,7 +45,7 @@ Marks Read(const Image& shot) {
 
 constexpr Marks kAtStart{.stripLeft = 146, .hairline = 210};
 
-class FoldedRuleProgram : public ::testing::Test {
+class FoldedRuleProgram : public ProgramOnScreen<Marks, Read> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.Start(FOLDEDRULE_PROGRAM, "Rechenstab mit CF/DF-Skalen"))
@@ -52,19 +53,6 @@ protected:
         ASSERT_TRUE(Shows(kAtStart, "start"));
         ASSERT_EQ(last.Width(), 911);
         ASSERT_EQ(last.Height(), 428);
-    }
-
-    // Whatever went wrong, no button or key stays down and neither program nor server
-    // outlives the test.
-    void TearDown() override { session.Stop(); }
-
-    ::testing::AssertionResult Shows(const Marks& expected, const std::string& moment) {
-        if (session.WaitForShot([&](const Image& s) { return Read(s) == expected; }, last)) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure()
-               << moment << ": wanted " << expected.Text() << "; the screen shows "
-               << Read(last).Text() << " (" << session.Keep(last, moment) << ")";
     }
 
     // Presses on the cursor's upper strip at `fromX` and lets go at `toX` after a few moves.
@@ -76,9 +64,6 @@ protected:
         }
         session.ReleaseButton();
     }
-
-    XSession session;
-    Image last;
 };
 
 TEST_F(FoldedRuleProgram, CursorFollowsThePointerHeldOnItsYellowStrip) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/rule_colors.h"
+#include "tests/e2e/program_on_screen.h"
 #include "tests/e2e/shot_probes.h"
 #include "tests/e2e/x_session.h"
 
@@ -49,7 +50,7 @@ Marks Read(const Image& shot) {
 constexpr Marks kAtStart{
     .slideLeft = 20, .ringLeft = 146, .lowerStatorTop = 390, .panelShown = true};
 
-class SlideRuleProgram : public ::testing::Test {
+class SlideRuleProgram : public ProgramOnScreen<Marks, Read> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(session.Start(SLIDERULE_PROGRAM, "Rechenstab")) << session.Error();
@@ -57,24 +58,6 @@ protected:
         ASSERT_EQ(last.Width(), 1164);
         ASSERT_EQ(last.Height(), 684);
     }
-
-    // Whatever went wrong, no button stays down and neither program nor server outlives the
-    // test.
-    void TearDown() override { session.Stop(); }
-
-    // Waits for a shot with `expected` marks; on failure says what the last shot showed and
-    // keeps it.
-    ::testing::AssertionResult Shows(const Marks& expected, const std::string& moment) {
-        if (session.WaitForShot([&](const Image& s) { return Read(s) == expected; }, last)) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure()
-               << moment << ": wanted " << expected.Text() << "; the screen shows "
-               << Read(last).Text() << " (" << session.Keep(last, moment) << ")";
-    }
-
-    XSession session;
-    Image last;
 };
 
 TEST_F(SlideRuleProgram, SlideFollowsThePointerHeldOnItsUpperBand) {
