@@ -17,45 +17,40 @@ void CopyOnto(const Image& from, Image& screen) {
                 std::size_t(from.Width()) * std::size_t(from.Height()) * sizeof(std::uint32_t));
 }
 
-void BM_ClearAndCopy(benchmark::State& state) {
+// Every iteration makes a fresh frame, lets `paint` draw on it and copies it onto the screen.
+template <typename Paint>
+void PaintFrames(benchmark::State& state, Paint paint) {
     const int width = int(state.range(0));
     const int height = int(state.range(1));
     Image screen(width, height);
     for (auto _ : state) {
         Image frame(width, height);
+        paint(frame);
         CopyOnto(frame, screen);
         benchmark::DoNotOptimize(screen.Row(0));
     }
+}
+
+void BM_ClearAndCopy(benchmark::State& state) {
+    PaintFrames(state, [](Image&) {});
 }
 
 void BM_SlideRulePaint(benchmark::State& state) {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
-    Image screen(width, height);
     MemoryReadingsGrid readings;
     WriteReadingsHeaders(readings);
     const DragState drag{300, 150};
-    for (auto _ : state) {
-        Image frame(width, height);
+    PaintFrames(state, [&](Image& frame) {
         Canvas canvas(frame);
         PaintSlideRuleScene(canvas, drag, kLogarithmicItem, readings);
-        CopyOnto(frame, screen);
-        benchmark::DoNotOptimize(screen.Row(0));
-    }
+    });
 }
 
 void BM_FoldedRulePaint(benchmark::State& state) {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
-    Image screen(width, height);
     const DragState drag{100, 150};
-    for (auto _ : state) {
-        Image frame(width, height);
+    PaintFrames(state, [&](Image& frame) {
         Canvas canvas(frame);
         PaintFoldedRuleScene(canvas, drag);
-        CopyOnto(frame, screen);
-        benchmark::DoNotOptimize(screen.Row(0));
-    }
+    });
 }
 
 BENCHMARK(BM_ClearAndCopy)->Args({1164, 539})->Args({911, 428})->Args({2328, 1078});
