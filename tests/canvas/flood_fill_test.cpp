@@ -63,24 +63,25 @@ TEST(FloodFill, StopsAtARoundedOutlineFromEitherSide) {
     // The cursor window: a box with 40x40 corners.
     constexpr int x1 = 6, y1 = 5, x2 = 79, y2 = 66;
 
-    Image inside(87, 71);
-    Canvas insideCanvas(inside);
-    insideCanvas.SetBrushStyle(BrushStyle::Clear);
-    insideCanvas.RoundRect(x1, y1, x2, y2, 40, 40);
-    insideCanvas.SetBrushColor(kFill);
-    insideCanvas.FloodFill(40, 35, kBlack);
+    // The outline alone, then filled from (x, y).
+    const auto filledFrom = [&](int x, int y) {
+        Image image(87, 71);
+        Canvas canvas(image);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.RoundRect(x1, y1, x2, y2, 40, 40);
+        canvas.SetBrushColor(kFill);
+        canvas.FloodFill(x, y, kBlack);
+        return image;
+    };
+
+    const Image inside = filledFrom(40, 35);
     Image filledBox(87, 71);
     Canvas filledBoxCanvas(filledBox);
     filledBoxCanvas.SetBrushColor(kFill);
     filledBoxCanvas.RoundRect(x1, y1, x2, y2, 40, 40);
     EXPECT_EQ(ArtOf(inside), ArtOf(filledBox));
 
-    Image outside(87, 71);
-    Canvas outsideCanvas(outside);
-    outsideCanvas.SetBrushStyle(BrushStyle::Clear);
-    outsideCanvas.RoundRect(x1, y1, x2, y2, 40, 40);
-    outsideCanvas.SetBrushColor(kFill);
-    outsideCanvas.FloodFill(0, 0, kBlack);
+    const Image outside = filledFrom(0, 0);
     Image boxOnFill(87, 71);
     Canvas boxOnFillCanvas(boxOnFill);
     boxOnFillCanvas.SetPenColor(kFill);

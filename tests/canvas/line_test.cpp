@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <span>
 #include <string>
 
 #include "canvas/canvas.h"
@@ -22,6 +23,17 @@ struct LineCase {
     std::string expected;
 };
 
+// Each line with a solid pen on a white 7x5 image.
+void ExpectLinesDrawn(std::span<const LineCase> cases) {
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image(7, 5);
+        Canvas canvas(image);
+        canvas.Line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(ArtOf(image), c.expected);
+    }
+}
+
 TEST(Line, DrawsTheStartPixelButNotTheEndPixel) {
     const LineCase cases[] = {
         {"rightward", 1, 2, 5, 2, Art({".......", ".......", ".####..", ".......", "......."})},
@@ -34,13 +46,7 @@ TEST(Line, DrawsTheStartPixelButNotTheEndPixel) {
         {"zero length", 2, 2, 2, 2, Art({".......", ".......", ".......", ".......", "......."})},
         {"one step", 2, 2, 3, 2, Art({".......", ".......", "..#....", ".......", "......."})},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Image image(7, 5);
-        Canvas canvas(image);
-        canvas.Line(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(ArtOf(image), c.expected);
-    }
+    ExpectLinesDrawn(cases);
 }
 
 TEST(Line, FarAwayEndPointsDrawOnlyTheVisiblePart) {
@@ -61,13 +67,7 @@ TEST(Line, FarAwayEndPointsDrawOnlyTheVisiblePart) {
         {"ending before the image", 3, INT_MIN, 3, 0,
          Art({".......", ".......", ".......", ".......", "......."})},
     };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Image image(7, 5);
-        Canvas canvas(image);
-        canvas.Line(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(ArtOf(image), c.expected);
-    }
+    ExpectLinesDrawn(cases);
 }
 
 struct Segment {
