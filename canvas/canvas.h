@@ -28,8 +28,8 @@ constexpr int kDefaultFontPoints = 8;
 // - a text is placed by the top-left corner of its character cell;
 // - everything is clipped to the image: any coordinates, reversed corners and empty or
 //   negative sizes are accepted and draw what falls inside.
-// A new canvas has a solid black pen one pixel wide, a solid white fill and the default font
-// (kDefaultFontFamily at kDefaultFontPoints).
+// Every pen is one pixel wide. A new canvas has a solid black pen, a solid white fill and the
+// default font (kDefaultFontFamily at kDefaultFontPoints).
 class Canvas {
 public:
     explicit Canvas(Image& image, int pixelsPerInch = 96);
@@ -38,8 +38,6 @@ public:
     Image& Target() { return image_; }
 
     void SetPenColor(Color color) { penColor_ = color; }
-    // Only one-pixel pens are drawn; the width is kept so that callers can set it.
-    void SetPenWidth(int width) { penWidth_ = width; }
     void SetPenStyle(PenStyle style) { penStyle_ = style; }
     // Setting a fill colour makes the fill solid again.
     void SetBrushColor(Color color) {
@@ -51,7 +49,6 @@ public:
     void SetFont(std::string_view family, int points);
 
     Color PenColor() const { return penColor_; }
-    int PenWidth() const { return penWidth_; }
     Color BrushColor() const { return brushColor_; }
     BrushStyle BrushStyleNow() const { return brushStyle_; }
     const std::string& FontFamily() const { return fontFamily_; }
@@ -80,7 +77,6 @@ private:
     Image& image_;
     int pixelsPerInch_;
     Color penColor_ = kBlack;
-    int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;
     Color brushColor_ = kWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;

@@ -1,58 +1,19 @@
 #include "core/number_text.h"
 
 #include <algorithm>
-#include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <system_error>
+
+#include "core/exact_decimal.h"
+#include "core/extended.h"
 
 namespace rechenstab {
 namespace {
 
 constexpr int kMaxField = 255;
-
-// Decimal digits of a non-negative number; the point stands after the first `pointPos` digits,
-// and positions past the end of `digits` are zeros.
-struct DecimalDigits {
-    std::string digits;
-    std::size_t pointPos = 0;
-};
-
-// A finite double is a whole number times a power of two, so its decimal expansion ends.
-// Asking for exactly that many fraction digits gives every digit without any rounding, which the
-// two rounding stages below rely on. to_chars rather than printf: printf follows the C locale,
-// and a GUI program may have switched that to one with a decimal comma.
-DecimalDigits ExactDigits(double magnitude) {
-    int fractionDigits = 0;
-    if (magnitude != 0.0) {
-        int exponent = 0;
-        const double fraction = std::frexp(magnitude, &exponent);
-        const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-        const int lowestBit = exponent - 53 + std::countr_zero(mantissa);
-        fractionDigits = std::max(0, -lowestBit);
-    }
-    // 309 integer digits at most, and a fraction below 1 when there are many fraction digits.
-    std::string text(static_cast<std::size_t>(fractionDigits) + 320, '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                      std::chars_format::fixed, fractionDigits);
-    if (result.ec != std::errc{}) {
-        return {"0", 1};
-    }
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
-
-    DecimalDigits number;
-    const std::size_t point = text.find('.');
-    number.pointPos = point == std::string::npos ? text.size() : point;
-    number.digits = text.substr(0, number.pointPos);
-    if (point != std::string::npos) {
-        number.digits += text.substr(point + 1);
-    }
-    return number;
-}
 
 // Keeps the first `keep` digits and rounds them by the dropped ones; a carry out of the leading
 // digit puts a new "1" in front.
@@ -100,7 +61,7 @@ std::string FormatNumber(double value, int width, int decimals) {
     }
 
     const double magnitude = std::fabs(value);
-    DecimalDigits number = ExactDigits(magnitude);
+    DecimalDigits number = ExactDecimalDigits(magnitude);
 
     // First settle the double to the precision its decimal text is trusted to, so that a half
     // like 0.015, whose double lies a hair below it, still rounds up.
@@ -148,7 +109,7 @@ std::string FormatNumber(double value, int width, int decimals) {
 }
 
 double NumberTextToValue(std::string_view text) {
-    // Beyond this no power of ten stays finite or nonzero in long double, and the counters
+    // Beyond this no power of ten stays finite or nonzero in Extended, and the counters
     // cannot overflow.
     constexpr std::int64_t kSaturated = 100000;
 
@@ -172,13 +133,13 @@ double NumberTextToValue(std::string_view text) {
         ++i;
     }
 
-    long double mantissa = 0.0L;
+    Extended mantissa = 0.0;
     bool seenPoint = false;
     std::int64_t digitsAfterPoint = 0;
     for (; i < size; ++i) {
         const char c = charAt(i);
         if (isDigit(c)) {
-            mantissa = mantissa * 10.0L + static_cast<long double>(c - '0');
+            mantissa = mantissa * 10.0 + static_cast<Extended>(c - '0');
             if (seenPoint && digitsAfterPoint < kSaturated) {
                 ++digitsAfterPoint;
             }
@@ -212,20 +173,21 @@ double NumberTextToValue(std::string_view text) {
         return 0.0;
     }
 
-    if (mantissa == 0.0L) {
+    if (mantissa == 0.0) {
         return negative ? -0.0 : 0.0;
     }
     const std::int64_t power = exponent - digitsAfterPoint;
-    // By squaring: exact up to 10^27 and only a few roundings beyond.
-    long double scale = 1.0L;
-    long double square = 10.0L;
+    // By squaring: exact while the power fits Extended's significand (up to 10^27 on x87), and
+    // only a few roundings beyond.
+    Extended scale = 1.0;
+    Extended square = 10.0;
     for (std::int64_t rest = power < 0 ? -power : power; rest > 0; rest /= 2) {
         if (rest % 2 == 1) {
             scale *= square;
         }
         square *= square;
     }
-    long double result = power >= 0 ? mantissa * scale : mantissa / scale;
+    Extended result = power >= 0 ? mantissa * scale : mantissa / scale;
     if (std::isnan(result)) {
         // Only an infinite mantissa divided by an infinite scale gets here.
         return 0.0;

@@ -8,6 +8,7 @@
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
+#include "core/rule_metrics.h"
 
 namespace rechenstab {
 namespace {
@@ -16,13 +17,13 @@ namespace {
 // half-to-even rounding turn into a pixel column.
 class BandPainter {
 public:
-    BandPainter(const BandContext& band, int a, int y, bool hanging)
+    BandPainter(Canvas& canvas, const BandSettings& band, int a, int y, bool hanging)
         : band_(band),
-          canvas_(band.canvas),
+          canvas_(canvas),
           a_(a),
           y_(y),
           h_(band.BandHeight),
-          s_(std::int64_t{band.RuleLength} - 40),
+          s_(ScaleLengthOf(band.RuleLength)),
           rightIndex_(std::int64_t{a} + band.RuleLength),
           hanging_(hanging),
           tickUnit_(static_cast<long double>(band.BandHeight) / 120) {}
@@ -55,11 +56,11 @@ private:
     double At(int shift, long double offset) const { return double(a_ + shift + offset); }
     std::int64_t Y(std::int64_t dy) const { return std::int64_t{y_} + dy; }
 
-    const BandContext& band_;
+    const BandSettings& band_;
     Canvas& canvas_;
     std::int64_t a_;
     int y_;
-    int h_;
+    std::int64_t h_;
     std::int64_t s_;
     std::int64_t rightIndex_;
     bool hanging_;
@@ -69,13 +70,12 @@ private:
 };
 
 void BandPainter::Paint() {
-    canvas_.SetFont("Verdana", 9);
+    canvas_.SetFont(kDefaultFontFamily, kRuleFontPoints);
     canvas_.SetPenColor(OutlineColor);
-    canvas_.SetPenWidth(1);
     DrawBody();
 
     canvas_.SetPenColor(TickColor);
-    DrawTick(80, double(a_ + 40));
+    DrawTick(80, double(a_ + kLeftIndex));
     DrawTick(80, double(rightIndex_));
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
@@ -92,14 +92,14 @@ void BandPainter::Paint() {
         DrawTickLabel(98, std::to_string(band_.NumberingBase + 10), double(rightIndex_ - 10));
         DrawLinearTable();
     }
-    canvas_.SetPenWidth(1);
 }
 
 void BandPainter::DrawBody() {
     if (band_.SkipBody) return;
     const bool tall = band_.SlideBodySpansTwoBands && canvas_.BrushColor() == SlideColor;
     const std::int64_t bottom = Y(tall ? 2 * std::int64_t{h_} + 2 : std::int64_t{h_} + 2);
-    canvas_.RoundRect(ToCanvas(a_ + 20), y_, ToCanvas(rightIndex_ + 20), ToCanvas(bottom), 10, 10);
+    canvas_.RoundRect(ToCanvas(a_ + kBodyLeft), y_, ToCanvas(rightIndex_ + kBodyLeft),
+                      ToCanvas(bottom), 10, 10);
 }
 
 void BandPainter::DrawTick(int n, double x) {
@@ -140,22 +140,22 @@ void BandPainter::DrawLogarithmicTable() {
     static const LogarithmTable logs;
     auto offset = [&](long double log10) { return log10 * s_; };
 
-    for (long double l : logs.hundredths) DrawTick(10, At(40, offset(l)));
-    for (long double l : logs.fiftieths) DrawTick(10, At(40, offset(l)));
-    for (long double l : logs.twentieths) DrawTick(10, At(40, offset(l)));
+    for (long double l : logs.hundredths) DrawTick(10, At(kLeftIndex, offset(l)));
+    for (long double l : logs.fiftieths) DrawTick(10, At(kLeftIndex, offset(l)));
+    for (long double l : logs.twentieths) DrawTick(10, At(kLeftIndex, offset(l)));
     for (int i = 11; i <= 99; ++i) {
         const long double o = offset(logs.tenths[i - 11]);
-        DrawTick(20, At(40, o));
+        DrawTick(20, At(kLeftIndex, o));
         if (i < 20 && i != 15) DrawTickLabel(36, FormatNumber(i / 10.0, 1, 1), At(30, o));
     }
     for (int i = 2; i <= 9; ++i) {
         const long double o = offset(logs.units[i - 2]);
-        DrawTick(80, At(40, o));
+        DrawTick(80, At(kLeftIndex, o));
         DrawTickLabel(96, FormatNumber(i, 1, 0), At(37, o));
     }
     for (int i = 1; i <= 9; ++i) {
         const long double o = offset(logs.halves[i - 1]);
-        DrawTick(50, At(40, o));
+        DrawTick(50, At(kLeftIndex, o));
         DrawTickLabel(68, FormatNumber(i + 0.5, 1, 1), At(30, o));
     }
 }
@@ -163,24 +163,24 @@ void BandPainter::DrawLogarithmicTable() {
 void BandPainter::DrawLinearTable() {
     const long double s = s_;
     const int base = band_.NumberingBase;
-    for (int i = 1; i <= 199; ++i) DrawTick(10, At(40, static_cast<long double>(i) / 20 / 10 * s));
-    for (int i = 1; i <= 99; ++i) DrawTick(20, At(40, static_cast<long double>(i) / 10 / 10 * s));
+    for (int i = 1; i <= 199; ++i) DrawTick(10, At(kLeftIndex, static_cast<long double>(i) / 20 / 10 * s));
+    for (int i = 1; i <= 99; ++i) DrawTick(20, At(kLeftIndex, static_cast<long double>(i) / 10 / 10 * s));
     for (int i = 1; i <= 9; ++i) {
         const long double offset = static_cast<long double>(i) / 10 * s;
-        DrawTick(80, At(40, offset));
+        DrawTick(80, At(kLeftIndex, offset));
         DrawTickLabel(96, FormatNumber(base + i, 1, 0), At(37, offset));
     }
     for (int i = 1; i <= 10; ++i) {
         const long double offset = (i - 0.5L) / 10 * s;
-        DrawTick(50, At(40, offset));
+        DrawTick(50, At(kLeftIndex, offset));
         DrawTickLabel(68, FormatNumber(base + i - 0.5, 1, 1), At(30, offset));
     }
 }
 
 }  // namespace
 
-void DrawScaleBand(const BandContext& band, int a, int y, bool HangingTicks) {
-    BandPainter(band, a, y, HangingTicks).Paint();
+void DrawScaleBand(Canvas& canvas, const BandSettings& band, int a, int y, bool HangingTicks) {
+    BandPainter(canvas, band, a, y, HangingTicks).Paint();
 }
 
 }  // namespace rechenstab

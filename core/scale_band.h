@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
+
 #include "canvas/canvas.h"
+#include "core/scale_mode.h"
 
 namespace rechenstab {
 
-enum class ScaleMode { Linear, Logarithmic };
+// Every text on the rule is set in the canvas's default family at this size.
+constexpr int kRuleFontPoints = 9;
 
-// Everything a band reads besides its own position. One scale length s = RuleLength - 40 is one
-// decade (logarithmic) or ten units (linear).
-struct BandContext {
-    Canvas& canvas;
-    int RuleLength = 0;
-    int BandHeight = 120;
+// What a band reads besides its canvas and its own position. One scale length
+// s = RuleLength - 40 is one decade (logarithmic) or ten units (linear).
+struct BandSettings {
+    std::int64_t RuleLength = 0;
+    std::int64_t BandHeight = 120;
     ScaleMode Mode = ScaleMode::Logarithmic;
     // Number at the left index of a linear band; the right index carries NumberingBase + 10.
     int NumberingBase = 0;
@@ -28,6 +31,6 @@ struct BandContext {
 // before, ticks standing on its bottom edge ("Skale C") or hanging from its top ("Skale D").
 // The body spans x = a+20 .. a+RuleLength+19, the left index is at a+40, the right at
 // a+RuleLength. Leaves the pen in TickColor and the fill clear.
-void DrawScaleBand(const BandContext& band, int a, int y, bool HangingTicks);
+void DrawScaleBand(Canvas& canvas, const BandSettings& band, int a, int y, bool HangingTicks);
 
 }  // namespace rechenstab

@@ -3,24 +3,23 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 
-#include "canvas/image.h"
-#include "foldedrule/scene.h"
 
 namespace rechenstab {
 
 TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
     setWindowTitle(QStringLiteral("Rechenstab mit CF/DF-Skalen"));
-    resize(911, 428);
+    const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
+    resize(client);
 
     rechenst = new ui::Panel(this);
     rechenst->setObjectName(QStringLiteral("rechenst"));
-    rechenst->setGeometry(0, 0, 911, 428);
+    rechenst->setGeometry(QRect(QPoint(0, 0), client));
     rechenst->SetColor(kWhite);
 
     PB1 = new ui::PaintBox(rechenst);
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setGeometry(0, 0, 911, 428);
+    PB1->setGeometry(QRect(QPoint(0, 0), client));
     rechenst->AlignChild(PB1, ui::Align::Client);
 
     MainMenu1 = new QMenuBar(this);
@@ -40,6 +39,8 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     addAction(m1);
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture); };
+    Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
     PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y); };
@@ -49,36 +50,22 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
 void TFrstab::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
     rechenst->setGeometry(rect());
+    Model.SetPaintBoxSize(width(), height());
 }
 
-void TFrstab::FormActivate() { ResetDrag(Drag); }
+void TFrstab::FormActivate() { Model.FormActivate(); }
 
 void TFrstab::PB1Paint() {
-    Image image(PB1->width(), PB1->height());
-    Canvas canvas(image, PB1->logicalDpiY());
-    PB1Paintwmf(canvas);
-    PB1->CopyImage(image);
-}
-
-void TFrstab::PB1Paintwmf(Canvas& canvas) {
-    ++renderCount_;
-    PaintFoldedRuleScene(canvas, Drag);
+    Model.SetPixelsPerInch(PB1->logicalDpiY());
+    Model.PB1Paint();
 }
 
 // Any button grabs and any release ends every drag, so the button is not looked at.
-void TFrstab::PB1MouseDown(int x, int y) {
-    PressMouse(Drag, RuleKind::Folded, x, y, PB1->height(), PB1->ShownColor(x, y));
-}
-
-void TFrstab::PB1MouseMove(int x, int /*y*/) {
-    MoveMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
-}
-
-void TFrstab::PB1MouseUp(int x, int /*y*/) {
-    ReleaseMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
-}
+void TFrstab::PB1MouseDown(int x, int y) { Model.PB1MouseDown(x, y); }
+void TFrstab::PB1MouseMove(int x, int /*y*/) { Model.PB1MouseMove(x); }
+void TFrstab::PB1MouseUp(int x, int /*y*/) { Model.PB1MouseUp(x); }
 
 // Closing the only window ends the program, with exit code 0.
-void TFrstab::m1Click() { close(); }
+void TFrstab::m1Click() { Model.m1Click(); }
 
 }  // namespace rechenstab

@@ -3,8 +3,7 @@
 #include <QAction>
 #include <QMenuBar>
 
-#include "canvas/canvas.h"
-#include "core/drag.h"
+#include "foldedrule/model.h"
 #include "ui/form.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
@@ -23,25 +22,19 @@ public:
     QMenuBar* MainMenu1;
     QAction* m1;
 
+    // Everything the window does between an input and a picture; the handlers delegate to it.
+    FoldedRuleModel Model;
+
     void PB1Paint();
     void PB1MouseDown(int x, int y);
     void PB1MouseMove(int x, int y);
     void PB1MouseUp(int x, int y);
-    void PB1Paintwmf(Canvas& canvas);
     void FormActivate();
     void m1Click();
-
-    DragState Drag;
-
-    // How often the scene has been rendered, so that tests can tell a paint from none.
-    int RenderCount() const { return renderCount_; }
 
 protected:
     void FirstActivate() override { FormActivate(); }
     void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int renderCount_ = 0;
 };
 
 }  // namespace rechenstab

@@ -6,34 +6,33 @@
 
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
+#include "core/rule_metrics.h"
 #include "core/scale_band.h"
 
 namespace rechenstab {
 
-int FoldShiftFor(int scaleLength) {
+int FoldShiftFor(std::int64_t scaleLength) {
     const long double log10Pi = std::log10(std::numbers::pi_v<long double>);
     return RoundToPixel(double(log10Pi * scaleLength));
 }
 
 void PaintFoldedRuleScene(Canvas& canvas, const DragState& drag) {
-    const int width = canvas.Target().Width();
-    const int height = canvas.Target().Height();
-    BandContext band{.canvas = canvas, .RuleLength = width - 40, .BandHeight = (height - 60) / 4};
+    const RuleMetrics box(canvas.Target().Width(), canvas.Target().Height());
+    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
     band.SlideBodySpansTwoBands = true;
-    const std::int64_t h = band.BandHeight;
+    const std::int64_t h = box.BandHeight;
     const std::int64_t x = drag.CursorX;
 
     // The bands cover the body, so its yellow shows above and below the scales, where the mouse
     // can grab it.
     canvas.SetBrushColor(CursorColor);
     canvas.SetPenColor(CursorLineColor);
-    canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.RoundRect(ToCanvas(x - 5), 6, ToCanvas(x + 125), ToCanvas(4 * h + 38), 10, 10);
     canvas.SetBrushColor(kWhite);
     canvas.RoundRect(ToCanvas(x + 15), 26, ToCanvas(x + 105), ToCanvas(4 * h + 18), 10, 10);
 
-    const int foldShift = FoldShiftFor(band.RuleLength - 40);
+    const int foldShift = FoldShiftFor(box.ScaleLength);
     struct BandCall {
         Color fill;
         bool onSlide;
@@ -44,22 +43,23 @@ void PaintFoldedRuleScene(Canvas& canvas, const DragState& drag) {
     };
     // DF paints the body of the whole slide; C is drawn onto it, so no outline parts the two.
     const BandCall bands[] = {
-        {SlideColor, true, h + 22, true, foldShift, false},
-        {SlideColor, true, 2 * h + 22, false, 0, true},
-        {StatorColor, false, 3 * h + 24, true, 0, false},
-        {StatorColor, false, 20, false, foldShift, false},
+        {SlideColor, true, box.FoldedDFTop(), true, foldShift, false},
+        {SlideColor, true, box.FoldedCTop(), false, 0, true},
+        {StatorColor, false, box.FoldedDTop(), true, 0, false},
+        {StatorColor, false, box.FoldedCFTop(), false, foldShift, false},
     };
     for (const BandCall& call : bands) {
         canvas.SetBrushColor(call.fill);
         band.FoldShift = call.foldShift;
         band.SkipBody = call.skipBody;
-        DrawScaleBand(band, call.onSlide ? drag.SlideOffset : 0, ToCanvas(call.y), call.hanging);
+        DrawScaleBand(canvas, band, call.onSlide ? drag.SlideOffset : 0, ToCanvas(call.y),
+                      call.hanging);
     }
 
+    const std::int64_t hairline = x + kHairlineFromCursor;
     canvas.SetPenColor(CursorLineColor);
-    canvas.SetPenWidth(1);
     canvas.SetPenStyle(PenStyle::Solid);
-    canvas.Line(ToCanvas(x + 60), 18, ToCanvas(x + 60), ToCanvas(4 * h + 27));
+    canvas.Line(ToCanvas(hairline), 18, ToCanvas(hairline), ToCanvas(4 * h + 27));
 }
 
 }  // namespace rechenstab

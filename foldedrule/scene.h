@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "canvas/canvas.h"
 #include "core/drag.h"
 
@@ -11,6 +13,6 @@ void PaintFoldedRuleScene(Canvas& canvas, const DragState& drag);
 
 // How far CF and DF stand right of C and D: log10(pi) of a scale length, so that their index
 // stands over pi.
-int FoldShiftFor(int scaleLength);
+int FoldShiftFor(std::int64_t scaleLength);
 
 }  // namespace rechenstab

@@ -1,8 +1,11 @@
 // libFuzzer target for the number texts. The first byte picks what is fuzzed:
 // - even: NumberTextToValue over the remaining bytes as they are;
 // - odd: FormatNumber over a double made of the next 8 bytes, decimals from the byte after
-//   and a width from the 4 bytes after that, and its text read back.
+//   and a width from the 4 bytes after that, and its text read back; where the standard library
+//   has floating-point to_chars, also the exact digits of that double against its fixed text.
 
+#include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/exact_decimal.h"
 #include "core/number_text.h"
 
 namespace {
@@ -31,6 +35,25 @@ bool HasNonNumber(const std::string& text) {
     return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// to_chars with fraction digits enough for the smallest subnormal, trailing zeros and a bare
+// point dropped, against the exact digits with the point put in.
+void CheckExactDigits(double value) {
+    constexpr int kMostFractionDigits = 1074;
+    char buffer[DBL_MAX_10_EXP + 2 + kMostFractionDigits];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::fixed, kMostFractionDigits);
+    std::string expected(buffer, result.ptr);
+    expected.erase(expected.find_last_not_of('0') + 1);
+    if (expected.back() == '.') expected.pop_back();
+
+    const rechenstab::DecimalDigits number = rechenstab::ExactDecimalDigits(value);
+    std::string exact = number.digits;
+    if (number.pointPos < exact.size()) exact.insert(number.pointPos, 1, '.');
+    if (exact != expected) Fail("exact digits differ from to_chars", value, 0, 0, exact, 0);
+}
+#endif
+
 void ReadText(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = rechenstab::NumberTextToValue(text);
@@ -46,6 +69,9 @@ void FormatAndReadBack(const std::uint8_t* data, std::size_t size) {
     std::int32_t width;
     std::memcpy(&width, bytes + 9, sizeof width);
 
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    if (std::isfinite(value)) CheckExactDigits(value);
+#endif
     const std::string text = rechenstab::FormatNumber(value, width, decimals);
     if (HasNonNumber(text)) Fail("text shows a non-number", value, width, decimals, text, 0);
     if (std::isnan(value) != text.empty()) Fail("empty text", value, width, decimals, text, 0);

@@ -2,8 +2,6 @@
 
 #include <QResizeEvent>
 
-#include "canvas/image.h"
-#include "sliderule/scene.h"
 #include "ui/label.h"
 
 namespace rechenstab {
@@ -12,28 +10,30 @@ namespace {
 const QString kVerdana = QStringLiteral("Verdana");
 constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr Color kNavy = 0x000080;
+// RG1's ItemIndex: 1 is logarithmic, every other value linear.
+constexpr int kLogarithmicItem = 1;
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
+TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Rechenstab"));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
-    resize(1164, 684);
+    const QSize client(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight);
+    resize(client);
 
     rechenst = new ui::Panel(this);
     rechenst->setObjectName(QStringLiteral("rechenst"));
-    rechenst->setGeometry(0, 0, 1164, 684);
+    rechenst->setGeometry(QRect(QPoint(0, 0), client));
     rechenst->SetColor(kWhite);
 
     PB1 = new ui::PaintBox(rechenst);
     PB1->setObjectName(QStringLiteral("PB1"));
-    PB1->setGeometry(0, 0, 1164, 539);
 
     Panel3 = new ui::Panel(rechenst);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setGeometry(0, 539, 1164, 145);
     Panel3->SetColor(kPanelGrey);
+    PlaceRuleAndPanel();
 
     RG1 = new ui::RadioGroup(QStringLiteral("Skalenart"),
                              {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2,
@@ -64,13 +64,11 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
                                                 "Der Läufer wird durch Klicken auf den gelben\n"
                                                 "Rahmen verschoben."));
 
-    rechenst->AlignChild(Panel3, ui::Align::Bottom);
-    rechenst->AlignChild(PB1, ui::Align::Client);
-
     setTabOrder(SG1, RG1->Button(0));
     setTabOrder(RG1->Button(0), RG1->Button(1));
     SG1->setFocus();
 
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -82,42 +80,35 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent) {
 void TForm1::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
     rechenst->setGeometry(rect());
+    Model.SetClientSize(width(), height());
+    PlaceRuleAndPanel();
 }
 
-void TForm1::FormActivate() {
-    Drag.SlideDragging = false;
-    Drag.CursorDragging = false;
-    WriteReadingsHeaders(*this);
-    Drag.SlideOffset = 0;
-    Drag.CursorX = kStartCursorX;
+void TForm1::PlaceRuleAndPanel() {
+    const int boxHeight = Model.Height();
+    PB1->setGeometry(0, 0, Model.Width(), boxHeight);
+    Panel3->setGeometry(0, boxHeight, Model.ClientWidth(), Model.ClientHeight() - boxHeight);
+    Panel3->setVisible(Model.PanelVisible());
 }
+
+void TForm1::FormActivate() { Model.FormActivate(); }
 
 void TForm1::PB1Paint() {
-    Image image(PB1->width(), PB1->height());
-    Canvas canvas(image, PB1->logicalDpiY());
-    PB1Paintwmf(canvas);
-    PB1->CopyImage(image);
+    Model.SetScaleMode(RG1->ItemIndex() == kLogarithmicItem ? ScaleMode::Logarithmic
+                                                              : ScaleMode::Linear);
+    Model.SetPixelsPerInch(PB1->logicalDpiY());
+    Model.PB1Paint();
 }
 
-void TForm1::PB1Paintwmf(Canvas& canvas) {
-    ++renderCount_;
-    PaintSlideRuleScene(canvas, Drag, RG1->ItemIndex(), *this);
+void TForm1::PB1DblClick() {
+    Model.PB1DblClick();
+    PlaceRuleAndPanel();
 }
-
-void TForm1::PB1DblClick() { Panel3->setVisible(Panel3->isHidden()); }
 
 // Any button grabs and any release ends every drag, so the button is not looked at.
-void TForm1::PB1MouseDown(int x, int y) {
-    PressMouse(Drag, RuleKind::CD, x, y, PB1->height(), PB1->ShownColor(x, y));
-}
-
-void TForm1::PB1MouseMove(int x, int /*y*/) {
-    MoveMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
-}
-
-void TForm1::PB1MouseUp(int x, int /*y*/) {
-    ReleaseMouse(Drag, x, PB1->width(), [this] { PB1Paint(); });
-}
+void TForm1::PB1MouseDown(int x, int y) { Model.PB1MouseDown(x, y); }
+void TForm1::PB1MouseMove(int x, int /*y*/) { Model.PB1MouseMove(x); }
+void TForm1::PB1MouseUp(int x, int /*y*/) { Model.PB1MouseUp(x); }
 
 void TForm1::SetCell(int column, int row, const std::string& text) {
     SG1->SetCell(column, row, text);

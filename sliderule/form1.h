@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "canvas/canvas.h"
-#include "core/drag.h"
+#include "sliderule/model.h"
 #include "sliderule/readings_grid.h"
 #include "ui/form.h"
 #include "ui/paint_box.h"
@@ -30,19 +29,16 @@ public:
     QLabel* Label2;
     QLabel* Label3;
 
-    DragState Drag;
+    // Everything the window does between an input and a picture; the handlers delegate to it.
+    SlideRuleModel Model;
 
     void FormActivate();
     // Renders the scene at PB1's size and puts it on screen before returning.
     void PB1Paint();
-    void PB1Paintwmf(Canvas& canvas);
     void PB1DblClick();
     void PB1MouseDown(int x, int y);
     void PB1MouseMove(int x, int y);
     void PB1MouseUp(int x, int y);
-
-    // How often the scene has been rendered, so that tests can tell a paint from a repaint.
-    int RenderCount() const { return renderCount_; }
 
     void SetCell(int column, int row, const std::string& text) override;
     std::string Cell(int column, int row) const override;
@@ -53,7 +49,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    int renderCount_ = 0;
+    // PB1 and Panel3 where the model's client area puts them.
+    void PlaceRuleAndPanel();
 };
 
 }  // namespace rechenstab

@@ -6,7 +6,6 @@
 
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "sliderule/scene.h"
 
 namespace rechenstab {
 namespace {
@@ -30,6 +29,11 @@ double Normalise(double v) {
     return v;
 }
 
+// Pixels from D's left index to the hairline.
+std::int32_t HairlineFromLeftIndex(const DragState& drag) {
+    return WrapToInt32(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
+}
+
 std::string Text(double v) { return std::isfinite(v) ? FormatNumber(v, 1, 2) : kNoReading; }
 
 void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
@@ -40,7 +44,7 @@ void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_
     readings.SetCell(2, 1, Text(v));
     readings.SetCell(1, 1, "1");
     readings.SetCell(1, 2, std::isfinite(v) ? Text(Normalise(10 / v)) : kNoReading);
-    const std::int32_t hairline = WrapToInt32(std::int64_t{drag.CursorX} + 20);
+    const std::int32_t hairline = HairlineFromLeftIndex(drag);
     readings.SetCell(2, 3, Text(Normalise(PowerOfTen(hairline, s))));
     readings.SetCell(1, 3, Text(Normalise(PowerOfTen(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
 }
@@ -57,7 +61,7 @@ void WriteLinear(ReadingsGrid& readings, const DragState& drag, std::int32_t s) 
     readings.SetCell(2, 1, Text(v));
     readings.SetCell(1, 1, "0");
     readings.SetCell(1, 2, Text(10 - v));
-    const std::int32_t hairline = WrapToInt32(std::int64_t{drag.CursorX} + 20);
+    const std::int32_t hairline = HairlineFromLeftIndex(drag);
     readings.SetCell(2, 3, Text(LinearReading(hairline, s)));
     readings.SetCell(1, 3, Text(LinearReading(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
 }
@@ -95,7 +99,8 @@ void WriteRowLabels(ReadingsGrid& readings, ScaleMode mode) {
 }
 
 void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag,
-                   std::int32_t scaleLength) {
+                   const RuleMetrics& box) {
+    const auto scaleLength = std::int32_t(box.ScaleLength);
     if (scaleLength <= 0) {
         for (int row = 1; row <= 3; ++row) {
             readings.SetCell(1, row, kNoReading);

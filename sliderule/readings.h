@@ -3,18 +3,22 @@
 #include <cstdint>
 
 #include "core/drag.h"
-#include "core/scale_band.h"
+#include "core/rule_metrics.h"
+#include "core/scale_mode.h"
 #include "sliderule/readings_grid.h"
 
 namespace rechenstab {
+
+// The activation's header texts of the readings table.
+void WriteReadingsHeaders(ReadingsGrid& readings);
 
 // The labels of the two index rows, which name the index after the scale kind.
 void WriteRowLabels(ReadingsGrid& readings, ScaleMode mode);
 
 // What each scale shows at the other's index and under the hairline, then the task line that
-// states the calculation the setting performs; `scaleLength` pixels are one decade or ten units.
+// states the calculation the setting performs; a scale length is one decade or ten units.
 void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag,
-                   std::int32_t scaleLength);
+                   const RuleMetrics& box);
 
 // Shown where a reading has no number: the rule is too narrow to have a scale, or the slide
 // stands so many decades away that the power leaves the range of a double.

@@ -50,11 +50,6 @@ void PaintBox::CopyImage(const Image& image) {
     repaint();
 }
 
-std::optional<Color> PaintBox::ShownColor(int x, int y) const {
-    if (!rect().contains(x, y) || !shown_.valid(x, y)) return std::nullopt;
-    return Color(shown_.pixel(x, y) & 0xFFFFFFu);
-}
-
 void PaintBox::paintEvent(QPaintEvent* event) {
     if (!showingCopy_ && OnPaint) {
         FlagScope scope(painting_);

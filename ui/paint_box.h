@@ -4,9 +4,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 
-#include "canvas/color.h"
 #include "canvas/image.h"
 
 namespace rechenstab::ui {
@@ -29,8 +27,6 @@ public:
     // it on screen before returning. An empty image leaves the shown picture as it is.
     void CopyImage(const Image& image);
 
-    // The colour of the shown picture at (x, y); none outside the box or the picture.
-    std::optional<Color> ShownColor(int x, int y) const;
     const QImage& ShownImage() const { return shown_; }
 
 protected:

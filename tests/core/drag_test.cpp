@@ -47,16 +47,17 @@ TEST_P(DragScripts, EndStateAndPaintCount) {
     DragState drag = s.start;
     int paints = 0;
     auto paint = [&] { ++paints; };
+    const RuleMetrics box(s.width, s.height);
     for (const Step& step : s.steps) {
         switch (step.kind) {
             case Step::Down:
-                PressMouse(drag, s.rule, step.x, step.y, s.height, step.shown);
+                PressMouse(drag, s.rule, box, step.x, step.y, step.shown);
                 break;
             case Step::Move:
-                MoveMouse(drag, step.x, s.width, paint);
+                MoveMouse(drag, box, step.x, paint);
                 break;
             case Step::Up:
-                ReleaseMouse(drag, step.x, s.width, paint);
+                ReleaseMouse(drag, box, step.x, paint);
                 break;
         }
     }
@@ -165,27 +166,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Drag, PaintsSlideBeforeCursor) {
     DragState drag{0, 150, 0, false, false};
-    PressMouse(drag, RuleKind::CD, 300, 100, 539, kWhite);
-    PressMouse(drag, RuleKind::CD, 200, 12, 539, CursorColor);
+    const RuleMetrics box(1164, 539);
+    PressMouse(drag, RuleKind::CD, box, 300, 100, kWhite);
+    PressMouse(drag, RuleKind::CD, box, 200, 12, CursorColor);
     std::vector<std::pair<int, int>> painted;
-    MoveMouse(drag, 260, 1164, [&] { painted.push_back({drag.SlideOffset, drag.CursorX}); });
+    MoveMouse(drag, box, 260, [&] { painted.push_back({drag.SlideOffset, drag.CursorX}); });
     const std::vector<std::pair<int, int>> expected = {{210, 150}, {210, 210}};
     EXPECT_EQ(expected, painted);
 }
 
-TEST(Drag, ResetStopsDragsAndLeavesTheGrabOffset) {
-    DragState drag{77, 900, 33, true, true};
-    ResetDrag(drag);
-    EXPECT_EQ(0, drag.SlideOffset);
-    EXPECT_EQ(150, drag.CursorX);
-    EXPECT_EQ(33, drag.GrabOffset);
-    EXPECT_FALSE(drag.SlideDragging);
-    EXPECT_FALSE(drag.CursorDragging);
-}
-
 TEST(Drag, PressOutsideThePaintBoxMatchesNoColour) {
     DragState drag{0, 150, 0, false, false};
-    PressMouse(drag, RuleKind::CD, -5, 12, 539, std::nullopt);
+    PressMouse(drag, RuleKind::CD, RuleMetrics(1164, 539), -5, 12, std::nullopt);
     EXPECT_FALSE(drag.CursorDragging);
     EXPECT_FALSE(drag.SlideDragging);
 }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/extended.h"
+
 namespace rechenstab {
 namespace {
 
@@ -145,11 +147,6 @@ TEST(NumberTextToValueTest, ReadsDecimalText) {
         {"0,010946", 0.010946},
         // The mantissa needs 58 bits: exact in long double, where 10^18 is exact too.
         {",190114446306742588", 0.190114446306742588},
-        // 5341874188402 / 10^7 rounded to 64 bits lies exactly halfway between two doubles;
-        // the second rounding goes to the even one, below the double nearest to the text.
-        {"534187,4188402", std::nextafter(534187.4188402, 0.0)},
-        // The same the other way: above the nearest double.
-        {"16308,190877", std::nextafter(16308.190877, kInfinity)},
 
         {"1e999999999999", kInfinity},
         {"-1E999999999999", -kInfinity},
@@ -183,6 +180,43 @@ TEST(NumberTextToValueTest, ReadsDecimalText) {
         const double value = NumberTextToValue(c.text);
         EXPECT_EQ(value, c.expected);
         EXPECT_EQ(std::signbit(value), std::signbit(c.expected));
+    }
+}
+
+// Texts whose quotient of mantissa and power of ten, rounded to the 64-bit significand of x87,
+// lies exactly halfway between two doubles: the second rounding, to double, goes to the even one
+// and lands a unit off the double nearest to the text. Rounded from binary128 or computed in
+// double, the same quotients give the nearest double.
+struct DoubleRoundingCase {
+    std::string_view text;
+    double x87;
+    double nearest;
+};
+
+const DoubleRoundingCase kDoubleRoundingCases[] = {
+    // 5341874188402 / 10^7: below the nearest double.
+    {"534187,4188402", std::nextafter(534187.4188402, 0.0), 534187.4188402},
+    // 16308190877 / 10^6: above it.
+    {"16308,190877", std::nextafter(16308.190877, kInfinity), 16308.190877},
+};
+
+TEST(NumberTextToValueTest, PinsX87DoubleRounding) {
+    if (!kExtendedIsX87) {
+        GTEST_SKIP() << "long double has no 64-bit significand here";
+    }
+    for (const DoubleRoundingCase& c : kDoubleRoundingCases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+        EXPECT_EQ(NumberTextToValue(c.text), c.x87);
+    }
+}
+
+TEST(NumberTextToValueTest, ReadsNearestDoubleWithoutX87) {
+    if (kExtendedIsX87) {
+        GTEST_SKIP() << "long double is x87 here, which rounds these texts twice";
+    }
+    for (const DoubleRoundingCase& c : kDoubleRoundingCases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.text << '"');
+        EXPECT_EQ(NumberTextToValue(c.text), c.nearest);
     }
 }
 

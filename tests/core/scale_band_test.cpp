@@ -14,15 +14,11 @@ namespace {
 
 // One band drawn onto a fresh white image the size of a paint box.
 struct BandFixture {
-    BandFixture(int width, int height, const BandContext& settings, int a, int y, bool hanging,
+    BandFixture(int width, int height, const BandSettings& settings, int a, int y, bool hanging,
                 Color fill = SlideColor)
         : image(width, height), canvas(image) {
         canvas.SetBrushColor(fill);
-        DrawScaleBand(
-            BandContext{canvas, settings.RuleLength, settings.BandHeight, settings.Mode,
-                        settings.NumberingBase, settings.FoldShift, settings.SkipBody,
-                        settings.SlideBodySpansTwoBands},
-            a, y, hanging);
+        DrawScaleBand(canvas, settings, a, y, hanging);
     }
 
     int TextTop(std::string_view text) const {
@@ -49,17 +45,12 @@ struct BandFixture {
     RecordingCanvas canvas;
 };
 
-Image scratch(1, 1);
-Canvas scratchCanvas(scratch);
-
-BandContext Settings(int ruleLength, int bandHeight, ScaleMode mode = ScaleMode::Logarithmic) {
-    BandContext band{scratchCanvas, ruleLength, bandHeight};
-    band.Mode = mode;
-    return band;
+BandSettings Settings(int ruleLength, int bandHeight, ScaleMode mode = ScaleMode::Logarithmic) {
+    return {.RuleLength = ruleLength, .BandHeight = bandHeight, .Mode = mode};
 }
 
-BandContext Folded(int ruleLength, int bandHeight, int foldShift) {
-    BandContext band = Settings(ruleLength, bandHeight);
+BandSettings Folded(int ruleLength, int bandHeight, int foldShift) {
+    BandSettings band = Settings(ruleLength, bandHeight);
     band.FoldShift = foldShift;
     band.SlideBodySpansTwoBands = true;
     return band;
@@ -170,7 +161,7 @@ TEST(ScaleBand, FoldedRuleBodyHeights) {
     const std::vector<Case> cases = {
         {SlideColor, false, 261}, {StatorColor, false, 141}, {SlideColor, true, -1}};
     for (const Case& c : cases) {
-        BandContext settings = Folded(400, 120, 0);
+        BandSettings settings = Folded(400, 120, 0);
         settings.SkipBody = c.skipBody;
         const BandFixture band(500, 300, settings, 0, 20, true, c.fill);
         const int x = 30;  // inside the body, clear of ticks and texts
@@ -200,7 +191,7 @@ std::vector<std::string> Texts(const BandFixture& band) {
 }
 
 TEST(ScaleBand, NumberingOfLinearAndLogarithmicBands) {
-    BandContext linear = Settings(1124, 120, ScaleMode::Linear);
+    BandSettings linear = Settings(1124, 120, ScaleMode::Linear);
     linear.NumberingBase = 10;
     const BandFixture base10(1200, 300, linear, 0, 20, true, StatorColor);
     const std::vector<std::string> expected = {
@@ -208,7 +199,7 @@ TEST(ScaleBand, NumberingOfLinearAndLogarithmicBands) {
         "19",      "10,5", "11,5", "12,5", "13,5", "14,5", "15,5", "16,5", "17,5", "18,5", "19,5"};
     EXPECT_EQ(expected, Texts(base10));
 
-    BandContext log = linear;
+    BandSettings log = linear;
     log.Mode = ScaleMode::Logarithmic;
     const BandFixture logBand(1200, 300, log, 0, 20, true, StatorColor);
     const std::vector<std::string> logTexts = Texts(logBand);
@@ -222,7 +213,6 @@ TEST(ScaleBand, LeavesPenAndFillForTheNextCaller) {
     const BandFixture band(200, 200, Settings(120, 20), 0, 20, false);
     EXPECT_EQ(TickColor, band.canvas.PenColor());
     EXPECT_EQ(BrushStyle::Clear, band.canvas.BrushStyleNow());
-    EXPECT_EQ(1, band.canvas.PenWidth());
 }
 
 TEST(ScaleBand, DegenerateSizesDrawWithoutFailing) {

@@ -12,12 +12,10 @@
 #include <optional>
 #include <string>
 
-#include "canvas/canvas.h"
-#include "canvas/image.h"
 #include "core/drag.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
-#include "foldedrule/scene.h"
+#include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
@@ -26,23 +24,12 @@
 namespace rechenstab {
 namespace {
 
-// What the window's paint box should show for `drag`, rendered without it.
-QImage HeadlessPicture(const DragState& drag, QSize size, int dpi) {
-    Image image(size.width(), size.height());
-    Canvas canvas(image, dpi);
-    PaintFoldedRuleScene(canvas, drag);
-    return ToQImage(image);
-}
-
 QImage Expected(const TFrstab& form) {
-    return HeadlessPicture(form.Drag, form.PB1->size(), form.PB1->logicalDpiY());
+    return FoldedRulePicture(form.Model.Drag, form.PB1->size(), form.PB1->logicalDpiY());
 }
 
-DragState Reset() {
-    DragState drag;
-    ResetDrag(drag);
-    return drag;
-}
+// The drag state right after activation.
+DragState Reset() { return {.SlideOffset = 0, .CursorX = kStartCursorX}; }
 
 QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 
@@ -136,7 +123,7 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
         QTest::mouseRelease(twin.PB1, Qt::LeftButton, {}, c.release);
         QCoreApplication::processEvents();
 
-        ExpectSameDrag(form.Drag, twin.Drag);
+        ExpectSameDrag(form.Model.Drag, twin.Model.Drag);
         EXPECT_EQ(form.PB1->ShownImage(), twin.PB1->ShownImage());
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.rechenst->isVisible());
@@ -149,7 +136,7 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
 
 TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
     TFrstab form;
-    form.Drag = {.SlideOffset = 90, .CursorX = 500, .GrabOffset = 0, .SlideDragging = true,
+    form.Model.Drag = {.SlideOffset = 90, .CursorX = 500, .GrabOffset = 0, .SlideDragging = true,
                  .CursorDragging = true};
     WithoutActivation filter(form);
     ShowAndWait(form);
@@ -162,24 +149,24 @@ TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
     ASSERT_EQ(shown.size(), QSize(911, 428));
     EXPECT_EQ(Rgb(shown, 210, 200), CursorLineColor);
     EXPECT_EQ(Rgb(shown, 200, 12), CursorColor);
-    EXPECT_EQ(shown, HeadlessPicture(Reset(), shown.size(), form.PB1->logicalDpiY()));
+    EXPECT_EQ(shown, FoldedRulePicture(Reset(), shown.size(), form.PB1->logicalDpiY()));
     EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), shown);
 }
 
 TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint) {
     TFrstab form;
-    form.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
+    form.Model.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
                  .CursorDragging = true};
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
     ActivateAndWait(form);
-    ExpectSameDrag(form.Drag, {.SlideOffset = 0, .CursorX = 150, .GrabOffset = 3,
+    ExpectSameDrag(form.Model.Drag, {.SlideOffset = 0, .CursorX = 150, .GrabOffset = 3,
                                .SlideDragging = false, .CursorDragging = false});
 
     const DragState set{.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0,
                         .SlideDragging = true, .CursorDragging = false};
-    form.Drag = set;
+    form.Model.Drag = set;
     ShowAndWait(other);
     ActivateAndWait(other);
     EXPECT_FALSE(form.isActiveWindow());
@@ -187,12 +174,12 @@ TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint
     form.hide();
     ShowAndWait(form);
     ActivateAndWait(form);
-    ExpectSameDrag(form.Drag, set);
+    ExpectSameDrag(form.Model.Drag, set);
 
     QCoreApplication::processEvents();
-    const int before = form.RenderCount();
+    const int before = form.Model.RenderCount();
     form.FormActivate();
-    EXPECT_EQ(form.RenderCount(), before);
+    EXPECT_EQ(form.Model.RenderCount(), before);
 }
 
 // --- Dragging -----------------------------------------------------------------------------
@@ -224,14 +211,14 @@ TEST(FoldedWindowDrag, PressMoveAndReleaseOnTheBoxMoveCursorOrSlide) {
         QTest::mousePress(form.PB1, c.button, {}, c.press);
         QTest::mouseMove(form.PB1, c.to);
         // Each step is on the screen when the handler returns.
-        EXPECT_EQ(form.Drag.CursorX, c.cursorX);
-        EXPECT_EQ(form.Drag.SlideOffset, c.slideOffset);
+        EXPECT_EQ(form.Model.Drag.CursorX, c.cursorX);
+        EXPECT_EQ(form.Model.Drag.SlideOffset, c.slideOffset);
         EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), Expected(form));
         QTest::mouseRelease(form.PB1, c.button, {}, c.to);
-        EXPECT_FALSE(form.Drag.CursorDragging);
-        EXPECT_FALSE(form.Drag.SlideDragging);
-        EXPECT_EQ(form.Drag.CursorX, c.cursorX);
-        EXPECT_EQ(form.Drag.SlideOffset, c.slideOffset);
+        EXPECT_FALSE(form.Model.Drag.CursorDragging);
+        EXPECT_FALSE(form.Model.Drag.SlideDragging);
+        EXPECT_EQ(form.Model.Drag.CursorX, c.cursorX);
+        EXPECT_EQ(form.Model.Drag.SlideOffset, c.slideOffset);
         const QImage shown = form.PB1->ShownImage();
         EXPECT_EQ(shown, Expected(form));
         EXPECT_EQ(Rgb(shown, c.cursorX + 60, 200), CursorLineColor);
@@ -289,15 +276,15 @@ TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
             ShowAndWait(form);
             ActivateAndWait(form);
             QCoreApplication::processEvents();
-            const DragState before = form.Drag;
-            const int renders = form.RenderCount();
+            const DragState before = form.Model.Drag;
+            const int renders = form.Model.RenderCount();
             Press(form, path, c.key, c.modifiers);
             QCoreApplication::processEvents();
             EXPECT_EQ(form.isVisible(), !c.closes);
             EXPECT_EQ(watch.closes, c.closes ? 1 : 0);
             if (!c.closes) {
-                ExpectSameDrag(form.Drag, before);
-                EXPECT_EQ(form.RenderCount(), renders);
+                ExpectSameDrag(form.Model.Drag, before);
+                EXPECT_EQ(form.Model.RenderCount(), renders);
             }
         }
     }
@@ -320,7 +307,7 @@ TEST(FoldedWindowEsc, EscClosesInTheMiddleOfADrag) {
             QWindow* window = form.windowHandle();
             QTest::mousePress(window, Qt::LeftButton, {}, c.press);
             QTest::mouseMove(window, c.press + QPoint(40, 0));
-            ASSERT_TRUE(form.Drag.CursorDragging || form.Drag.SlideDragging);
+            ASSERT_TRUE(form.Model.Drag.CursorDragging || form.Model.Drag.SlideDragging);
             Press(form, path, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::processEvents();
             EXPECT_FALSE(form.isVisible());

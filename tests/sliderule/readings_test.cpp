@@ -26,7 +26,7 @@ struct Case {
 
 MemoryReadingsGrid Readings(const Case& c) {
     MemoryReadingsGrid grid;
-    WriteReadings(grid, c.mode, DragState{c.slide, c.cursor}, c.width - 80);
+    WriteReadings(grid, c.mode, DragState{c.slide, c.cursor}, RuleMetrics(c.width, 539));
     return grid;
 }
 
@@ -108,7 +108,7 @@ TEST(Readings, SceneWritesHeadersLabelsAndReadings) {
     WriteReadingsHeaders(grid);
     Image image(1164, 539);
     Canvas canvas(image);
-    PaintSlideRuleScene(canvas, DragState{300, 150}, kLogarithmicItem, grid);
+    PaintSlideRuleScene(canvas, DragState{300, 150}, ScaleMode::Logarithmic, grid);
     const std::vector<std::vector<std::string>> expected = {
         {"", "obere Skale", "untere Skale"},
         {"obere Einheit", "1", "1,89"},

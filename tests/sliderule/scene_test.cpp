@@ -12,10 +12,10 @@ namespace rechenstab {
 namespace {
 
 struct Scene {
-    Scene(int width, int height, int slide, int cursor, int item = kLogarithmicItem)
+    Scene(int width, int height, int slide, int cursor, ScaleMode mode = ScaleMode::Logarithmic)
         : image(width, height) {
         Canvas canvas(image);
-        PaintSlideRuleScene(canvas, DragState{slide, cursor}, item, readings);
+        PaintSlideRuleScene(canvas, DragState{slide, cursor}, mode, readings);
     }
     Image image;
     MemoryReadingsGrid readings;
@@ -132,13 +132,11 @@ TEST(SlideRuleScene, SlideCopiesStandOneScaleLengthAway) {
 
 TEST(SlideRuleScene, LinearModeRedrawsTheBands) {
     const Scene log(1164, 539, 0, 150);
-    for (int item : {0, 2, -1}) {
-        const Scene linear(1164, 539, 0, 150, item);
-        EXPECT_EQ("obere Null", linear.readings.Cell(0, 1));
-        // 5 units of s = 1084 stand at 582 on a linear band; the logarithmic 5 is at 798.
-        EXPECT_EQ(TickColor, linear.image.Pixel(582, 100)) << item;
-        EXPECT_NE(TickColor, log.image.Pixel(582, 100));
-    }
+    const Scene linear(1164, 539, 0, 150, ScaleMode::Linear);
+    EXPECT_EQ("obere Null", linear.readings.Cell(0, 1));
+    // 5 units of s = 1084 stand at 582 on a linear band; the logarithmic 5 is at 798.
+    EXPECT_EQ(TickColor, linear.image.Pixel(582, 100));
+    EXPECT_NE(TickColor, log.image.Pixel(582, 100));
     EXPECT_EQ("obere Einheit", log.readings.Cell(0, 1));
     EXPECT_EQ("untere Einheit", log.readings.Cell(0, 2));
 }

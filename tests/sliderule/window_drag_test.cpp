@@ -7,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "canvas/canvas.h"
-#include "canvas/image.h"
 #include "core/rule_colors.h"
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
-#include "sliderule/scene.h"
+#include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "ui/app.h"
 
@@ -24,17 +22,14 @@ struct Rendered {
     MemoryReadingsGrid readings;
 };
 
-// The picture and readings the window should show for `drag`, rendered without it.
+// The picture and readings the window should show for `drag`, from a model of its own.
 Rendered Headless(const TForm1& form, int slideOffset, int cursorX) {
     Rendered out;
-    WriteReadingsHeaders(out.readings);
     DragState drag;
     drag.SlideOffset = slideOffset;
     drag.CursorX = cursorX;
-    Image image(form.PB1->width(), form.PB1->height());
-    Canvas canvas(image, form.PB1->logicalDpiY());
-    PaintSlideRuleScene(canvas, drag, kLogarithmicItem, out.readings);
-    out.picture = ToQImage(image);
+    out.picture = SlideRulePicture(drag, ScaleMode::Logarithmic, form.PB1->size(),
+                                   form.PB1->logicalDpiY(), &out.readings);
     return out;
 }
 
@@ -49,8 +44,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QCoreApplication::processEvents();
         ASSERT_EQ(form.PB1->size(), QSize(1164, 539));
-        ASSERT_EQ(form.Drag.SlideOffset, 0);
-        ASSERT_EQ(form.Drag.CursorX, 150);
+        ASSERT_EQ(form.Model.Drag.SlideOffset, 0);
+        ASSERT_EQ(form.Model.Drag.CursorX, 150);
     }
 
     QPoint InWindow(int x, int y) const { return form.PB1->mapTo(&form, QPoint(x, y)); }
@@ -64,8 +59,8 @@ protected:
 
     // Picture, grid and task line against a headless render of the same positions.
     void ExpectShows(int slideOffset, int cursorX) {
-        EXPECT_EQ(form.Drag.SlideOffset, slideOffset);
-        EXPECT_EQ(form.Drag.CursorX, cursorX);
+        EXPECT_EQ(form.Model.Drag.SlideOffset, slideOffset);
+        EXPECT_EQ(form.Model.Drag.CursorX, cursorX);
         const Rendered expected = Headless(form, slideOffset, cursorX);
         EXPECT_TRUE(form.PB1->ShownImage() == expected.picture)
             << "picture differs from slide " << slideOffset << ", cursor " << cursorX;
@@ -82,14 +77,14 @@ protected:
 };
 
 TEST_F(DragWindow, SlideFollowsTheUpperBandAndShowsItsReadingsAtEveryStep) {
-    ASSERT_NE(form.PB1->ShownColor(300, 100), CursorColor);
+    ASSERT_NE(form.Model.ShownColor(300, 100), CursorColor);
     Press(300, 100);
-    EXPECT_TRUE(form.Drag.SlideDragging);
-    EXPECT_FALSE(form.Drag.CursorDragging);
+    EXPECT_TRUE(form.Model.Drag.SlideDragging);
+    EXPECT_FALSE(form.Model.Drag.CursorDragging);
     for (int x : {340, 450, 520, 600}) {
         SCOPED_TRACE(x);
         Move(x, 100);
-        EXPECT_TRUE(form.Drag.SlideDragging);
+        EXPECT_TRUE(form.Model.Drag.SlideDragging);
         ExpectShows(x - 300, 150);
     }
     // Slide 300, cursor 150, read before the button comes up.
@@ -104,34 +99,34 @@ TEST_F(DragWindow, SlideFollowsTheUpperBandAndShowsItsReadingsAtEveryStep) {
     EXPECT_EQ(form.Label2->text(), QString::fromUtf8("1,89 · 7,59 = 14,3"));
 
     Release(600, 100);
-    EXPECT_FALSE(form.Drag.SlideDragging);
+    EXPECT_FALSE(form.Model.Drag.SlideDragging);
     ExpectShows(300, 150);
     EXPECT_EQ(form.SG1->Cell(1, 3), "7,59");
     EXPECT_EQ(form.Label2->text(), QString::fromUtf8("1,89 · 7,59 = 14,3"));
 }
 
 TEST_F(DragWindow, CursorFollowsItsYellowFrameAndTheRingMovesWithIt) {
-    ASSERT_EQ(form.PB1->ShownColor(200, 12), CursorColor);
+    ASSERT_EQ(form.Model.ShownColor(200, 12), CursorColor);
     Press(200, 12);
-    EXPECT_TRUE(form.Drag.CursorDragging);
-    EXPECT_FALSE(form.Drag.SlideDragging);
-    EXPECT_EQ(form.Drag.GrabOffset, 50);
+    EXPECT_TRUE(form.Model.Drag.CursorDragging);
+    EXPECT_FALSE(form.Model.Drag.SlideDragging);
+    EXPECT_EQ(form.Model.Drag.GrabOffset, 50);
     for (int x : {230, 260, 300}) {
         SCOPED_TRACE(x);
         Move(x, 40);
         ExpectShows(0, x - 50);
     }
     Release(300, 40);
-    EXPECT_FALSE(form.Drag.CursorDragging);
+    EXPECT_FALSE(form.Model.Drag.CursorDragging);
     ExpectShows(0, 250);
     // The ring's top strip now runs from 246 to 373 inside the blue frame at 245 and 374, and
     // where it started there is none of it left.
-    EXPECT_EQ(form.PB1->ShownColor(245, 12), CursorLineColor);
-    EXPECT_EQ(form.PB1->ShownColor(374, 12), CursorLineColor);
+    EXPECT_EQ(form.Model.ShownColor(245, 12), CursorLineColor);
+    EXPECT_EQ(form.Model.ShownColor(374, 12), CursorLineColor);
     for (int x = 246; x <= 373; ++x)
-        EXPECT_EQ(form.PB1->ShownColor(x, 12), CursorColor) << x;
+        EXPECT_EQ(form.Model.ShownColor(x, 12), CursorColor) << x;
     for (int x = 146; x <= 244; ++x)
-        EXPECT_NE(form.PB1->ShownColor(x, 12), CursorColor) << x;
+        EXPECT_NE(form.Model.ShownColor(x, 12), CursorColor) << x;
     // The slide's index still stands on 1 of D; only the cursor's reading moved on from 1,43.
     EXPECT_EQ(form.SG1->Cell(2, 1), "1");
     EXPECT_NE(form.SG1->Cell(2, 3), "1,43");
@@ -156,21 +151,21 @@ TEST_F(DragWindow, ReleaseEndsTheDragAndLaterMovesChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Drag.SlideOffset = 0;
-        form.Drag.CursorX = 150;
+        form.Model.Drag.SlideOffset = 0;
+        form.Model.Drag.CursorX = 150;
         form.PB1Paint();
         Press(c.press.x(), c.press.y());
         Move((c.press.x() + c.releaseX) / 2, c.press.y());
         Release(c.releaseX, c.press.y());
-        EXPECT_FALSE(form.Drag.SlideDragging);
-        EXPECT_FALSE(form.Drag.CursorDragging);
+        EXPECT_FALSE(form.Model.Drag.SlideDragging);
+        EXPECT_FALSE(form.Model.Drag.CursorDragging);
         ExpectShows(c.slideOffset, c.cursorX);
 
-        const int renders = form.RenderCount();
+        const int renders = form.Model.RenderCount();
         for (int x : {c.releaseX + 80, c.press.x(), 20})
             Move(x, c.press.y());
         QCoreApplication::processEvents();
-        EXPECT_EQ(form.RenderCount(), renders);
+        EXPECT_EQ(form.Model.RenderCount(), renders);
         ExpectShows(c.slideOffset, c.cursorX);
     }
     EXPECT_TRUE(form.Panel3->isVisible());

@@ -20,7 +20,8 @@
 #include "core/rule_colors.h"
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
-#include "sliderule/scene.h"
+#include "sliderule/readings.h"
+#include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
@@ -29,19 +30,6 @@
 
 namespace rechenstab {
 namespace {
-
-// What the window should show for `drag`, rendered without it; `readings` ends up as the
-// window's table should.
-QImage HeadlessPicture(const DragState& drag, int itemIndex, QSize size,
-                       MemoryReadingsGrid* readings = nullptr) {
-    MemoryReadingsGrid own;
-    MemoryReadingsGrid& grid = readings ? *readings : own;
-    WriteReadingsHeaders(grid);
-    Image image(size.width(), size.height());
-    Canvas canvas(image);
-    PaintSlideRuleScene(canvas, drag, itemIndex, grid);
-    return ToQImage(image);
-}
 
 DragState Activated(int cursorX = 150) {
     DragState drag;
@@ -247,7 +235,7 @@ TEST(WindowPanel, DoubleClickOnTheRuleTogglesTheBottomPanel) {
         // The box has repainted by itself at its new size.
         EXPECT_EQ(form.PB1->ShownImage().size(), step.box);
         EXPECT_EQ(OnScreen(&form, QRect(QPoint(0, 0), step.box)),
-                  HeadlessPicture(Activated(), kLogarithmicItem, step.box));
+                  SlideRulePicture(Activated(), ScaleMode::Logarithmic, step.box));
     }
 }
 
@@ -269,7 +257,7 @@ TEST(WindowPanel, ResizingTheWindowResizesAndRepaintsTheRule) {
                   QRect(0, c.box.height(), c.window.width(), c.window.height() - c.box.height()));
         if (c.box.height() > 0) {
             EXPECT_EQ(form.PB1->ShownImage(),
-                      HeadlessPicture(Activated(), kLogarithmicItem, c.box));
+                      SlideRulePicture(Activated(), ScaleMode::Logarithmic, c.box));
         }
     }
 }
@@ -281,8 +269,8 @@ TEST(WindowScaleChoice, ChoosingTheOtherScaleRepaintsAtOnceAndReclickingDoesNot)
     ShowAndWait(form);
     ActivateAndWait(form);
     const QSize box = form.PB1->size();
-    const QImage logarithmic = HeadlessPicture(Activated(), kLogarithmicItem, box);
-    const QImage linear = HeadlessPicture(Activated(), 0, box);
+    const QImage logarithmic = SlideRulePicture(Activated(), ScaleMode::Logarithmic, box);
+    const QImage linear = SlideRulePicture(Activated(), ScaleMode::Linear, box);
     ASSERT_NE(logarithmic, linear);
     ASSERT_EQ(form.PB1->ShownImage(), logarithmic);
 
@@ -295,10 +283,10 @@ TEST(WindowScaleChoice, ChoosingTheOtherScaleRepaintsAtOnceAndReclickingDoesNot)
         {0, 1, &linear}, {0, 0, &linear}, {1, 1, &logarithmic}, {1, 0, &logarithmic}};
     for (const Click& click : clicks) {
         SCOPED_TRACE(click.item);
-        const int before = form.RenderCount();
+        const int before = form.Model.RenderCount();
         QTest::mouseClick(form.RG1->Button(click.item), Qt::LeftButton);
         EXPECT_EQ(form.RG1->ItemIndex(), click.item);
-        EXPECT_EQ(form.RenderCount() - before, click.renders);
+        EXPECT_EQ(form.Model.RenderCount() - before, click.renders);
         // On the screen before any event is processed.
         EXPECT_EQ(OnScreen(&form, QRect(QPoint(0, 0), box)), *click.picture);
     }
@@ -309,11 +297,11 @@ TEST(WindowScaleChoice, ArrowKeysChooseTheOtherScaleToo) {
     ShowAndWait(form);
     ActivateAndWait(form);
     form.RG1->Button(1)->setFocus();
-    const int before = form.RenderCount();
+    const int before = form.Model.RenderCount();
     QTest::keyClick(form.RG1->Button(1), Qt::Key_Left);
     EXPECT_EQ(form.RG1->ItemIndex(), 0);
-    EXPECT_EQ(form.RenderCount() - before, 1);
-    EXPECT_EQ(form.PB1->ShownImage(), HeadlessPicture(Activated(), 0, form.PB1->size()));
+    EXPECT_EQ(form.Model.RenderCount() - before, 1);
+    EXPECT_EQ(form.PB1->ShownImage(), SlideRulePicture(Activated(), ScaleMode::Linear, form.PB1->size()));
 }
 
 TEST(WindowScaleChoice, SettingTheItemInCodeDoesNotFireTheClick) {
@@ -345,14 +333,14 @@ TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150)
     EXPECT_EQ(filter.firstPainted->CursorX, 150);
     EXPECT_EQ(filter.firstPainted->SlideOffset, 0);
     MemoryReadingsGrid expected;
-    const QImage picture = HeadlessPicture(Activated(), kLogarithmicItem, form.PB1->size(),
-                                           &expected);
-    ASSERT_NE(picture, HeadlessPicture(Activated(0), kLogarithmicItem, form.PB1->size()));
+    const QImage picture = SlideRulePicture(Activated(), ScaleMode::Logarithmic, form.PB1->size(),
+                                           96, &expected);
+    ASSERT_NE(picture, SlideRulePicture(Activated(0), ScaleMode::Logarithmic, form.PB1->size()));
     EXPECT_EQ(form.PB1->ShownImage(), picture);
     // The cursor frame's yellow ring around the hairline at 150 + 60.
     for (int y = 11; y <= 15; ++y) {
         for (int x = 150 - 4; x <= 150 + 5; ++x) {
-            EXPECT_EQ(form.PB1->ShownColor(x, y), CursorColor) << x << ", " << y;
+            EXPECT_EQ(form.Model.ShownColor(x, y), CursorColor) << x << ", " << y;
         }
     }
     for (int row = 0; row < 4; ++row) {
@@ -367,23 +355,23 @@ TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150)
 
 TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
     TForm1 form;
-    form.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
+    form.Model.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
                  .CursorDragging = true};
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
-    EXPECT_FALSE(form.Drag.SlideDragging);
-    EXPECT_FALSE(form.Drag.CursorDragging);
-    EXPECT_EQ(form.Drag.SlideOffset, 0);
-    EXPECT_EQ(form.Drag.CursorX, 150);
-    EXPECT_EQ(form.Drag.GrabOffset, 3);
+    EXPECT_FALSE(form.Model.Drag.SlideDragging);
+    EXPECT_FALSE(form.Model.Drag.CursorDragging);
+    EXPECT_EQ(form.Model.Drag.SlideOffset, 0);
+    EXPECT_EQ(form.Model.Drag.CursorX, 150);
+    EXPECT_EQ(form.Model.Drag.GrabOffset, 3);
     EXPECT_EQ(form.Cell(1, 0), [] {
         MemoryReadingsGrid g;
         WriteReadingsHeaders(g);
         return g.Cell(1, 0);
     }());
 
-    form.Drag = {.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0, .SlideDragging = true,
+    form.Model.Drag = {.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0, .SlideDragging = true,
                  .CursorDragging = false};
     ActivateAndWait(form);
     ShowAndWait(other);
@@ -393,9 +381,9 @@ TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
     form.hide();
     ShowAndWait(form);
     ActivateAndWait(form);
-    EXPECT_EQ(form.Drag.CursorX, 7);
-    EXPECT_EQ(form.Drag.SlideOffset, 17);
-    EXPECT_TRUE(form.Drag.SlideDragging);
+    EXPECT_EQ(form.Model.Drag.CursorX, 7);
+    EXPECT_EQ(form.Model.Drag.SlideOffset, 17);
+    EXPECT_TRUE(form.Model.Drag.SlideDragging);
 }
 
 TEST(WindowPainting, EachPaintRendersTheSceneOnce) {
@@ -415,10 +403,10 @@ TEST(WindowPainting, EachPaintRendersTheSceneOnce) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
         QCoreApplication::processEvents();
-        const int before = form.RenderCount();
+        const int before = form.Model.RenderCount();
         way.paint(form);
         QTest::qWait(50);
-        EXPECT_EQ(form.RenderCount() - before, 1);
+        EXPECT_EQ(form.Model.RenderCount() - before, 1);
     }
     EXPECT_EQ(ToolkitWarnings(), std::vector<std::string>());
 }
@@ -430,10 +418,10 @@ TEST(WindowPainting, HandlerPaintIsOnScreenBeforeItReturns) {
     QCoreApplication::processEvents();
     for (int cursorX : {400, -30, 1100}) {
         SCOPED_TRACE(cursorX);
-        form.Drag.CursorX = cursorX;
+        form.Model.Drag.CursorX = cursorX;
         form.PB1Paint();
         const QImage expected =
-            HeadlessPicture(Activated(cursorX), kLogarithmicItem, form.PB1->size());
+            SlideRulePicture(Activated(cursorX), ScaleMode::Logarithmic, form.PB1->size());
         EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), expected);
         EXPECT_EQ(form.PB1->ShownImage(), expected);
     }
@@ -474,16 +462,7 @@ TEST(PaintBox, ShowsTheLastCopiedPictureOnlyInsideBoxAndPicture) {
     w.box->CopyImage(Filled(150, 60, 0xABCDEF));
     w.box->CopyImage(Image(0, 40));
     w.box->CopyImage(Image(40, 0));
-    struct Case {
-        int x, y;
-        std::optional<Color> color;
-    };
-    const Case cases[] = {
-        {0, 0, 0xABCDEF},       {149, 59, 0xABCDEF},   {150, 10, std::nullopt},
-        {10, 60, std::nullopt}, {-1, 10, std::nullopt}, {10, -1, std::nullopt},
-        {200, 10, std::nullopt},
-    };
-    for (const Case& c : cases) EXPECT_EQ(w.box->ShownColor(c.x, c.y), c.color) << c.x << ", " << c.y;
+    EXPECT_EQ(w.box->ShownImage().size(), QSize(150, 60));
     const QImage screen = OnScreen(&w.window, QRect(10, 10, 200, 100));
     EXPECT_EQ(screen.pixel(149, 59) & 0xFFFFFF, 0xABCDEFu);
     // Where no picture lies the box shows its background, not the older, wider picture.

@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &form_ && event->type() == QEvent::WindowActivate) return true;
         if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
-            firstPainted = form_.Drag;
+            firstPainted = form_.Model.Drag;
         }
         return false;
     }

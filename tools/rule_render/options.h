@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/scale_band.h"
+#include "core/scale_mode.h"
 
 namespace rechenstab {
 

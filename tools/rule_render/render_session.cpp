@@ -1,71 +1,57 @@
 #include "tools/rule_render/render_session.h"
 
-#include "canvas/canvas.h"
-#include "foldedrule/scene.h"
-#include "sliderule/scene.h"
+#include "foldedrule/model.h"
+#include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
 
-constexpr int kSlideRuleWidth = 1164;
-constexpr int kSlideRuleHeight = 539;
-constexpr int kFoldedRuleWidth = 911;
-constexpr int kFoldedRuleHeight = 428;
+std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid& readings) {
+    const bool sizeGiven = options.width >= 0;
+    if (options.program == Program::SlideRule) {
+        auto model = std::make_unique<SlideRuleModel>(readings);
+        model->SetScaleMode(options.mode);
+        // The picture is the paint box's, above the bottom panel.
+        if (sizeGiven)
+            model->SetClientSize(options.width, options.height + SlideRuleModel::kPanelHeight);
+        return model;
+    }
+    auto model = std::make_unique<FoldedRuleModel>();
+    if (sizeGiven) model->SetPaintBoxSize(options.width, options.height);
+    return model;
+}
 
 }  // namespace
 
-RenderSession::RenderSession(const RenderOptions& options) : options_(options) {
-    const bool slideRule = options_.program == Program::SlideRule;
-    if (options_.width < 0) {
-        options_.width = slideRule ? kSlideRuleWidth : kFoldedRuleWidth;
-        options_.height = slideRule ? kSlideRuleHeight : kFoldedRuleHeight;
-    }
-}
-
-RuleKind RenderSession::Rule() const {
-    return options_.program == Program::SlideRule ? RuleKind::CD : RuleKind::Folded;
+RenderSession::RenderSession(const RenderOptions& options)
+    : options_(options), model_(MakeModel(options_, readings_)) {
+    model_->SetPixelsPerInch(options_.dpi);
 }
 
 void RenderSession::Run() {
-    if (options_.program == Program::SlideRule) WriteReadingsHeaders(readings_);
-    ResetDrag(drag_);
-    drag_.SlideOffset = options_.slide;
-    drag_.CursorX = options_.cursor;
-    PB1Paint();
-
-    const int width = options_.width;
-    auto paint = [this] { PB1Paint(); };
+    model_->FormActivate();
+    model_->Drag.SlideOffset = options_.slide;
+    model_->Drag.CursorX = options_.cursor;
+    model_->PB1Paint();
     for (const MouseEvent& event : options_.events) {
         switch (event.kind) {
             case MouseEvent::Kind::Down:
-                PressMouse(drag_, Rule(), event.x, event.y, options_.height,
-                           shown_.Pixel(event.x, event.y));
+                model_->PB1MouseDown(event.x, event.y);
                 break;
             case MouseEvent::Kind::Move:
-                MoveMouse(drag_, event.x, width, paint);
+                model_->PB1MouseMove(event.x);
                 break;
             case MouseEvent::Kind::Up:
-                ReleaseMouse(drag_, event.x, width, paint);
+                model_->PB1MouseUp(event.x);
                 break;
         }
     }
 }
 
-void RenderSession::PB1Paint() {
-    Image image(options_.width, options_.height);
-    Canvas canvas(image, options_.dpi);
-    if (options_.program == Program::SlideRule) {
-        const int itemIndex = options_.mode == ScaleMode::Logarithmic ? kLogarithmicItem : 0;
-        PaintSlideRuleScene(canvas, drag_, itemIndex, readings_);
-    } else {
-        PaintFoldedRuleScene(canvas, drag_);
-    }
-    if (image.Width() > 0 && image.Height() > 0) shown_ = std::move(image);
-}
-
 std::string RenderSession::Report() const {
-    std::string text = "slide " + std::to_string(drag_.SlideOffset) + " cursor " +
-                       std::to_string(drag_.CursorX) + "\n";
+    const DragState& drag = model_->Drag;
+    std::string text = "slide " + std::to_string(drag.SlideOffset) + " cursor " +
+                       std::to_string(drag.CursorX) + "\n";
     if (options_.program != Program::SlideRule) return text;
     for (int row = 0; row < MemoryReadingsGrid::kRows; ++row) {
         for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column) {

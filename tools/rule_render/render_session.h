@@ -1,37 +1,33 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "canvas/image.h"
-#include "core/drag.h"
+#include "core/rule_model.h"
 #include "sliderule/memory_grid.h"
 #include "tools/rule_render/options.h"
 
 namespace rechenstab {
 
-// One program's window without a screen: the same activation, scene, paint and mouse rules,
-// with the picture kept where the window would show it.
+// One program's model driven without a window: activation, the requested start state, a first
+// paint, then the mouse events in order.
 class RenderSession {
 public:
     explicit RenderSession(const RenderOptions& options);
 
-    // Activation, the requested start state, a first paint, then the mouse events in order.
     void Run();
 
-    const Image& Shown() const { return shown_; }
-    const DragState& Drag() const { return drag_; }
+    const Image& Shown() const { return model_->Shown(); }
+    const DragState& Drag() const { return model_->Drag; }
     // "slide N cursor N", then for sliderule the readings grid row by row (cells separated by a
     // tab) and the task line.
     std::string Report() const;
 
 private:
-    void PB1Paint();
-    RuleKind Rule() const;
-
     RenderOptions options_;
-    DragState drag_;
     MemoryReadingsGrid readings_;
-    Image shown_;
+    std::unique_ptr<RuleModel> model_;
 };
 
 }  // namespace rechenstab

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+
+namespace rechenstab {
+
+// A band at offset a spans x = a + kBodyLeft .. a + RuleLength + kBodyLeft - 1, with its left
+// index at a + kLeftIndex and its right index at a + RuleLength.
+constexpr int kBodyLeft = 20;
+constexpr int kLeftIndex = 40;
+// The hairline stands this far right of CursorX.
+constexpr int kHairlineFromCursor = 60;
+// Where activation puts the cursor: the hairline at x = 210.
+constexpr std::int32_t kStartCursorX = 150;
+
+// One decade of a logarithmic band, ten units of a linear one.
+constexpr std::int64_t ScaleLengthOf(std::int64_t ruleLength) { return ruleLength - 40; }
+
+// Rows y with Top < y < Bottom.
+struct RowStrip {
+    std::int64_t Top;
+    std::int64_t Bottom;
+    bool Contains(std::int64_t y) const { return Top < y && y < Bottom; }
+};
+
+// The sizes every scene, drag rule and reading derives from a paint box W x H, in pixels.
+struct RuleMetrics {
+    RuleMetrics(int width, int height)
+        : Width(width),
+          Height(height),
+          RuleLength(std::int64_t{width} - 40),
+          ScaleLength(ScaleLengthOf(RuleLength)),
+          BandHeight((std::int64_t{height} - 60) / 4),
+          HalfHeight(height / 2) {}
+
+    int Width;
+    int Height;
+    std::int64_t RuleLength;
+    std::int64_t ScaleLength;
+    // Truncated toward zero: zero or negative on a box lower than 64 pixels.
+    std::int64_t BandHeight;
+    std::int64_t HalfHeight;
+
+    // The cursor's travel keeps the hairline between D's indices, x = 40 .. RuleLength.
+    std::int64_t CursorXMin() const { return kLeftIndex - kHairlineFromCursor; }
+    std::int64_t CursorXMax() const { return RuleLength - kHairlineFromCursor; }
+
+    // sliderule: the upper rule's C and D bands, and the lower rule's from half the height on.
+    std::int64_t UpperSlideTop() const { return 20; }
+    std::int64_t UpperStatorTop() const { return BandHeight + 22; }
+    std::int64_t LowerSlideTop() const { return HalfHeight; }
+    std::int64_t LowerStatorTop() const { return HalfHeight + BandHeight + 2; }
+    // The C bands of both rules, where a press grabs the slide.
+    RowStrip UpperSlideStrip() const { return {UpperSlideTop(), UpperStatorTop()}; }
+    RowStrip LowerSlideStrip() const { return {LowerSlideTop(), LowerStatorTop()}; }
+
+    // foldedrule: CF on the stator, DF and C on one slide body, D on the stator.
+    std::int64_t FoldedCFTop() const { return 20; }
+    std::int64_t FoldedDFTop() const { return BandHeight + 22; }
+    std::int64_t FoldedCTop() const { return 2 * BandHeight + 22; }
+    std::int64_t FoldedDTop() const { return 3 * BandHeight + 24; }
+    // Two rows more at the top than the slide's body, two less at the bottom.
+    RowStrip FoldedSlideStrip() const { return {BandHeight + 20, 3 * BandHeight + 22}; }
+};
+
+}  // namespace rechenstab

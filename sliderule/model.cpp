@@ -1,0 +1,34 @@
+#include "sliderule/model.h"
+
+#include <algorithm>
+
+#include "sliderule/readings.h"
+#include "sliderule/scene.h"
+
+namespace rechenstab {
+
+SlideRuleModel::SlideRuleModel(ReadingsGrid& readings)
+    : RuleModel(RuleKind::CD, kClientWidth, kClientHeight - kPanelHeight), readings_(readings) {}
+
+void SlideRuleModel::SetClientSize(int width, int height) {
+    clientWidth_ = std::max(width, 0);
+    clientHeight_ = std::max(height, 0);
+    FitBox();
+}
+
+void SlideRuleModel::PB1DblClick() {
+    panelVisible_ = !panelVisible_;
+    FitBox();
+}
+
+void SlideRuleModel::FitBox() {
+    SetBoxSize(clientWidth_, clientHeight_ - (panelVisible_ ? kPanelHeight : 0));
+}
+
+void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
+    PaintSlideRuleScene(canvas, Drag, mode_, readings_);
+}
+
+void SlideRuleModel::ActivateBetweenFlagsAndPositions() { WriteReadingsHeaders(readings_); }
+
+}  // namespace rechenstab

@@ -1,0 +1,174 @@
+#include "sliderule/model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/rule_colors.h"
+#include "sliderule/memory_grid.h"
+
+namespace rechenstab {
+namespace {
+
+// Notes the drag state at the moment the activation writes the table's headers.
+class HeaderWatch : public MemoryReadingsGrid {
+public:
+    void SetCell(int column, int row, const std::string& text) override {
+        if (column == 1 && row == 0 && watched) atHeaders = *watched;
+        MemoryReadingsGrid::SetCell(column, row, text);
+    }
+    const DragState* watched = nullptr;
+    DragState atHeaders;
+};
+
+// A model whose shown pictures are counted, as a window's screen would receive them.
+struct Shown {
+    explicit Shown(RuleModel& model) {
+        model.OnShow = [this, &model](const Image& picture) {
+            ++count;
+            sameAsModel = &picture == &model.Shown();
+        };
+    }
+    int count = 0;
+    bool sameAsModel = false;
+};
+
+TEST(SlideRuleModel, ActivationWritesHeadersBetweenFlagsAndPositionsWithoutPainting) {
+    HeaderWatch readings;
+    SlideRuleModel model(readings);
+    readings.watched = &model.Drag;
+    const Shown shown(model);
+    model.Drag = {.SlideOffset = 77, .CursorX = 900, .GrabOffset = 33, .SlideDragging = true,
+                  .CursorDragging = true};
+    model.FormActivate();
+
+    EXPECT_FALSE(readings.atHeaders.SlideDragging);
+    EXPECT_FALSE(readings.atHeaders.CursorDragging);
+    EXPECT_EQ(readings.atHeaders.SlideOffset, 77);
+    EXPECT_EQ(readings.atHeaders.CursorX, 900);
+    EXPECT_EQ(readings.Cell(1, 0), "obere Skale");
+    EXPECT_EQ(readings.Cell(2, 0), "untere Skale");
+    EXPECT_EQ(readings.Cell(0, 3), "Läufer");
+    EXPECT_EQ(model.Drag.SlideOffset, 0);
+    EXPECT_EQ(model.Drag.CursorX, 150);
+    EXPECT_EQ(model.Drag.GrabOffset, 33);
+    EXPECT_EQ(model.RenderCount(), 0);
+    EXPECT_EQ(shown.count, 0);
+}
+
+TEST(SlideRuleModel, BottomPanelTakesItsRowsFromThePaintBox) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    struct Step {
+        const char* what;
+        void (*act)(SlideRuleModel&);
+        int width, height;
+        bool panel;
+    };
+    const Step steps[] = {
+        {"layout size", [](SlideRuleModel&) {}, 1164, 539, true},
+        {"panel hidden", [](SlideRuleModel& m) { m.PB1DblClick(); }, 1164, 684, false},
+        {"resized without panel", [](SlideRuleModel& m) { m.SetClientSize(700, 100); }, 700, 100,
+         false},
+        {"panel back on a low window", [](SlideRuleModel& m) { m.PB1DblClick(); }, 700, 0, true},
+        {"negative sizes", [](SlideRuleModel& m) { m.SetClientSize(-5, -5); }, 0, 0, true},
+        {"panel shown", [](SlideRuleModel& m) { m.SetClientSize(1164, 684); }, 1164, 539, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act(model);
+        EXPECT_EQ(model.Width(), step.width);
+        EXPECT_EQ(model.Height(), step.height);
+        EXPECT_EQ(model.PanelVisible(), step.panel);
+    }
+}
+
+TEST(SlideRuleModel, PaintShowsAPictureOfTheBoxAndKeepsTheLastWhenEmpty) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    const Shown shown(model);
+    model.FormActivate();
+    model.PB1Paint();
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_TRUE(shown.sameAsModel);
+    EXPECT_EQ(model.Shown().Width(), 1164);
+    EXPECT_EQ(model.Shown().Height(), 539);
+
+    // A box without rows renders, but nothing empty reaches the screen.
+    model.SetClientSize(1164, 100);
+    model.PB1Paint();
+    EXPECT_EQ(model.RenderCount(), 2);
+    EXPECT_EQ(shown.count, 1);
+    EXPECT_EQ(model.Shown().Height(), 539);
+}
+
+TEST(SlideRuleModel, PressesHitTheShownPictureInsideTheBox) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    model.FormActivate();
+    model.PB1Paint();
+    // The yellow ring at the start: outer outline from x = 145, inner from 156, rows 11 .. 15.
+    ASSERT_EQ(model.ShownColor(150, 12), CursorColor);
+
+    // The cursor moves on without a paint: the screen still shows it where it was.
+    model.Drag.CursorX = 600;
+    model.PB1MouseDown(150, 12);
+    EXPECT_TRUE(model.Drag.CursorDragging);
+    model.Drag.CursorDragging = false;
+
+    // The box grows without a paint: below the old picture nothing is shown yet.
+    model.PB1DblClick();
+    EXPECT_EQ(model.ShownColor(150, 600), std::nullopt);
+    // It shrinks without a paint: the old picture's rows outside the box match nothing.
+    model.SetClientSize(1164, 300);
+    EXPECT_EQ(model.ShownColor(150, 12), CursorColor);
+    EXPECT_EQ(model.ShownColor(150, 300), std::nullopt);
+    EXPECT_EQ(model.ShownColor(-1, 12), std::nullopt);
+    EXPECT_EQ(model.ShownColor(1164, 12), std::nullopt);
+}
+
+TEST(SlideRuleModel, DragsRepaintAndRewriteTheReadings) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    const Shown shown(model);
+    model.FormActivate();
+    model.PB1Paint();
+    EXPECT_EQ(readings.TaskLine(), "1 · 1,43 = 1,43");
+
+    // The slide by its upper C band, from 100 to 400: 300 pixels, 1,89 on D.
+    model.PB1MouseDown(100, 100);
+    EXPECT_EQ(shown.count, 1);
+    model.PB1MouseMove(250);
+    model.PB1MouseUp(400);
+    EXPECT_EQ(model.Drag.SlideOffset, 300);
+    EXPECT_FALSE(model.Drag.SlideDragging);
+    EXPECT_EQ(shown.count, 3);
+    EXPECT_EQ(readings.Cell(2, 1), "1,89");
+    EXPECT_EQ(readings.TaskLine(), "1,89 · 7,59 = 14,3");
+
+    model.SetScaleMode(ScaleMode::Linear);
+    EXPECT_EQ(readings.TaskLine(), "1,89 · 7,59 = 14,3");
+    model.PB1Paint();
+    EXPECT_EQ(readings.Cell(0, 1), "obere Null");
+    EXPECT_EQ(readings.TaskLine(), "2,77+8,8 = 11,57");
+}
+
+TEST(SlideRuleModel, TextsFollowTheScreensResolution) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel at96(readings), at144(readings);
+    at144.SetPixelsPerInch(144);
+    for (SlideRuleModel* model : {&at96, &at144}) {
+        model->FormActivate();
+        model->PB1Paint();
+    }
+    int differing = 0;
+    for (int y = 0; y < 539; ++y)
+        for (int x = 0; x < 1164; ++x)
+            differing += at96.Shown().Pixel(x, y) != at144.Shown().Pixel(x, y);
+    // Every text grows by half; ticks, bands and cursor stay.
+    EXPECT_GT(differing, 1000);
+}
+
+}  // namespace
+}  // namespace rechenstab
