@@ -8,7 +8,7 @@
 namespace rechenstab {
 namespace {
 
-void BM_SlideRuleDragStep(benchmark::State& state) {
+void BM_SlideRuleWindowDragStep(benchmark::State& state) {
     TForm1 form;
     form.show();
     QApplication::processEvents();
@@ -21,7 +21,7 @@ void BM_SlideRuleDragStep(benchmark::State& state) {
     form.PB1MouseUp(x, 100);
 }
 
-BENCHMARK(BM_SlideRuleDragStep);
+BENCHMARK(BM_SlideRuleWindowDragStep);
 
 }  // namespace
 }  // namespace rechenstab

@@ -1,60 +1,89 @@
-// Paint costs measured against the floor every paint pays: clearing a frame and copying it.
+// Paints and drag steps through the programs' models, measured against the floor every paint
+// pays: a white frame copied onto the screen once.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
-#include "canvas/canvas.h"
-#include "foldedrule/scene.h"
+#include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
-#include "sliderule/scene.h"
+#include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
 
-void CopyOnto(const Image& from, Image& screen) {
-    std::memcpy(screen.Row(0), from.Bits(),
-                std::size_t(from.Width()) * std::size_t(from.Height()) * sizeof(std::uint32_t));
-}
+// Plain memory that takes every shown picture, as a window's backing store does.
+class Screen {
+public:
+    explicit Screen(RuleModel& model) {
+        model.OnShow = [this](const Image& picture) { Copy(picture); };
+    }
+    void Copy(const Image& picture) {
+        pixels_.resize(std::size_t(picture.Width()) * std::size_t(picture.Height()));
+        std::memcpy(pixels_.data(), picture.Bits(), pixels_.size() * sizeof(std::uint32_t));
+        benchmark::DoNotOptimize(pixels_.data());
+    }
 
-// Every iteration makes a fresh frame, lets `paint` draw on it and copies it onto the screen.
-template <typename Paint>
-void PaintFrames(benchmark::State& state, Paint paint) {
-    const int width = int(state.range(0));
-    const int height = int(state.range(1));
-    Image screen(width, height);
+private:
+    std::vector<std::uint32_t> pixels_;
+};
+
+void BM_ClearAndCopy(benchmark::State& state) {
+    Image frame;
+    FoldedRuleModel unused;
+    Screen screen(unused);
     for (auto _ : state) {
-        Image frame(width, height);
-        paint(frame);
-        CopyOnto(frame, screen);
-        benchmark::DoNotOptimize(screen.Row(0));
+        frame.Reset(int(state.range(0)), int(state.range(1)));
+        screen.Copy(frame);
     }
 }
 
-void BM_ClearAndCopy(benchmark::State& state) {
-    PaintFrames(state, [](Image&) {});
-}
+// A sliderule model whose paint box is the benchmark's size, activated, with the slide at 300.
+struct SlideRuleAtRest {
+    explicit SlideRuleAtRest(const benchmark::State& state) : model(readings), screen(model) {
+        model.SetClientSize(int(state.range(0)),
+                            int(state.range(1)) + SlideRuleModel::kPanelHeight);
+        model.FormActivate();
+        model.Drag.SlideOffset = 300;
+        model.PB1Paint();
+    }
+    MemoryReadingsGrid readings;
+    SlideRuleModel model;
+    Screen screen;
+};
 
 void BM_SlideRulePaint(benchmark::State& state) {
-    MemoryReadingsGrid readings;
-    WriteReadingsHeaders(readings);
-    const DragState drag{300, 150};
-    PaintFrames(state, [&](Image& frame) {
-        Canvas canvas(frame);
-        PaintSlideRuleScene(canvas, drag, kLogarithmicItem, readings);
-    });
+    SlideRuleAtRest rule(state);
+    for (auto _ : state)
+        rule.model.PB1Paint();
+}
+
+// One slide move: the paint, the readings and the task line, and the copy onto the screen.
+void BM_SlideRuleDragStep(benchmark::State& state) {
+    SlideRuleAtRest rule(state);
+    rule.model.PB1MouseDown(300, 100);
+    int x = 300;
+    for (auto _ : state) {
+        x = x == 300 ? 301 : 300;
+        rule.model.PB1MouseMove(x);
+    }
+    rule.model.PB1MouseUp(x);
 }
 
 void BM_FoldedRulePaint(benchmark::State& state) {
-    const DragState drag{100, 150};
-    PaintFrames(state, [&](Image& frame) {
-        Canvas canvas(frame);
-        PaintFoldedRuleScene(canvas, drag);
-    });
+    FoldedRuleModel model;
+    Screen screen(model);
+    model.SetPaintBoxSize(int(state.range(0)), int(state.range(1)));
+    model.FormActivate();
+    model.Drag.SlideOffset = 100;
+    for (auto _ : state)
+        model.PB1Paint();
 }
 
 BENCHMARK(BM_ClearAndCopy)->Args({1164, 539})->Args({911, 428})->Args({2328, 1078});
 BENCHMARK(BM_SlideRulePaint)->Args({1164, 539})->Args({2328, 1078});
+BENCHMARK(BM_SlideRuleDragStep)->Args({1164, 539});
 BENCHMARK(BM_FoldedRulePaint)->Args({911, 428});
 
 }  // namespace

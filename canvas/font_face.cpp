@@ -1,6 +1,5 @@
 #include "canvas/font_face.h"
 
-#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
@@ -11,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+
+#include "canvas/font_file.h"
 
 namespace rechenstab {
 
@@ -27,34 +28,6 @@ int RoundFrom26Dot6(FT_Pos value) {
 // usWinAscent and usWinDescent in font units, scaled to `pixelSize` and rounded.
 int ScaleFontUnits(long units, int pixelSize, long unitsPerEm) {
     return int((2 * units * pixelSize + unitsPerEm) / (2 * unitsPerEm));
-}
-
-struct FaceLocation {
-    std::string file;
-    int index = 0;
-};
-
-std::optional<FaceLocation> MatchFamily(const std::string& family) {
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern)
-        return std::nullopt;
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match)
-        return std::nullopt;
-    std::optional<FaceLocation> location;
-    FcChar8* file = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        location = FaceLocation{reinterpret_cast<const char*>(file), 0};
-        FcPatternGetInteger(match, FC_INDEX, 0, &location->index);
-    }
-    FcPatternDestroy(match);
-    return location;
 }
 
 class FontRegistry {
@@ -74,24 +47,24 @@ public:
         const auto known = facesByFamily_.find(key);
         if (known != facesByFamily_.end())
             return known->second;
-        FontFace* face = Open(MatchFamily(key));
+        FontFace* face = Open(LocateFontFile(key));
         facesByFamily_.emplace(key, face);
         return face;
     }
 
 private:
-    FontFace* Open(const std::optional<FaceLocation>& location) {
+    FontFace* Open(const std::optional<FontFile>& location) {
         if (!library_ || !location)
             return nullptr;
-        const std::string key = location->file + '#' + std::to_string(location->index);
+        const std::string key = location->path + '#' + std::to_string(location->index);
         auto& slot = facesByFile_[key];
         if (!slot) {
             FT_Face face = nullptr;
-            if (FT_New_Face(library_, location->file.c_str(), location->index, &face) != 0) {
+            if (FT_New_Face(library_, location->path.c_str(), location->index, &face) != 0) {
                 facesByFile_.erase(key);
                 return nullptr;
             }
-            slot = std::make_unique<FontFace>(face, location->file);
+            slot = std::make_unique<FontFace>(face, location->path);
         }
         return slot.get();
     }

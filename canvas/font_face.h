@@ -57,7 +57,7 @@ private:
     std::unordered_map<int, CellMetrics> cells_;
 };
 
-// The face fontconfig picks for `family`, or the closest one the system has; none when there
+// The face LocateFontFile finds for `family`, or the closest one the system has; none when there
 // is no usable font at all. Looked up once per family for the whole process.
 FontFace* FindFontFace(std::string_view family);
 

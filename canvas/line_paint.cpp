@@ -119,15 +119,8 @@ void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LineP
     const std::uint32_t on = StoredPixel(pen.color);
     const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
     const std::int64_t first = from + direction * steps.first;
-    const std::int64_t last = from + direction * steps.last;
-    std::uint32_t* start;
-    if (vertical) {
-        const std::int64_t top = std::min(first, last);
-        start = image.Rows(int(top), int(std::max(first, last))) + (first - top) * image.Width() +
-                fixed;
-    } else {
-        start = image.Row(int(fixed)) + first;
-    }
+    std::uint32_t* const start =
+        vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
     const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
     const std::int64_t count = steps.last - steps.first + 1;
     if (!pen.dotted) {

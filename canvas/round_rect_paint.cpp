@@ -69,26 +69,10 @@ void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood
         FillSpan(image, y, left, right, outline);
         return;
     }
-    if (!fill) {
-        FillSpan(image, y, left, innerLeft - 1, outline);
-        FillSpan(image, y, innerRight + 1, right, outline);
-        return;
-    }
-    // Filled, the row's columns left .. right are all set, so the image learns so once and
-    // whitens nothing under them.
-    const auto span = SpanOnImage(image, y, left, right);
-    if (!span)
-        return;
-    std::uint32_t* pixels = image.RowToFill(int(y), span->from, span->to);
-    const auto put = [&](std::int64_t first, std::int64_t last, Color color) {
-        first = std::max<std::int64_t>(first, span->from);
-        last = std::min<std::int64_t>(last, span->to);
-        if (first <= last)
-            FillPixels(pixels + first, std::size_t(last - first + 1), StoredPixel(color));
-    };
-    put(left, innerLeft - 1, outline);
-    put(innerLeft, innerRight, *fill);
-    put(innerRight + 1, right, outline);
+    FillSpan(image, y, left, innerLeft - 1, outline);
+    if (fill)
+        FillSpan(image, y, innerLeft, innerRight, *fill);
+    FillSpan(image, y, innerRight + 1, right, outline);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "canvas/color.h"
 #include "canvas/image.h"
@@ -28,30 +27,15 @@ inline void FillPixels(std::uint32_t* at, std::size_t count, std::uint32_t value
         at[i] = value;
 }
 
-struct ColumnSpan {
-    int from;
-    int to;
-};
-
-// The columns of x1 .. x2 in row y that lie on the image; none when no pixel does.
-inline std::optional<ColumnSpan> SpanOnImage(const Image& image, std::int64_t y, std::int64_t x1,
-                                             std::int64_t x2) {
+// Paints columns x1 .. x2 of row y, whatever part of them lies on the image.
+inline void FillSpan(Image& image, std::int64_t y, std::int64_t x1, std::int64_t x2, Color color) {
     if (y < 0 || y >= image.Height())
-        return std::nullopt;
+        return;
     const std::int64_t from = std::max<std::int64_t>(x1, 0);
     const std::int64_t to = std::min<std::int64_t>(x2, image.Width() - 1);
     if (from > to)
-        return std::nullopt;
-    return ColumnSpan{int(from), int(to)};
-}
-
-// Paints columns x1 .. x2 of row y, whatever part of them lies on the image.
-inline void FillSpan(Image& image, std::int64_t y, std::int64_t x1, std::int64_t x2, Color color) {
-    const auto span = SpanOnImage(image, y, x1, x2);
-    if (!span)
         return;
-    std::uint32_t* row = image.RowToFill(int(y), span->from, span->to);
-    FillPixels(row + span->from, std::size_t(span->to - span->from + 1), StoredPixel(color));
+    FillPixels(image.Row(int(y)) + from, std::size_t(to - from + 1), StoredPixel(color));
 }
 
 }  // namespace rechenstab

@@ -10,20 +10,25 @@ std::int32_t GrabbedPosition(const DragState& drag, int x) {
     return WrapToInt32(std::int64_t{x} - drag.GrabOffset);
 }
 
-void PlaceSlide(DragState& drag, int x) { drag.SlideOffset = GrabbedPosition(drag, x); }
+void PlaceSlide(DragState& drag, int x) {
+    drag.SlideOffset = GrabbedPosition(drag, x);
+}
 
 // The upper bound is applied last, so it wins on a box too narrow for the range.
 void PlaceCursor(DragState& drag, const RuleMetrics& box, int x) {
     std::int64_t cursor = GrabbedPosition(drag, x);
-    if (cursor < box.CursorXMin()) cursor = box.CursorXMin();
-    if (cursor > box.CursorXMax()) cursor = box.CursorXMax();
+    if (cursor < box.CursorXMin())
+        cursor = box.CursorXMin();
+    if (cursor > box.CursorXMax())
+        cursor = box.CursorXMax();
     drag.CursorX = WrapToInt32(cursor);
 }
 
 }  // namespace
 
 bool InSlideStrip(RuleKind rule, const RuleMetrics& box, int y) {
-    if (rule == RuleKind::Folded) return box.FoldedSlideStrip().Contains(y);
+    if (rule == RuleKind::Folded)
+        return box.FoldedSlideStrip().Contains(y);
     return box.UpperSlideStrip().Contains(y) || box.LowerSlideStrip().Contains(y);
 }
 

@@ -14,7 +14,9 @@ constexpr int kHairlineFromCursor = 60;
 constexpr std::int32_t kStartCursorX = 150;
 
 // One decade of a logarithmic band, ten units of a linear one.
-constexpr std::int64_t ScaleLengthOf(std::int64_t ruleLength) { return ruleLength - 40; }
+constexpr std::int64_t ScaleLengthOf(std::int64_t ruleLength) {
+    return ruleLength - 40;
+}
 
 // Rows y with Top < y < Bottom.
 struct RowStrip {

@@ -19,13 +19,16 @@ void RuleModel::FormActivate() {
 }
 
 void RuleModel::PB1Paint() {
-    Image frame(width_, height_);
-    Canvas canvas(frame, pixelsPerInch_);
+    frame_.Reset(width_, height_);
+    Canvas canvas(frame_, pixelsPerInch_);
     ++renderCount_;
     PB1Paintwmf(canvas);
-    if (frame.Width() == 0 || frame.Height() == 0) return;
-    shown_ = std::move(frame);
-    if (OnShow) OnShow(shown_);
+    if (frame_.Width() == 0 || frame_.Height() == 0)
+        return;
+    // The picture shown last becomes the next frame to draw on.
+    std::swap(frame_, shown_);
+    if (OnShow)
+        OnShow(shown_);
 }
 
 void RuleModel::PB1MouseDown(int x, int y) {
@@ -41,7 +44,8 @@ void RuleModel::PB1MouseUp(int x) {
 }
 
 std::optional<Color> RuleModel::ShownColor(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return std::nullopt;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return std::nullopt;
     return shown_.Pixel(x, y);
 }
 

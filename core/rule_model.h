@@ -64,6 +64,7 @@ private:
     int width_;
     int height_;
     int pixelsPerInch_ = 96;
+    Image frame_;
     Image shown_;
     int renderCount_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "core/scale_band.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
           s_(ScaleLengthOf(band.RuleLength)),
           rightIndex_(std::int64_t{a} + band.RuleLength),
           hanging_(hanging),
-          tickUnit_(static_cast<long double>(band.BandHeight) / 120) {}
+          tickUnit_(static_cast<Extended>(band.BandHeight) / 120) {}
 
     void Paint();
 
@@ -48,12 +49,14 @@ private:
     }
     // Column of an element whose unfolded position is x.
     int Column(double x) const {
-        if (band_.FoldShift == 0) return RoundToPixel(x);
-        if (x + band_.FoldShift > double(rightIndex_)) x -= double(s_);
+        if (band_.FoldShift == 0)
+            return RoundToPixel(x);
+        if (x + band_.FoldShift > double(rightIndex_))
+            x -= double(s_);
         return RoundToPixel(x + band_.FoldShift);
     }
     // x of a value standing `offset` pixels right of the left index, or of the text at `shift`.
-    double At(int shift, long double offset) const { return double(a_ + shift + offset); }
+    double At(int shift, Extended offset) const { return double(a_ + shift + offset); }
     std::int64_t Y(std::int64_t dy) const { return std::int64_t{y_} + dy; }
 
     const BandSettings& band_;
@@ -64,7 +67,7 @@ private:
     std::int64_t s_;
     std::int64_t rightIndex_;
     bool hanging_;
-    long double tickUnit_;
+    Extended tickUnit_;
     int lastTickUnits_ = -1;
     int lastTickLength_ = 0;
 };
@@ -80,11 +83,13 @@ void BandPainter::Paint() {
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
     const bool folded = band_.FoldShift != 0;
-    const char* name = hanging_ ? (folded ? "Skale DF" : "Skale D") : (folded ? "Skale CF" : "Skale C");
+    const char* name =
+        hanging_ ? (folded ? "Skale DF" : "Skale D") : (folded ? "Skale CF" : "Skale C");
     DrawTickLabel(115, name, double(a_ + 46));
 
     if (band_.Mode == ScaleMode::Logarithmic) {
-        if (!folded) DrawTickLabel(98, "10", double(rightIndex_ - 10));
+        if (!folded)
+            DrawTickLabel(98, "10", double(rightIndex_ - 10));
         DrawTickLabel(98, "1", double(a_ + 36));
         DrawLogarithmicTable();
     } else {
@@ -95,7 +100,8 @@ void BandPainter::Paint() {
 }
 
 void BandPainter::DrawBody() {
-    if (band_.SkipBody) return;
+    if (band_.SkipBody)
+        return;
     const bool tall = band_.SlideBodySpansTwoBands && canvas_.BrushColor() == SlideColor;
     const std::int64_t bottom = Y(tall ? 2 * std::int64_t{h_} + 2 : std::int64_t{h_} + 2);
     canvas_.RoundRect(ToCanvas(a_ + kBodyLeft), y_, ToCanvas(rightIndex_ + kBodyLeft),
@@ -122,56 +128,68 @@ void BandPainter::DrawTickLabel(int n, std::string_view text, double x) {
 // log10 of every value of the logarithmic table, in the table's order; the same for every band
 // and every paint, so worked out once.
 struct LogarithmTable {
-    std::vector<long double> hundredths, fiftieths, twentieths, tenths, units, halves;
+    std::vector<Extended> hundredths, fiftieths, twentieths, tenths, units, halves;
 
     LogarithmTable() {
-        const long double ln10 = std::log(10.0L);
-        auto log10 = [&](double v) { return std::log(static_cast<long double>(v)) / ln10; };
-        for (int i = 101; i <= 149; ++i) hundredths.push_back(log10(i / 100.0));
-        for (int i = 76; i <= 149; ++i) fiftieths.push_back(log10(i / 50.0));
-        for (int i = 61; i <= 199; ++i) twentieths.push_back(log10(i / 20.0));
-        for (int i = 11; i <= 99; ++i) tenths.push_back(log10(i / 10.0));
-        for (int i = 2; i <= 9; ++i) units.push_back(log10(i));
-        for (int i = 1; i <= 9; ++i) halves.push_back(log10(i + 0.5));
+        const Extended ln10 = std::log(10.0L);
+        auto log10 = [&](double v) { return std::log(static_cast<Extended>(v)) / ln10; };
+        for (int i = 101; i <= 149; ++i)
+            hundredths.push_back(log10(i / 100.0));
+        for (int i = 76; i <= 149; ++i)
+            fiftieths.push_back(log10(i / 50.0));
+        for (int i = 61; i <= 199; ++i)
+            twentieths.push_back(log10(i / 20.0));
+        for (int i = 11; i <= 99; ++i)
+            tenths.push_back(log10(i / 10.0));
+        for (int i = 2; i <= 9; ++i)
+            units.push_back(log10(i));
+        for (int i = 1; i <= 9; ++i)
+            halves.push_back(log10(i + 0.5));
     }
 };
 
 void BandPainter::DrawLogarithmicTable() {
     static const LogarithmTable logs;
-    auto offset = [&](long double log10) { return log10 * s_; };
+    auto offset = [&](Extended log10) { return log10 * s_; };
 
-    for (long double l : logs.hundredths) DrawTick(10, At(kLeftIndex, offset(l)));
-    for (long double l : logs.fiftieths) DrawTick(10, At(kLeftIndex, offset(l)));
-    for (long double l : logs.twentieths) DrawTick(10, At(kLeftIndex, offset(l)));
+    for (Extended l : logs.hundredths)
+        DrawTick(10, At(kLeftIndex, offset(l)));
+    for (Extended l : logs.fiftieths)
+        DrawTick(10, At(kLeftIndex, offset(l)));
+    for (Extended l : logs.twentieths)
+        DrawTick(10, At(kLeftIndex, offset(l)));
     for (int i = 11; i <= 99; ++i) {
-        const long double o = offset(logs.tenths[i - 11]);
+        const Extended o = offset(logs.tenths[i - 11]);
         DrawTick(20, At(kLeftIndex, o));
-        if (i < 20 && i != 15) DrawTickLabel(36, FormatNumber(i / 10.0, 1, 1), At(30, o));
+        if (i < 20 && i != 15)
+            DrawTickLabel(36, FormatNumber(i / 10.0, 1, 1), At(30, o));
     }
     for (int i = 2; i <= 9; ++i) {
-        const long double o = offset(logs.units[i - 2]);
+        const Extended o = offset(logs.units[i - 2]);
         DrawTick(80, At(kLeftIndex, o));
         DrawTickLabel(96, FormatNumber(i, 1, 0), At(37, o));
     }
     for (int i = 1; i <= 9; ++i) {
-        const long double o = offset(logs.halves[i - 1]);
+        const Extended o = offset(logs.halves[i - 1]);
         DrawTick(50, At(kLeftIndex, o));
         DrawTickLabel(68, FormatNumber(i + 0.5, 1, 1), At(30, o));
     }
 }
 
 void BandPainter::DrawLinearTable() {
-    const long double s = s_;
+    const Extended s = s_;
     const int base = band_.NumberingBase;
-    for (int i = 1; i <= 199; ++i) DrawTick(10, At(kLeftIndex, static_cast<long double>(i) / 20 / 10 * s));
-    for (int i = 1; i <= 99; ++i) DrawTick(20, At(kLeftIndex, static_cast<long double>(i) / 10 / 10 * s));
+    for (int i = 1; i <= 199; ++i)
+        DrawTick(10, At(kLeftIndex, static_cast<Extended>(i) / 20 / 10 * s));
+    for (int i = 1; i <= 99; ++i)
+        DrawTick(20, At(kLeftIndex, static_cast<Extended>(i) / 10 / 10 * s));
     for (int i = 1; i <= 9; ++i) {
-        const long double offset = static_cast<long double>(i) / 10 * s;
+        const Extended offset = static_cast<Extended>(i) / 10 * s;
         DrawTick(80, At(kLeftIndex, offset));
         DrawTickLabel(96, FormatNumber(base + i, 1, 0), At(37, offset));
     }
     for (int i = 1; i <= 10; ++i) {
-        const long double offset = (i - 0.5L) / 10 * s;
+        const Extended offset = (i - 0.5L) / 10 * s;
         DrawTick(50, At(kLeftIndex, offset));
         DrawTickLabel(68, FormatNumber(base + i - 0.5, 1, 1), At(30, offset));
     }

@@ -3,7 +3,6 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 
-
 namespace rechenstab {
 
 TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
@@ -53,7 +52,9 @@ void TFrstab::resizeEvent(QResizeEvent* event) {
     Model.SetPaintBoxSize(width(), height());
 }
 
-void TFrstab::FormActivate() { Model.FormActivate(); }
+void TFrstab::FormActivate() {
+    Model.FormActivate();
+}
 
 void TFrstab::PB1Paint() {
     Model.SetPixelsPerInch(PB1->logicalDpiY());
@@ -61,11 +62,19 @@ void TFrstab::PB1Paint() {
 }
 
 // Any button grabs and any release ends every drag, so the button is not looked at.
-void TFrstab::PB1MouseDown(int x, int y) { Model.PB1MouseDown(x, y); }
-void TFrstab::PB1MouseMove(int x, int /*y*/) { Model.PB1MouseMove(x); }
-void TFrstab::PB1MouseUp(int x, int /*y*/) { Model.PB1MouseUp(x); }
+void TFrstab::PB1MouseDown(int x, int y) {
+    Model.PB1MouseDown(x, y);
+}
+void TFrstab::PB1MouseMove(int x, int /*y*/) {
+    Model.PB1MouseMove(x);
+}
+void TFrstab::PB1MouseUp(int x, int /*y*/) {
+    Model.PB1MouseUp(x);
+}
 
 // Closing the only window ends the program, with exit code 0.
-void TFrstab::m1Click() { Model.m1Click(); }
+void TFrstab::m1Click() {
+    Model.m1Click();
+}
 
 }  // namespace rechenstab

@@ -4,6 +4,8 @@
 
 namespace rechenstab {
 
-void FoldedRuleModel::PB1Paintwmf(Canvas& canvas) { PaintFoldedRuleScene(canvas, Drag); }
+void FoldedRuleModel::PB1Paintwmf(Canvas& canvas) {
+    PaintFoldedRuleScene(canvas, Drag);
+}
 
 }  // namespace rechenstab

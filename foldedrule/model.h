@@ -21,7 +21,8 @@ public:
     std::function<void()> OnClose;
     // The hidden menu item behind Esc.
     void m1Click() {
-        if (OnClose) OnClose();
+        if (OnClose)
+            OnClose();
     }
 
 protected:

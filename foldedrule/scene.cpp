@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numbers>
 
+#include "core/extended.h"
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
@@ -12,7 +13,7 @@
 namespace rechenstab {
 
 int FoldShiftFor(std::int64_t scaleLength) {
-    const long double log10Pi = std::log10(std::numbers::pi_v<long double>);
+    const Extended log10Pi = std::log10(std::numbers::pi_v<Extended>);
     return RoundToPixel(double(log10Pi * scaleLength));
 }
 

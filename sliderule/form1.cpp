@@ -35,9 +35,9 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     Panel3->SetColor(kPanelGrey);
     PlaceRuleAndPanel();
 
-    RG1 = new ui::RadioGroup(QStringLiteral("Skalenart"),
-                             {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2,
-                             Panel3);
+    RG1 =
+        new ui::RadioGroup(QStringLiteral("Skalenart"),
+                           {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2, Panel3);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setGeometry(16, 16, 225, 41);
     RG1->SetItemIndex(kLogarithmicItem);
@@ -91,11 +91,13 @@ void TForm1::PlaceRuleAndPanel() {
     Panel3->setVisible(Model.PanelVisible());
 }
 
-void TForm1::FormActivate() { Model.FormActivate(); }
+void TForm1::FormActivate() {
+    Model.FormActivate();
+}
 
 void TForm1::PB1Paint() {
     Model.SetScaleMode(RG1->ItemIndex() == kLogarithmicItem ? ScaleMode::Logarithmic
-                                                              : ScaleMode::Linear);
+                                                            : ScaleMode::Linear);
     Model.SetPixelsPerInch(PB1->logicalDpiY());
     Model.PB1Paint();
 }
@@ -106,15 +108,23 @@ void TForm1::PB1DblClick() {
 }
 
 // Any button grabs and any release ends every drag, so the button is not looked at.
-void TForm1::PB1MouseDown(int x, int y) { Model.PB1MouseDown(x, y); }
-void TForm1::PB1MouseMove(int x, int /*y*/) { Model.PB1MouseMove(x); }
-void TForm1::PB1MouseUp(int x, int /*y*/) { Model.PB1MouseUp(x); }
+void TForm1::PB1MouseDown(int x, int y) {
+    Model.PB1MouseDown(x, y);
+}
+void TForm1::PB1MouseMove(int x, int /*y*/) {
+    Model.PB1MouseMove(x);
+}
+void TForm1::PB1MouseUp(int x, int /*y*/) {
+    Model.PB1MouseUp(x);
+}
 
 void TForm1::SetCell(int column, int row, const std::string& text) {
     SG1->SetCell(column, row, text);
 }
 
-std::string TForm1::Cell(int column, int row) const { return SG1->Cell(column, row); }
+std::string TForm1::Cell(int column, int row) const {
+    return SG1->Cell(column, row);
+}
 
 void TForm1::SetTaskLine(const std::string& text) {
     ui::SetAutoSizedText(Label2, QString::fromStdString(text));

@@ -29,6 +29,8 @@ void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
     PaintSlideRuleScene(canvas, Drag, mode_, readings_);
 }
 
-void SlideRuleModel::ActivateBetweenFlagsAndPositions() { WriteReadingsHeaders(readings_); }
+void SlideRuleModel::ActivateBetweenFlagsAndPositions() {
+    WriteReadingsHeaders(readings_);
+}
 
 }  // namespace rechenstab

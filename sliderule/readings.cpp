@@ -4,28 +4,35 @@
 #include <numbers>
 #include <string>
 
+#include "core/extended.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 
 namespace rechenstab {
 namespace {
 
-const long double kLn10 = std::numbers::ln10_v<long double>;
+const Extended kLn10 = std::numbers::ln10_v<Extended>;
 
 // e^x in extended precision, rounded once.
-double Exp(long double x) { return double(std::exp(x)); }
+double Exp(Extended x) {
+    return double(std::exp(x));
+}
 
 // 10^(numerator / scaleLength) with the exponent's ln 10 formed from the integer numerator.
 double PowerOfTen(std::int32_t numerator, std::int32_t scaleLength) {
-    if (numerator == 0) return 1;
-    if (numerator == scaleLength) return 10;
+    if (numerator == 0)
+        return 1;
+    if (numerator == scaleLength)
+        return 10;
     return Exp(kLn10 * numerator / scaleLength);
 }
 
 // One step of decade normalisation each way; a value two decades off stays off by one.
 double Normalise(double v) {
-    if (v < 1) v *= 10;
-    if (v > 10) v /= 10;
+    if (v < 1)
+        v *= 10;
+    if (v > 10)
+        v /= 10;
     return v;
 }
 
@@ -34,11 +41,13 @@ std::int32_t HairlineFromLeftIndex(const DragState& drag) {
     return WrapToInt32(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
 }
 
-std::string Text(double v) { return std::isfinite(v) ? FormatNumber(v, 1, 2) : kNoReading; }
+std::string Text(double v) {
+    return std::isfinite(v) ? FormatNumber(v, 1, 2) : kNoReading;
+}
 
 void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
     const double t = double(drag.SlideOffset) / s;
-    double v = t == 0 ? 1 : t == 1 ? 10 : Exp(static_cast<long double>(t) * kLn10);
+    double v = t == 0 ? 1 : t == 1 ? 10 : Exp(static_cast<Extended>(t) * kLn10);
     v = Normalise(v);
     readings.SetCell(2, 2, "1");
     readings.SetCell(2, 1, Text(v));
@@ -46,7 +55,9 @@ void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_
     readings.SetCell(1, 2, std::isfinite(v) ? Text(Normalise(10 / v)) : kNoReading);
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
     readings.SetCell(2, 3, Text(Normalise(PowerOfTen(hairline, s))));
-    readings.SetCell(1, 3, Text(Normalise(PowerOfTen(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
+    readings.SetCell(
+        1, 3,
+        Text(Normalise(PowerOfTen(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
 }
 
 // Ten units per scale length; a negative reading belongs to the copy one scale length away.
@@ -63,10 +74,13 @@ void WriteLinear(ReadingsGrid& readings, const DragState& drag, std::int32_t s) 
     readings.SetCell(1, 2, Text(10 - v));
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
     readings.SetCell(2, 3, Text(LinearReading(hairline, s)));
-    readings.SetCell(1, 3, Text(LinearReading(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
+    readings.SetCell(
+        1, 3, Text(LinearReading(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
 }
 
-bool IsNumber(const std::string& text) { return !text.empty() && text != kNoReading; }
+bool IsNumber(const std::string& text) {
+    return !text.empty() && text != kNoReading;
+}
 
 // a · b = c or a+b = c from the texts the grid shows, c carried up where the result had to be
 // read on the lower rule's continuation of the stator.
@@ -74,13 +88,16 @@ std::string TaskLine(const ReadingsGrid& readings, ScaleMode mode) {
     const std::string first = readings.Cell(2, 1);
     const std::string second = readings.Cell(1, 3);
     const std::string result = readings.Cell(2, 3);
-    if (!IsNumber(first) || !IsNumber(second) || !IsNumber(result)) return kNoReading;
-    const long double a = NumberTextToValue(first);
-    const long double b = NumberTextToValue(second);
+    if (!IsNumber(first) || !IsNumber(second) || !IsNumber(result))
+        return kNoReading;
+    const Extended a = NumberTextToValue(first);
+    const Extended b = NumberTextToValue(second);
     double c = NumberTextToValue(result);
     const bool log = mode == ScaleMode::Logarithmic;
-    if (log && a * b > 10) c = 10 * c;
-    if (!log && a + b > 10) c = c + 10;
+    if (log && a * b > 10)
+        c = 10 * c;
+    if (!log && a + b > 10)
+        c = c + 10;
     return first + (log ? " · " : "+") + second + " = " + FormatNumber(c, 1, 2);
 }
 

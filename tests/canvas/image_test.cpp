@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 #include <random>
-#include <string>
+#include <utility>
 #include <vector>
 
 #include "canvas/canvas.h"
@@ -16,14 +16,6 @@
 
 namespace rechenstab {
 namespace {
-
-TEST(Image, IsWhiteWhenMade) {
-    const Image image(5, 3);
-    ASSERT_EQ(image.Width(), 5);
-    ASSERT_EQ(image.Height(), 3);
-    for (int i = 0; i < 15; ++i)
-        EXPECT_EQ(image.Bits()[i], 0xFFFFFFFFu) << "pixel " << i;
-}
 
 TEST(Image, NegativeSizesCountAsZero) {
     struct Case {
@@ -71,44 +63,61 @@ Image ImageOnDirtyMemory(int width, int height) {
     return Image(width, height);
 }
 
-struct Span {
-    int from, to;
-    Color color;
-};
+bool IsAllWhite(const Image& image) {
+    const std::size_t count = std::size_t(image.Width()) * std::size_t(image.Height());
+    return std::all_of(image.Bits(), image.Bits() + count,
+                       [](std::uint32_t pixel) { return pixel == 0xFFFFFFFFu; });
+}
 
-struct RowCase {
-    const char* name;
-    std::vector<Span> spans;
-    std::string expected;
-};
+TEST(Image, IsWhiteWhenMade) {
+    const Image image = ImageOnDirtyMemory(5, 3);
+    ASSERT_EQ(image.Width(), 5);
+    ASSERT_EQ(image.Height(), 3);
+    for (int i = 0; i < 15; ++i)
+        EXPECT_EQ(image.Bits()[i], 0xFFFFFFFFu) << "pixel " << i;
+}
 
-TEST(Image, RowFilledPieceByPieceIsWhiteEverywhereElse) {
-    constexpr Color o = test::kFill;
-    constexpr Color k = kBlack;
-    const RowCase cases[] = {
-        {"one span", {{3, 5, o}}, "...ooo....\n"},
-        {"gap to the right", {{1, 2, o}, {6, 8, k}}, ".oo...###.\n"},
-        {"gap to the left", {{6, 8, k}, {1, 2, o}}, ".oo...###.\n"},
-        {"adjacent", {{0, 4, o}, {5, 9, k}}, "ooooo#####\n"},
-        {"overlapping", {{2, 6, o}, {4, 8, k}}, "..oo#####.\n"},
-        {"around what it holds", {{4, 5, k}, {1, 8, o}}, ".oooooooo.\n"},
-        {"inside what it holds", {{1, 8, o}, {4, 5, k}}, ".ooo##ooo.\n"},
-        {"both sides at once", {{4, 5, k}, {0, 2, o}, {8, 9, o}}, "ooo.##..oo\n"},
-        {"whole row", {{0, 9, o}}, "oooooooooo\n"},
+void PaintAllBlack(Image& image) {
+    for (int y = 0; y < image.Height(); ++y)
+        std::fill_n(image.Row(y), image.Width(), 0xFF000000u);
+}
+
+TEST(Image, ResetWhitensEveryPixelAtTheNewSize) {
+    struct Case {
+        const char* name;
+        int width, height, expectedWidth, expectedHeight;
     };
-    for (const RowCase& c : cases) {
+    const Case cases[] = {
+        {"same size", 9, 6, 9, 6}, {"narrower", 4, 6, 4, 6},  {"shorter", 9, 2, 9, 2},
+        {"wider", 13, 6, 13, 6},   {"taller", 9, 11, 9, 11},  {"transposed", 6, 9, 6, 9},
+        {"empty", 0, 0, 0, 0},     {"negative", -4, 3, 0, 3},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Image image = ImageOnDirtyMemory(10, 1);
-        for (const Span& span : c.spans) {
-            std::uint32_t* row = image.RowToFill(0, span.from, span.to);
-            std::fill(row + span.from, row + span.to + 1, 0xFF000000u | span.color);
-        }
-        EXPECT_EQ(test::ArtOf(image), c.expected);
+        Image image(9, 6);
+        PaintAllBlack(image);
+        image.Reset(c.width, c.height);
+        ASSERT_EQ(image.Width(), c.expectedWidth);
+        ASSERT_EQ(image.Height(), c.expectedHeight);
+        EXPECT_TRUE(IsAllWhite(image));
     }
 }
 
-// Whatever a canvas paints, an image that whitens its rows lazily ends up pixel for pixel like
-// one that was whitened whole before the first stroke.
+// A program repaints into the same frame on every mouse move.
+TEST(Image, ResetKeepsThePixelsWhereTheyAreWhileTheyFit) {
+    Image image(1164, 539);
+    const std::uint32_t* const pixels = image.Bits();
+    for (const auto& [width, height] :
+         {std::pair{1164, 539}, std::pair{600, 300}, std::pair{539, 1164}, std::pair{1164, 539}}) {
+        PaintAllBlack(image);
+        image.Reset(width, height);
+        EXPECT_EQ(image.Bits(), pixels) << width << "x" << height;
+        EXPECT_TRUE(IsAllWhite(image)) << width << "x" << height;
+    }
+}
+
+// Whatever a canvas painted before, a frame reset to some size paints pixel for pixel like a
+// new one of that size.
 using Shape = void (*)(Canvas&, int x1, int y1, int x2, int y2);
 constexpr Shape kShapes[] = {
     [](Canvas& c, int x1, int y1, int x2, int y2) { c.Rectangle(x1, y1, x2, y2); },
@@ -120,15 +129,13 @@ constexpr Shape kShapes[] = {
     [](Canvas& c, int x1, int y1, int, int) { c.FloodFill(x1, y1, kBlack); },
 };
 
-TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
+TEST(Image, ResetFramePaintsLikeANewOne) {
     std::mt19937 random(20261215);
     const auto pick = [&](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
     const Color palette[] = {kBlack, test::kFill, 0xFFFF00, 0x0000FF};
-    for (int round = 0; round < 300; ++round) {
-        const int width = pick(1, 48);
-        const int height = pick(1, 150);
+    const auto randomStrokes = [&](int width, int height) {
         std::vector<std::function<void(Canvas&)>> strokes;
         for (int n = pick(1, 12); n > 0; --n) {
             const int x1 = pick(-8, width + 8), y1 = pick(-8, height + 8);
@@ -144,18 +151,30 @@ TEST(Image, LazyWhiteningNeverShowsInWhatACanvasPaints) {
                 kShapes[shape](canvas, x1, y1, x2, y2);
             });
         }
-        Image lazy = ImageOnDirtyMemory(width, height);
-        Image whole = ImageOnDirtyMemory(width, height);
-        whole.Bits();
-        for (Image* image : {&lazy, &whole}) {
-            Canvas canvas(*image);
-            for (const auto& stroke : strokes)
-                stroke(canvas);
-        }
+        return strokes;
+    };
+    const auto paint = [](Image& image, const std::vector<std::function<void(Canvas&)>>& strokes) {
+        Canvas canvas(image);
+        for (const auto& stroke : strokes)
+            stroke(canvas);
+    };
+    for (int round = 0; round < 300; ++round) {
+        const int oldWidth = pick(1, 48), oldHeight = pick(1, 150);
+        // Half the rounds keep the size, as a repaint does; the rest resize.
+        const bool resize = pick(0, 1) == 1;
+        const int width = resize ? pick(1, 48) : oldWidth;
+        const int height = resize ? pick(1, 150) : oldHeight;
+        Image reused(oldWidth, oldHeight);
+        paint(reused, randomStrokes(oldWidth, oldHeight));
+        reused.Reset(width, height);
+        Image fresh(width, height);
+        const auto strokes = randomStrokes(width, height);
+        paint(reused, strokes);
+        paint(fresh, strokes);
         const std::size_t bytes = std::size_t(width) * std::size_t(height) * 4;
-        ASSERT_EQ(std::memcmp(lazy.Bits(), whole.Bits(), bytes), 0)
-            << "round " << round << ", " << width << "x" << height << ", " << strokes.size()
-            << " strokes";
+        ASSERT_EQ(std::memcmp(reused.Bits(), fresh.Bits(), bytes), 0)
+            << "round " << round << ", " << oldWidth << "x" << oldHeight << " reset to " << width
+            << "x" << height << ", " << strokes.size() << " strokes";
     }
 }
 

@@ -29,9 +29,8 @@ TEST(FoldedRuleModel, OneSlideStripFollowsTheBoxHeight) {
         bool grabs;
     };
     // 428 rows: h = 92, strip rows 113 .. 297; 200 rows: h = 35, strip rows 56 .. 126.
-    const Case cases[] = {{428, 112, false}, {428, 113, true}, {428, 297, true},
-                          {428, 298, false}, {200, 56, true},  {200, 113, true},
-                          {200, 127, false}};
+    const Case cases[] = {{428, 112, false}, {428, 113, true}, {428, 297, true}, {428, 298, false},
+                          {200, 56, true},   {200, 113, true}, {200, 127, false}};
     for (const Case& c : cases) {
         FoldedRuleModel model;
         model.SetPaintBoxSize(911, c.height);

@@ -15,7 +15,8 @@ namespace {
 class HeaderWatch : public MemoryReadingsGrid {
 public:
     void SetCell(int column, int row, const std::string& text) override {
-        if (column == 1 && row == 0 && watched) atHeaders = *watched;
+        if (column == 1 && row == 0 && watched)
+            atHeaders = *watched;
         MemoryReadingsGrid::SetCell(column, row, text);
     }
     const DragState* watched = nullptr;
@@ -39,7 +40,10 @@ TEST(SlideRuleModel, ActivationWritesHeadersBetweenFlagsAndPositionsWithoutPaint
     SlideRuleModel model(readings);
     readings.watched = &model.Drag;
     const Shown shown(model);
-    model.Drag = {.SlideOffset = 77, .CursorX = 900, .GrabOffset = 33, .SlideDragging = true,
+    model.Drag = {.SlideOffset = 77,
+                  .CursorX = 900,
+                  .GrabOffset = 33,
+                  .SlideDragging = true,
                   .CursorDragging = true};
     model.FormActivate();
 

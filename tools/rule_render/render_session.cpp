@@ -17,7 +17,8 @@ std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid&
         return model;
     }
     auto model = std::make_unique<FoldedRuleModel>();
-    if (sizeGiven) model->SetPaintBoxSize(options.width, options.height);
+    if (sizeGiven)
+        model->SetPaintBoxSize(options.width, options.height);
     return model;
 }
 
@@ -52,10 +53,12 @@ std::string RenderSession::Report() const {
     const DragState& drag = model_->Drag;
     std::string text = "slide " + std::to_string(drag.SlideOffset) + " cursor " +
                        std::to_string(drag.CursorX) + "\n";
-    if (options_.program != Program::SlideRule) return text;
+    if (options_.program != Program::SlideRule)
+        return text;
     for (int row = 0; row < MemoryReadingsGrid::kRows; ++row) {
         for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column) {
-            if (column > 0) text += '\t';
+            if (column > 0)
+                text += '\t';
             text += readings_.Cell(column, row);
         }
         text += '\n';
