@@ -65,9 +65,11 @@ void TFrstab::PB1Paint() {
 void TFrstab::PB1MouseDown(int x, int y) {
     Model.PB1MouseDown(x, y);
 }
+
 void TFrstab::PB1MouseMove(int x, int /*y*/) {
     Model.PB1MouseMove(x);
 }
+
 void TFrstab::PB1MouseUp(int x, int /*y*/) {
     Model.PB1MouseUp(x);
 }

@@ -111,9 +111,11 @@ void TForm1::PB1DblClick() {
 void TForm1::PB1MouseDown(int x, int y) {
     Model.PB1MouseDown(x, y);
 }
+
 void TForm1::PB1MouseMove(int x, int /*y*/) {
     Model.PB1MouseMove(x);
 }
+
 void TForm1::PB1MouseUp(int x, int /*y*/) {
     Model.PB1MouseUp(x);
 }

@@ -402,10 +402,12 @@ TEST(WindowPainting, EachPaintRendersTheSceneOnce) {
     ToolkitWarnings().clear();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(RunEventLoopDry());
         const int before = form.Model.RenderCount();
         way.paint(form);
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.Model.RenderCount() != before; }));
+        // A second render would have been asked for by then; the requests still have to arrive.
+        ASSERT_TRUE(RunEventLoopDry());
         EXPECT_EQ(form.Model.RenderCount() - before, 1);
     }
     EXPECT_EQ(ToolkitWarnings(), std::vector<std::string>());
@@ -478,11 +480,13 @@ TEST(PaintBox, APlatformPaintRequestLetsOnPaintDrawWithoutAnExtraRepaint) {
         w.box->CopyImage(Filled(200, 100, paints % 2 ? 0xFF0000 : 0x00FF00));
     };
     ShowAndWait(w.window);
-    QTest::qWait(50);
+    // Showing may ask for more than one paint.
+    ASSERT_TRUE(RunEventLoopDry());
     const int afterShow = paints;
     ASSERT_GE(afterShow, 1);
     w.box->update();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints != afterShow; }));
+    ASSERT_TRUE(RunEventLoopDry());
     EXPECT_EQ(paints, afterShow + 1);
     const Color expected = paints % 2 ? 0xFF0000 : 0x00FF00;
     EXPECT_EQ(OnScreen(&w.window, QRect(10, 10, 200, 100)).pixel(5, 5) & 0xFFFFFF, expected);
@@ -517,8 +521,10 @@ TEST(PaintBox, DeliversMouseEventsInItsOwnPixels) {
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(50, 50));
     QTest::mouseMove(window, QPoint(2, 5));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(2, 5));
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    QTest::mouseDClick(window, Qt::RightButton, {}, QPoint(110, 60));
+    // Presses pair up by their events' time stamps, not by the clock: the double click comes a
+    // whole interval after the press before it, so its first press stays a press of its own.
+    QTest::mouseDClick(window, Qt::RightButton, {}, QPoint(110, 60),
+                       QApplication::doubleClickInterval());
     // The test driver moves the pointer to each press first, as a real mouse would.
     const std::vector<std::string> expected = {
         "move 20,30",     "move 21,32",   "move 40,40", "down L 40,40",   "move -8,-5",

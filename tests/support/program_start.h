@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+
+#include <csignal>
 
 namespace rechenstab {
 
@@ -34,17 +38,33 @@ inline void ExpectRefusalWithoutDisplay(const QString& path, const QString& name
 }
 
 // With a toolkit platform chosen the program keeps running with its window up until ended.
+// Offscreen there is no window to find from outside, so the toolkit is asked to log its
+// painting: the window is up once its first paint has been put on the screen, which happens in
+// the program's event loop. That it was still running at that point shows in how it ends: by
+// the kill, not by itself.
 inline void ExpectRunsOffscreen(const QString& path) {
     QProcess program;
     QProcessEnvironment env = WithoutDisplay();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     program.setProcessEnvironment(env);
+    program.setReadChannel(QProcess::StandardError);
     program.start(path, {});
     ASSERT_TRUE(program.waitForStarted(20000));
-    EXPECT_FALSE(program.waitForFinished(1500));
-    EXPECT_FALSE(program.readAllStandardError().contains("no display"));
+    const QByteArray onScreen = "qt.widgets.painting: Flushing ";
+    QByteArray errors;
+    const QDeadlineTimer deadline(20000);
+    while (!errors.contains(onScreen) && !deadline.hasExpired() &&
+           program.waitForReadyRead(int(deadline.remainingTime()))) {
+        errors += program.readAllStandardError();
+    }
+    EXPECT_TRUE(errors.contains(onScreen)) << "no window reached the screen; the program said:\n"
+                                           << errors.right(2000).toStdString();
+    EXPECT_FALSE(errors.contains("no display"));
     program.kill();
     program.waitForFinished(5000);
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(program.exitCode(), SIGKILL);
 }
 
 }  // namespace rechenstab
