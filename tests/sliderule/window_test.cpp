@@ -496,6 +496,13 @@ TEST(PaintBox, APlatformPaintRequestLetsOnPaintDrawWithoutAnExtraRepaint) {
 
 TEST(PaintBox, DeliversMouseEventsInItsOwnPixels) {
     BoxInWindow w;
+    ShowAndWait(w.window);
+    ActivateAndWait(w.window);
+    QWindow* window = w.window.windowHandle();
+    // A widget double click earlier in the run leaves the test driver's button held, which would
+    // turn the moves below into drags.
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(0, 0));
+
     std::vector<std::string> events;
     auto button = [](Qt::MouseButton b) { return b == Qt::LeftButton ? "L" : "R"; };
     w.box->OnMouseDown = [&](Qt::MouseButton b, int x, int y) {
@@ -510,9 +517,6 @@ TEST(PaintBox, DeliversMouseEventsInItsOwnPixels) {
                          std::to_string(y));
     };
     w.box->OnDblClick = [&] { events.push_back("dblclick"); };
-    ShowAndWait(w.window);
-    ActivateAndWait(w.window);
-    QWindow* window = w.window.windowHandle();
 
     // Through the window, as the platform delivers them: moves without a button, a drag that
     // leaves the box to the upper left, then a double click.
