@@ -23,7 +23,11 @@ int EmPixels(int points, int pixelsPerInch) {
 
 }  // namespace
 
-Canvas::Canvas(Image& image, int pixelsPerInch) : image_(image), pixelsPerInch_(pixelsPerInch) {
+Canvas::Canvas(Image& image, int pixelsPerInch)
+    : Canvas(image, image.Width(), image.Height(), 1.0, pixelsPerInch) {}
+
+Canvas::Canvas(Image& image, int width, int height, double scale, int pixelsPerInch)
+    : image_(image), width_(width), height_(height), scale_(scale), pixelsPerInch_(pixelsPerInch) {
     SetFont(kDefaultFontFamily, kDefaultFontPoints);
 }
 

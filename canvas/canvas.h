@@ -32,10 +32,17 @@ constexpr int kDefaultFontPoints = 8;
 // default font (kDefaultFontFamily at kDefaultFontPoints).
 class Canvas {
 public:
+    // Logical and device pixels are the same: the picture is the image's size.
     explicit Canvas(Image& image, int pixelsPerInch = 96);
+    // A picture `width` x `height` logical pixels on an image of its device pixels, `scale` of
+    // them to a logical one.
+    Canvas(Image& image, int width, int height, double scale, int pixelsPerInch = 96);
     virtual ~Canvas() = default;
 
-    Image& Target() { return image_; }
+    // The picture's size in logical pixels.
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    double Scale() const { return scale_; }
 
     void SetPenColor(Color color) { penColor_ = color; }
     void SetPenStyle(PenStyle style) { penStyle_ = style; }
@@ -75,6 +82,9 @@ private:
     std::optional<Color> FillColor() const;
 
     Image& image_;
+    int width_;
+    int height_;
+    double scale_;
     int pixelsPerInch_;
     Color penColor_ = kBlack;
     PenStyle penStyle_ = PenStyle::Solid;

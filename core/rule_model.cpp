@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "canvas/device_scale.h"
+
 namespace rechenstab {
 
 void RuleModel::SetBoxSize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+}
+
+int RuleModel::DeviceWidth() const {
+    return ToDevicePixels(width_, scale_);
+}
+
+int RuleModel::DeviceHeight() const {
+    return ToDevicePixels(height_, scale_);
 }
 
 void RuleModel::FormActivate() {
@@ -19,8 +29,8 @@ void RuleModel::FormActivate() {
 }
 
 void RuleModel::PB1Paint() {
-    frame_.Reset(width_, height_);
-    Canvas canvas(frame_, pixelsPerInch_);
+    frame_.Reset(DeviceWidth(), DeviceHeight());
+    Canvas canvas(frame_, width_, height_, scale_, pixelsPerInch_);
     ++renderCount_;
     PB1Paintwmf(canvas);
     if (frame_.Width() == 0 || frame_.Height() == 0)
@@ -46,7 +56,7 @@ void RuleModel::PB1MouseUp(int x) {
 std::optional<Color> RuleModel::ShownColor(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return std::nullopt;
-    return shown_.Pixel(x, y);
+    return shown_.Pixel(ToDevicePixels(x, scale_), ToDevicePixels(y, scale_));
 }
 
 }  // namespace rechenstab

@@ -29,8 +29,15 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     RuleMetrics Metrics() const { return {width_, height_}; }
-    // The screen's resolution, which the rule's texts follow.
+    // The screen's resolution in logical pixels, which the rule's texts follow.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    // Device pixels to a logical one (> 0): pictures are drawn that much finer, while positions,
+    // drag rules and readings stay in logical pixels.
+    void SetDeviceScale(double scale) { scale_ = scale; }
+    double DeviceScale() const { return scale_; }
+    // The paint box's size in device pixels, the size of every picture shown.
+    int DeviceWidth() const;
+    int DeviceHeight() const;
 
     // Once, when the window first becomes active: no drag, slide flush with the stator, the
     // hairline at x = 210. Does not paint.
@@ -45,7 +52,8 @@ public:
     // The last picture shown. An empty one is never shown, so after a resize it may differ in
     // size from the box until the next paint.
     const Image& Shown() const { return shown_; }
-    // What the screen shows at (x, y) of the paint box; none outside the box or the picture.
+    // What the screen shows at the device pixel under (x, y) of the paint box; none outside the
+    // box or the picture.
     std::optional<Color> ShownColor(int x, int y) const;
     // How often the scene has been rendered, so that a paint can be told from none.
     int RenderCount() const { return renderCount_; }
@@ -64,6 +72,7 @@ private:
     int width_;
     int height_;
     int pixelsPerInch_ = 96;
+    double scale_ = 1.0;
     Image frame_;
     Image shown_;
     int renderCount_ = 0;

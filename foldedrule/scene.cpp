@@ -18,7 +18,7 @@ int FoldShiftFor(std::int64_t scaleLength) {
 }
 
 void PaintFoldedRuleScene(Canvas& canvas, const DragState& drag) {
-    const RuleMetrics box(canvas.Target().Width(), canvas.Target().Height());
+    const RuleMetrics box(canvas.Width(), canvas.Height());
     BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
     band.SlideBodySpansTwoBands = true;
     const std::int64_t h = box.BandHeight;

@@ -25,7 +25,7 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, ScaleMode mode,
                          ReadingsGrid& readings) {
     WriteRowLabels(readings, mode);
 
-    const RuleMetrics box(canvas.Target().Width(), canvas.Target().Height());
+    const RuleMetrics box(canvas.Width(), canvas.Height());
     BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight, .Mode = mode};
     const std::int64_t h = box.BandHeight;
     const std::int64_t s = box.ScaleLength;
