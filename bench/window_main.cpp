@@ -7,7 +7,7 @@
 // The window benchmarks need an application object; no display is used.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    rechenstab::ui::TurnOffDisplayScaling();
+    rechenstab::ui::FollowDisplayScaling();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

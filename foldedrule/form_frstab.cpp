@@ -10,6 +10,8 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("Rechenstab mit CF/DF-Skalen"));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
+    // Small enough for any screen, large enough that the four scales stay readable.
+    setMinimumSize(400, 200);
 
     rechenst = new ui::Panel(this);
     rechenst->setObjectName(QStringLiteral("rechenst"));
@@ -38,7 +40,9 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     addAction(m1);
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture); };
+    Model.OnShow = [this](const Image& picture) {
+        PB1->CopyImage(picture, Model.DeviceScale());
+    };
     Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -58,6 +62,7 @@ void TFrstab::FormActivate() {
 
 void TFrstab::PB1Paint() {
     Model.SetPixelsPerInch(PB1->logicalDpiY());
+    Model.SetDeviceScale(PB1->devicePixelRatioF());
     Model.PB1Paint();
 }
 

@@ -1,6 +1,9 @@
 #include "sliderule/form1.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 #include "ui/label.h"
 
@@ -12,6 +15,9 @@ constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr Color kNavy = 0x000080;
 // RG1's ItemIndex: 1 is logarithmic, every other value linear.
 constexpr int kLogarithmicItem = 1;
+// The panel's controls stand this far from its left edge; the same room is kept on the right.
+constexpr int kMargin = 16;
+constexpr int kLeastRuleHeight = 200;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
@@ -64,11 +70,20 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
                                                 "Der Läufer wird durch Klicken auf den gelben\n"
                                                 "Rahmen verschoben."));
 
+    // Never so small that the panel hides what the learner checks: the whole readings table
+    // and a task line as long as "13,14+3,87 = 17", above at least 200 rows of rule.
+    const int taskLineWidth =
+        QFontMetrics(Label2->font()).horizontalAdvance(QStringLiteral("13,14+3,87 = 17"));
+    setMinimumSize(std::max(SG1->geometry().right() + 1, Label2->x() + taskLineWidth) + kMargin,
+                   SlideRuleModel::kPanelHeight + kLeastRuleHeight);
+
     setTabOrder(SG1, RG1->Button(0));
     setTabOrder(RG1->Button(0), RG1->Button(1));
     SG1->setFocus();
 
-    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture); };
+    Model.OnShow = [this](const Image& picture) {
+        PB1->CopyImage(picture, Model.DeviceScale());
+    };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -99,6 +114,7 @@ void TForm1::PB1Paint() {
     Model.SetScaleMode(RG1->ItemIndex() == kLogarithmicItem ? ScaleMode::Logarithmic
                                                             : ScaleMode::Linear);
     Model.SetPixelsPerInch(PB1->logicalDpiY());
+    Model.SetDeviceScale(PB1->devicePixelRatioF());
     Model.PB1Paint();
 }
 

@@ -27,11 +27,7 @@ std::optional<QString> NoDisplayMessage(const QString& program) {
         .arg(program);
 }
 
-void TurnOffDisplayScaling() {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // These would scale even with the above off.
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+void FollowDisplayScaling() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }
@@ -73,7 +69,7 @@ int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 1;
     }
-    TurnOffDisplayScaling();
+    FollowDisplayScaling();
     QApplication app(argc, argv);
     // The application title names the program to the desktop (window class); no display name is
     // set, since the toolkit would append it to every caption that does not already end with it.

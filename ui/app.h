@@ -27,9 +27,10 @@ struct MainWindowSetup {
 // QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
 std::optional<QString> NoDisplayMessage(const QString& program);
 
-// Keeps the toolkit from scaling windows, so that one image pixel is one screen pixel.
+// Lets windows follow the desktop's scale, 125 % and 150 % included: their geometry stays in
+// logical pixels, and the rule draws itself at the screen's device pixels.
 // Call before the application object is made.
-void TurnOffDisplayScaling();
+void FollowDisplayScaling();
 
 // Top-left of a window of `outer` size centred on `desktop`, never left of or above it.
 QPoint CentredPosition(const QRect& desktop, const QSize& outer);

@@ -35,11 +35,12 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-void PaintBox::CopyImage(const Image& image) {
+void PaintBox::CopyImage(const Image& image, double scale) {
     if (image.Width() <= 0 || image.Height() <= 0) return;
     // The picture of the last paint is overwritten in place: a drag copies one every mouse move.
     if (shown_.width() != image.Width() || shown_.height() != image.Height())
         shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+    shown_.setDevicePixelRatio(scale);
     uchar* const bits = shown_.bits();
     for (int y = 0; y < image.Height(); ++y) {
         std::memcpy(bits + std::size_t(y) * std::size_t(shown_.bytesPerLine()), image.Row(y),
@@ -56,7 +57,8 @@ void PaintBox::paintEvent(QPaintEvent* event) {
         OnPaint();
     }
     QPainter painter(this);
-    const QRegion uncovered = QRegion(event->rect()) - QRegion(shown_.rect());
+    const QRect picture(QPoint(0, 0), shown_.deviceIndependentSize().toSize());
+    const QRegion uncovered = QRegion(event->rect()) - QRegion(picture);
     for (const QRect& r : uncovered) painter.fillRect(r, palette().color(QPalette::Window));
     if (!shown_.isNull()) painter.drawImage(QPoint(0, 0), shown_);
 }

@@ -23,9 +23,10 @@ public:
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
 
-    // Keeps a copy of `image` as the shown picture, its top-left at the box's (0, 0), and puts
-    // it on screen before returning. An empty image leaves the shown picture as it is.
-    void CopyImage(const Image& image);
+    // Keeps a copy of `image`, drawn at `scale` device pixels to a logical one, as the shown
+    // picture, its top-left at the box's (0, 0), and puts it on screen one image pixel to one
+    // screen pixel before returning. An empty image leaves the shown picture as it is.
+    void CopyImage(const Image& image, double scale = 1.0);
 
     const QImage& ShownImage() const { return shown_; }
 

@@ -238,7 +238,8 @@ XSession::~XSession() {
     Stop();
 }
 
-bool XSession::Start(const std::string& program, const std::string& title) {
+bool XSession::Start(const std::string& program, const std::string& title,
+                     const std::vector<std::string>& environment) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         error_ = "pipe failed";
@@ -250,7 +251,7 @@ bool XSession::Start(const std::string& program, const std::string& title) {
     // sessions never meet on one display.
     server_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen",
-                                 "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+                                 "0", "2600x1600x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
         std::vector<std::string>{}, SIGTERM, quiet);
     close(pipeFds[1]);
     if (quiet >= 0)
@@ -290,11 +291,11 @@ bool XSession::Start(const std::string& program, const std::string& title) {
         return false;
     }
 
-    program_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{program},
-        std::vector<std::string>{"DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY",
-                                 "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"},
-        SIGKILL);
+    std::vector<std::string> changes{"DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM",
+                                     "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+                                     "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+    changes.insert(changes.end(), environment.begin(), environment.end());
+    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{program}, changes, SIGKILL);
     const pid_t pid = program_->Pid();
     PollUntil([&] { return !program_->Running() || (x_->window = x_->Find(pid, title)) != 0; });
     if (x_->window == 0) {

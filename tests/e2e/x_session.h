@@ -61,9 +61,11 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Starts the server and the program and waits until the program has mapped a window with
-    // `title`; false, with Error() saying why, when any of it fails.
-    bool Start(const std::string& program, const std::string& title);
+    // Starts the server and the program, with `environment` changes ("NAME=value") on top of a
+    // desktop at 100 %, and waits until the program has mapped a window with `title`; false,
+    // with Error() saying why, when any of it fails.
+    bool Start(const std::string& program, const std::string& title,
+               const std::vector<std::string>& environment = {});
     const std::string& Error() const { return error_; }
 
     // The client area as it is on the screen now; empty when the window is gone.

@@ -94,6 +94,15 @@ TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
     }
 }
 
+TEST(FoldedWindowLayout, TheWindowNeverShrinksBelowFourHundredByTwoHundred) {
+    TFrstab form;
+    ShowAndWait(form);
+    form.resize(60, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), QSize(400, 200));
+    EXPECT_EQ(form.PB1->ShownImage(), Expected(form));
+}
+
 // A double click reaches the box as its second press; that press must do what any press does
 // and nothing else happen. The twin gets the same gestures with a plain second press.
 TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
@@ -347,9 +356,7 @@ TEST(FoldedStartUp, WithAToolkitPlatformChosenTheProgramRuns) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // Ask for doubled pixels, so that the tests see the start-up undo it.
-    qputenv("QT_SCALE_FACTOR", "2");
-    rechenstab::ui::TurnOffDisplayScaling();
+    rechenstab::ui::FollowDisplayScaling();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
     // Listing the tests must work without any display.
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    rechenstab::ui::TurnOffDisplayScaling();
+    rechenstab::ui::FollowDisplayScaling();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -246,8 +246,9 @@ TEST(WindowPanel, ResizingTheWindowResizesAndRepaintsTheRule) {
         QSize window;
         QSize box;
     };
-    for (const Case& c : {Case{{900, 500}, {900, 355}}, Case{{1300, 800}, {1300, 655}},
-                          Case{{400, 100}, {400, 0}}}) {
+    const QSize least = form.minimumSize();
+    for (const Case& c : {Case{{1000, 500}, {1000, 355}}, Case{{1300, 800}, {1300, 655}},
+                          Case{least, {least.width(), 200}}}) {
         SCOPED_TRACE(c.window.width());
         form.resize(c.window);
         QCoreApplication::processEvents();
@@ -260,6 +261,20 @@ TEST(WindowPanel, ResizingTheWindowResizesAndRepaintsTheRule) {
                       SlideRulePicture(Activated(), ScaleMode::Logarithmic, c.box));
         }
     }
+}
+
+TEST(WindowPanel, TheWindowNeverShrinksPastTheTableTheTaskLineOrTwoHundredRowsOfRule) {
+    TForm1 form;
+    ShowAndWait(form);
+    form.resize(60, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.size(), form.minimumSize());
+    EXPECT_EQ(form.PB1->height(), 200);
+    form.SetTaskLine("13,14+3,87 = 17");
+    const QRect panel(QPoint(0, 0), form.Panel3->size());
+    EXPECT_TRUE(panel.contains(form.SG1->geometry())) << form.width();
+    EXPECT_TRUE(panel.contains(form.Label2->geometry())) << form.width();
+    EXPECT_LT(form.width(), 1164);
 }
 
 // --- Scale choice -------------------------------------------------------------------------
@@ -642,9 +657,7 @@ TEST(StartUp, WithAToolkitPlatformChosenTheProgramRuns) {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    // Ask for doubled pixels, so that the tests see the start-up undo it.
-    qputenv("QT_SCALE_FACTOR", "2");
-    rechenstab::ui::TurnOffDisplayScaling();
+    rechenstab::ui::FollowDisplayScaling();
     qInstallMessageHandler(rechenstab::RecordWarnings);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

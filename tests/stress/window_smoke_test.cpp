@@ -498,7 +498,7 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     rechenstab::ReportCrashesWithTheRunningSequence();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    rechenstab::ui::TurnOffDisplayScaling();
+    rechenstab::ui::FollowDisplayScaling();
     qInstallMessageHandler(rechenstab::RecordWarnings);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

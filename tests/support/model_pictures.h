@@ -11,15 +11,17 @@
 
 namespace rechenstab {
 
-// What a sliderule window with a paint box of `box` should show for `drag`, painted by a model
-// of its own after its activation; `readings` ends up as the window's table should.
+// What a sliderule window with a paint box of `box` logical pixels should show for `drag` at
+// `scale`, painted by a model of its own after its activation; `readings` ends up as the
+// window's table should.
 inline QImage SlideRulePicture(const DragState& drag, ScaleMode mode, QSize box, int dpi = 96,
-                               MemoryReadingsGrid* readings = nullptr) {
+                               MemoryReadingsGrid* readings = nullptr, double scale = 1.0) {
     MemoryReadingsGrid own;
     SlideRuleModel model(readings ? *readings : own);
     model.SetClientSize(box.width(), box.height() + SlideRuleModel::kPanelHeight);
     model.SetScaleMode(mode);
     model.SetPixelsPerInch(dpi);
+    model.SetDeviceScale(scale);
     model.FormActivate();
     model.Drag = drag;
     model.PB1Paint();
@@ -27,10 +29,12 @@ inline QImage SlideRulePicture(const DragState& drag, ScaleMode mode, QSize box,
 }
 
 // Likewise for foldedrule.
-inline QImage FoldedRulePicture(const DragState& drag, QSize box, int dpi = 96) {
+inline QImage FoldedRulePicture(const DragState& drag, QSize box, int dpi = 96,
+                                double scale = 1.0) {
     FoldedRuleModel model;
     model.SetPaintBoxSize(box.width(), box.height());
     model.SetPixelsPerInch(dpi);
+    model.SetDeviceScale(scale);
     model.FormActivate();
     model.Drag = drag;
     model.PB1Paint();
