@@ -39,11 +39,14 @@ void BM_ClearAndCopy(benchmark::State& state) {
     }
 }
 
-// A sliderule model whose paint box is the benchmark's size, activated, with the slide at 300.
+// A sliderule model whose paint box is the benchmark's size, drawn at `scale`, activated, with
+// the slide at 300.
 struct SlideRuleAtRest {
-    explicit SlideRuleAtRest(const benchmark::State& state) : model(readings), screen(model) {
+    explicit SlideRuleAtRest(const benchmark::State& state, double scale = 1)
+        : model(readings), screen(model) {
         model.SetClientSize(int(state.range(0)),
                             int(state.range(1)) + SlideRuleModel::kPanelHeight);
+        model.SetDeviceScale(scale);
         model.FormActivate();
         model.Drag.SlideOffset = 300;
         model.PB1Paint();
@@ -55,6 +58,13 @@ struct SlideRuleAtRest {
 
 void BM_SlideRulePaint(benchmark::State& state) {
     SlideRuleAtRest rule(state);
+    for (auto _ : state)
+        rule.model.PB1Paint();
+}
+
+// The same paint drawn at twice the pixels, as on a desktop at 200 %.
+void BM_SlideRulePaintScaled(benchmark::State& state) {
+    SlideRuleAtRest rule(state, double(state.range(2)));
     for (auto _ : state)
         rule.model.PB1Paint();
 }
@@ -83,6 +93,7 @@ void BM_FoldedRulePaint(benchmark::State& state) {
 
 BENCHMARK(BM_ClearAndCopy)->Args({1164, 539})->Args({911, 428})->Args({2328, 1078});
 BENCHMARK(BM_SlideRulePaint)->Args({1164, 539})->Args({2328, 1078});
+BENCHMARK(BM_SlideRulePaintScaled)->Args({1164, 539, 2});
 BENCHMARK(BM_SlideRuleDragStep)->Args({1164, 539});
 BENCHMARK(BM_FoldedRulePaint)->Args({911, 428});
 
