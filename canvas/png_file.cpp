@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -9,7 +10,9 @@ namespace rechenstab {
 
 namespace {
 
-bool WriteRows(const Image& image, std::FILE* file) {
+constexpr double kMetresPerInch = 0.0254;
+
+bool WriteRows(const Image& image, double pixelsPerInch, std::FILE* file) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png)
         return false;
@@ -28,6 +31,10 @@ bool WriteRows(const Image& image, std::FILE* file) {
     png_set_IHDR(png, info, png_uint_32(image.Width()), png_uint_32(image.Height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (pixelsPerInch > 0) {
+        const auto perMetre = png_uint_32(std::lround(pixelsPerInch / kMetresPerInch));
+        png_set_pHYs(png, info, perMetre, perMetre, PNG_RESOLUTION_METER);
+    }
     png_write_info(png, info);
     for (int y = 0; y < image.Height(); ++y) {
         const std::uint32_t* pixels = image.Row(y);
@@ -45,13 +52,13 @@ bool WriteRows(const Image& image, std::FILE* file) {
 
 }  // namespace
 
-bool WritePng(const Image& image, const std::string& path) {
+bool WritePng(const Image& image, const std::string& path, double pixelsPerInch) {
     if (image.Width() == 0 || image.Height() == 0)
         return false;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
-    const bool written = WriteRows(image, file);
+    const bool written = WriteRows(image, pixelsPerInch, file);
     const bool closed = std::fclose(file) == 0;
     if (written && closed)
         return true;

@@ -6,8 +6,9 @@
 
 namespace rechenstab {
 
-// Writes the image as an 8-bit RGB PNG. False when the file cannot be written or the image is
-// empty, which PNG cannot hold; no partial file is left behind then.
-bool WritePng(const Image& image, const std::string& path);
+// Writes the image as an 8-bit RGB PNG; with `pixelsPerInch` above zero it records that print
+// resolution (in pixels per metre, as PNG does), else none. False when the file cannot be
+// written or the image is empty, which PNG cannot hold; no partial file is left behind then.
+bool WritePng(const Image& image, const std::string& path, double pixelsPerInch = 0);
 
 }  // namespace rechenstab

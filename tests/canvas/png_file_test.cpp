@@ -5,7 +5,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace rechenstab {
@@ -42,6 +44,56 @@ TEST(PngFile, WrittenPixelsReadBackUnchanged) {
             EXPECT_EQ(Rgb(rgb[0], rgb[1], rgb[2]), image.Pixel(x, y)) << x << "," << y;
         }
     }
+}
+
+// The pHYs chunk as libpng reads it back: x and y pixels per unit and the unit; none without
+// the chunk.
+std::optional<std::tuple<png_uint_32, png_uint_32, int>> ReadPhys(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    std::optional<std::tuple<png_uint_32, png_uint_32, int>> phys;
+    if (!setjmp(png_jmpbuf(png))) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        png_uint_32 x = 0, y = 0;
+        int unit = 0;
+        if (png_get_pHYs(png, info, &x, &y, &unit))
+            phys = std::make_tuple(x, y, unit);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return phys;
+}
+
+TEST(PngFile, RecordsThePrintResolutionInPixelsPerMetre) {
+    struct Case {
+        double pixelsPerInch;
+        png_uint_32 perMetre;
+    };
+    // ppi / 0,0254 m, to the nearest whole: 3779,5; 11811,02; 2834,6; 944,9; 1511811,02.
+    for (const Case& c :
+         {Case{96, 3780}, Case{300, 11811}, Case{72, 2835}, Case{24, 945}, Case{38400, 1511811}}) {
+        const std::string path = TempPath("canvas_phys.png");
+        ASSERT_TRUE(WritePng(Image(2, 2), path, c.pixelsPerInch));
+        EXPECT_EQ(std::make_tuple(c.perMetre, c.perMetre, int(PNG_RESOLUTION_METER)),
+                  ReadPhys(path))
+            << c.pixelsPerInch;
+        std::remove(path.c_str());
+    }
+}
+
+TEST(PngFile, WritesNoResolutionWithoutOne) {
+    const std::string path = TempPath("canvas_no_phys.png");
+    for (const double none : {0.0, -96.0}) {
+        ASSERT_TRUE(WritePng(Image(2, 2), path, none));
+        EXPECT_EQ(std::nullopt, ReadPhys(path)) << none;
+    }
+    ASSERT_TRUE(WritePng(Image(2, 2), path));
+    EXPECT_EQ(std::nullopt, ReadPhys(path));
+    std::remove(path.c_str());
 }
 
 TEST(PngFile, FailsWithoutLeavingAFile) {

@@ -13,8 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every option rule-render takes; its help has to name each one.
-const std::vector<std::string> kOptions = {"--program", "--out", "--size",   "--slide", "--cursor",
-                                           "--mode",    "--dpi", "--events", "--help"};
+const std::vector<std::string> kOptions = {"--program", "--out",   "--size",     "--slide",
+                                           "--cursor",  "--mode",  "--multiply", "--add",
+                                           "--dpi",     "--scale", "--events",   "--help"};
 
 using RuleRenderHelp = RuleRenderRun;
 
@@ -29,6 +30,8 @@ TEST_F(RuleRenderHelp, PrintsUsageToStdoutAndExitsZero) {
         EXPECT_NE(std::string::npos, run.out.find(option)) << option << " missing from\n"
                                                            << run.out;
     }
+    // Where the hairline stands, which the readings under it depend on.
+    EXPECT_NE(std::string::npos, run.out.find("hairline stands at x = N + 60")) << run.out;
 }
 
 TEST_F(RuleRenderHelp, EveryOptionItNamesIsOneTheParserKnows) {

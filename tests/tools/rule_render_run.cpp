@@ -1,12 +1,14 @@
 #include "tests/tools/rule_render_run.h"
 
 #include <fcntl.h>
+#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -80,6 +82,26 @@ std::pair<int, int> RuleRenderRun::PngSize() const {
                    (unsigned char)data[at + 2] << 8 | (unsigned char)data[at + 3]);
     };
     return {be32(16), be32(20)};
+}
+
+std::optional<std::uint32_t> RuleRenderRun::PngPixelsPerMetre() const {
+    std::FILE* file = std::fopen(png_.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<std::uint32_t> perMetre;
+    if (info && !setjmp(png_jmpbuf(png))) {
+        png_init_io(png, file);
+        png_read_info(png, info);
+        png_uint_32 x = 0, y = 0;
+        int unit = 0;
+        if (png_get_pHYs(png, info, &x, &y, &unit) && x == y && unit == PNG_RESOLUTION_METER)
+            perMetre = x;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return perMetre;
 }
 
 }  // namespace rechenstab

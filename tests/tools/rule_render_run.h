@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +33,10 @@ protected:
 
     // Width and height from the PNG header, or -1, -1 when there is no PNG.
     std::pair<int, int> PngSize() const;
+
+    // The print resolution the PNG records, in pixels per metre as its pHYs chunk holds it
+    // (both axes alike, unit metre); none without the chunk, or without a PNG.
+    std::optional<std::uint32_t> PngPixelsPerMetre() const;
 
     std::filesystem::path dir_;
     std::filesystem::path png_;

@@ -20,12 +20,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     RenderSession session(parsed.options);
+    if (const std::string refusal = session.Refusal(); !refusal.empty()) {
+        std::cerr << "rule-render: " << refusal << "\n";
+        return 2;
+    }
     session.Run();
     const Image& picture = session.Shown();
     if (picture.Width() == 0 || picture.Height() == 0) {
         // PNG has no empty pictures: say so and report the state all the same.
         std::cerr << "rule-render: the picture is empty, no PNG written\n";
-    } else if (!WritePng(session.Shown(), parsed.options.out)) {
+    } else if (!WritePng(picture, parsed.options.out, parsed.options.dpi * parsed.options.scale)) {
         std::cerr << "rule-render: cannot write " << parsed.options.out << "\n";
         return 1;
     }

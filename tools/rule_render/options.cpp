@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <sstream>
 #include <string_view>
+#include <utility>
+
+#include "tools/rule_render/decimal_argument.h"
 
 namespace rechenstab {
 namespace {
@@ -98,13 +101,42 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         parsed.help = true;
         return parsed;
     }
+    bool slideGiven = false;
+    bool cursorGiven = false;
     bool modeGiven = false;
     bool programGiven = false;
+    // --multiply or --add, once one has been given.
+    std::string calculationOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (option.rfind("--", 0) != 0) return fail("unexpected argument '" + option + "'");
-        if (i + 1 >= args.size()) return fail("option " + option + " needs a value");
-        const std::string& value = args[++i];
+        const std::string& argument = args[i];
+        if (argument.rfind("--", 0) != 0) return fail("unexpected argument '" + argument + "'");
+        const std::size_t equals = argument.find('=');
+        const std::string option = argument.substr(0, equals);
+        if (option == "--multiply" || option == "--add") {
+            if (equals != std::string::npos)
+                return fail(option + " takes its two values as two arguments: " + option + " A B");
+            if (i + 2 >= args.size()) return fail("option " + option + " needs two values");
+            const Operation operation =
+                option == "--add" ? Operation::Add : Operation::Multiply;
+            Calculation calculation;
+            const std::string error =
+                ReadCalculation(operation, args[i + 1], args[i + 2], calculation);
+            if (!error.empty()) return fail(option + ": " + error);
+            if (!calculationOption.empty() && calculationOption != option)
+                return fail("one calculation at a time: --multiply or --add");
+            calculationOption = option;
+            o.calculation = calculation;
+            i += 2;
+            continue;
+        }
+        if (option == "--help") return fail("--help takes no value");
+        std::string value;
+        if (equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else {
+            if (i + 1 >= args.size()) return fail("option " + option + " needs a value");
+            value = args[++i];
+        }
         std::int32_t number = 0;
         if (option == "--program") {
             if (value == "sliderule")
@@ -120,8 +152,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                             std::to_string(kMaxSide));
         } else if (option == "--slide") {
             if (!ParseInt(value, o.slide)) return fail("bad slide offset '" + value + "'");
+            slideGiven = true;
         } else if (option == "--cursor") {
             if (!ParseInt(value, o.cursor)) return fail("bad cursor position '" + value + "'");
+            cursorGiven = true;
         } else if (option == "--mode") {
             if (value == "log")
                 o.mode = ScaleMode::Logarithmic;
@@ -134,6 +168,11 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             if (!ParseInt(value, number) || number < 1 || number > kMaxDpi)
                 return fail("bad dpi '" + value + "': 1 to " + std::to_string(kMaxDpi));
             o.dpi = number;
+        } else if (option == "--scale") {
+            const std::optional<DecimalArgument> scale = ParseDecimalArgument(value);
+            if (!scale || !(scale->Value() >= kMinScale && scale->Value() <= kMaxScale))
+                return fail("bad scale '" + value + "': 0.25 to 16");
+            o.scale = scale->Value();
         } else if (option == "--events") {
             if (!ParseMouseEvents(value, o.events))
                 return fail("bad events '" + value + "': \"down X Y; move X Y; up X Y\"");
@@ -148,6 +187,17 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     if (o.out.empty()) return fail("--out FILE.png is required");
     if (modeGiven && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
         return fail("foldedrule has logarithmic scales only");
+    if (o.calculation) {
+        for (const auto& [given, name] : {std::pair{slideGiven, "--slide"},
+                                          {cursorGiven, "--cursor"}, {modeGiven, "--mode"}}) {
+            if (given)
+                return fail(calculationOption + " sets slide, cursor and mode; leave out " + name);
+        }
+        const bool sum = o.calculation->operation == Operation::Add;
+        if (sum && o.program == Program::FoldedRule)
+            return fail("--add needs linear scales, and foldedrule has logarithmic ones only");
+        o.mode = sum ? ScaleMode::Linear : ScaleMode::Logarithmic;
+    }
     return parsed;
 }
 
@@ -168,21 +218,40 @@ std::string RenderUsage() {
            "  --slide N                       slide offset in pixels (default " +
            std::to_string(defaults.slide) +
            ")\n"
-           "  --cursor N                      cursor line position in pixels (default " +
+           "  --cursor N                      cursor position in pixels (default " +
            std::to_string(defaults.cursor) +
-           ")\n"
+           ");\n"
+           "                                  the hairline stands at x = N + 60\n"
            "  --mode log|linear               scale kind, linear for sliderule only\n"
            "                                  (default log)\n"
+           "  --multiply A B                  sets A · B: the slide's index over A on D, the\n"
+           "                                  hairline over B on C (on the lower copy where\n"
+           "                                  B lies beyond D's end); A and B above zero,\n"
+           "                                  each brought into 1 … 10 (20 · 0,4 is set\n"
+           "                                  as 2 · 4)\n"
+           "  --add A B                       sets A + B on linear scales, sliderule only;\n"
+           "                                  A and B from 0 to 10\n"
            "  --dpi N                         screen dpi the texts are sized for, 1 to " +
            std::to_string(kMaxDpi) + " (default " + std::to_string(defaults.dpi) +
            ")\n"
+           "  --scale R                       device pixels per pixel, 0.25 to 16 (default 1):\n"
+           "                                  the same layout R times as wide and high\n"
            "  --events \"down X Y; move X Y; up X Y\"\n"
            "                                  mouse presses, moves and releases replayed on\n"
            "                                  the paint box, after the start state above\n"
            "  -h, --help                      show this text and exit\n"
            "\n"
+           "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"
+           "slide, cursor and mode themselves and go with none of those options.\n"
+           "A, B and R take a decimal comma or point. An option with one value may also be\n"
+           "written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
+           "The PNG records dpi × R as its print resolution: --scale 3.125 prints the rule\n"
+           "at its screen size in 300 dpi.\n"
+           "\n"
            "Exit status: 0 when done (a picture 0 pixels wide or high is reported but not\n"
-           "written), 1 when the PNG cannot be written, 2 for bad arguments.\n";
+           "written), 1 when the PNG cannot be written, 2 for bad arguments, among them a\n"
+           "picture more than " +
+           std::to_string(kMaxSide) + " device pixels wide or high.\n";
 }
 
 }  // namespace rechenstab

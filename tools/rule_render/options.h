@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/scale_mode.h"
+#include "tools/rule_render/calculation.h"
 
 namespace rechenstab {
 
@@ -26,6 +28,10 @@ struct RenderOptions {
     std::int32_t cursor = 150;
     ScaleMode mode = ScaleMode::Logarithmic;
     int dpi = 96;
+    // Device pixels to a logical one: the same layout drawn that much finer.
+    double scale = 1;
+    // Given, it decides slide, cursor and scale kind.
+    std::optional<Calculation> calculation;
     std::vector<MouseEvent> events;
     std::string out;
 };
@@ -48,5 +54,7 @@ bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events);
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;
+constexpr double kMinScale = 0.25;
+constexpr double kMaxScale = 16;
 
 }  // namespace rechenstab

@@ -27,12 +27,28 @@ std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid&
 RenderSession::RenderSession(const RenderOptions& options)
     : options_(options), model_(MakeModel(options_, readings_)) {
     model_->SetPixelsPerInch(options_.dpi);
+    model_->SetDeviceScale(options_.scale);
+}
+
+std::string RenderSession::Refusal() const {
+    const int width = model_->DeviceWidth();
+    const int height = model_->DeviceHeight();
+    if (width > kMaxSide || height > kMaxSide)
+        return "the picture would be " + std::to_string(width) + "x" + std::to_string(height) +
+               " device pixels, more than " + std::to_string(kMaxSide) + " on a side";
+    if (options_.calculation && model_->Metrics().ScaleLength <= 0)
+        return "a rule " + std::to_string(model_->Width()) +
+               " pixels wide has no scale to calculate on (more than 80 needed)";
+    return "";
 }
 
 void RenderSession::Run() {
     model_->FormActivate();
-    model_->Drag.SlideOffset = options_.slide;
-    model_->Drag.CursorX = options_.cursor;
+    const Setting start = options_.calculation
+                              ? SettingFor(*options_.calculation, model_->Metrics())
+                              : Setting{options_.slide, options_.cursor};
+    model_->Drag.SlideOffset = start.slide;
+    model_->Drag.CursorX = start.cursor;
     model_->PB1Paint();
     for (const MouseEvent& event : options_.events) {
         switch (event.kind) {

@@ -16,6 +16,10 @@ class RenderSession {
 public:
     explicit RenderSession(const RenderOptions& options);
 
+    // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
+    // side than kMaxSide, or a calculation on a rule too short to have a scale.
+    std::string Refusal() const;
+
     void Run();
 
     const Image& Shown() const { return model_->Shown(); }
