@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "canvas/device_scale.h"
 #include "canvas/flood_fill.h"
 #include "canvas/font_face.h"
 #include "canvas/line_paint.h"
@@ -16,8 +17,8 @@ namespace rechenstab {
 namespace {
 
 // Rounds halves away from zero, as Windows' MulDiv does.
-int EmPixels(int points, int pixelsPerInch) {
-    const double em = std::round(double(points) * double(pixelsPerInch) / 72.0);
+int EmPixels(int points, double pixelsPerInch) {
+    const double em = std::round(double(points) * pixelsPerInch / 72.0);
     return int(std::clamp<double>(em, INT_MIN, INT_MAX));
 }
 
@@ -27,7 +28,12 @@ Canvas::Canvas(Image& image, int pixelsPerInch)
     : Canvas(image, image.Width(), image.Height(), 1.0, pixelsPerInch) {}
 
 Canvas::Canvas(Image& image, int width, int height, double scale, int pixelsPerInch)
-    : image_(image), width_(width), height_(height), scale_(scale), pixelsPerInch_(pixelsPerInch) {
+    : image_(image),
+      width_(width),
+      height_(height),
+      scale_(scale),
+      penPixels_(PenPixels(scale)),
+      pixelsPerInch_(pixelsPerInch) {
     SetFont(kDefaultFontFamily, kDefaultFontPoints);
 }
 
@@ -36,7 +42,7 @@ void Canvas::SetFont(std::string_view family, int points) {
         fontFamily_ = family;
         fontFace_ = FindFontFace(fontFamily_);
     }
-    fontPixels_ = EmPixels(points, pixelsPerInch_);
+    fontPixels_ = EmPixels(points, double(pixelsPerInch_) * scale_);
 }
 
 std::optional<Color> Canvas::FillColor() const {
@@ -45,28 +51,43 @@ std::optional<Color> Canvas::FillColor() const {
     return brushColor_;
 }
 
+int Canvas::Device(std::int64_t v) const {
+    return ToDevicePixels(v, scale_);
+}
+
+std::optional<Color> Canvas::Pixel(int x, int y) const {
+    return image_.Pixel(Device(x), Device(y));
+}
+
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
-    PaintRoundedBox(image_, NormalisedBox(x1, y1, x2, y2), 0, 0, penColor_, FillColor());
+    PaintBox(x1, y1, x2, y2, 0, 0);
 }
 
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
-    PaintRoundedBox(image_, NormalisedBox(x1, y1, x2, y2), cornerWidth, cornerHeight, penColor_,
-                    FillColor());
+    PaintBox(x1, y1, x2, y2, cornerWidth, cornerHeight);
+}
+
+void Canvas::PaintBox(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight) {
+    const PixelBox box = NormalisedBox(x1, y1, x2, y2);
+    PaintRoundedBox(image_,
+                    {Device(box.left), Device(box.top), Device(box.right), Device(box.bottom)},
+                    Device(cornerWidth), Device(cornerHeight), penPixels_, penColor_, FillColor());
 }
 
 void Canvas::Line(int x1, int y1, int x2, int y2) {
-    PaintLine(image_, x1, y1, x2, y2, {penColor_, penStyle_ == PenStyle::Dot, FillColor()});
+    PaintLine(image_, x1, y1, x2, y2, scale_,
+              {penColor_, penPixels_, penStyle_ == PenStyle::Dot, FillColor()});
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
     if (!fontFace_)
         return;
-    PaintText(image_, *fontFace_, fontPixels_, x, y, DecodeUtf8(text), FillColor());
+    PaintText(image_, *fontFace_, fontPixels_, Device(x), Device(y), DecodeUtf8(text), FillColor());
 }
 
 void Canvas::FloodFill(int x, int y, Color border) {
     if (const auto fill = FillColor())
-        BorderFill(image_, x, y, border, *fill);
+        BorderFill(image_, Device(x), Device(y), border, *fill);
 }
 
 }  // namespace rechenstab

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ enum class BrushStyle { Solid, Clear };
 constexpr std::string_view kDefaultFontFamily = "Verdana";
 constexpr int kDefaultFontPoints = 8;
 
-// Drawing state and operations on one image, with these pixel rules:
+// Drawing state and operations on one image, with these pixel rules in logical pixels:
 // - x grows to the right, y downward, (0, 0) is the top-left pixel;
 // - a rectangle or rounded rectangle from (x1, y1) to (x2, y2) covers columns x1 .. x2-1 and
 //   rows y1 .. y2-1; its one-pixel outline is in the pen colour, its inside in the fill colour
@@ -30,6 +31,13 @@ constexpr int kDefaultFontPoints = 8;
 //   negative sizes are accepted and draw what falls inside.
 // Every pen is one pixel wide. A new canvas has a solid black pen, a solid white fill and the
 // default font (kDefaultFontFamily at kDefaultFontPoints).
+//
+// At a device scale r, logical coordinate v is device pixel ToDevicePixels(v, r), so shapes
+// that meet still meet: a box covers device columns X(x1) .. X(x2)-1 and rows Y(y1) .. Y(y2)-1,
+// corners are ellipses r times as large, and a pen is PenPixels(r) device pixels wide, laid
+// inward along outlines and right of and below the mapped coordinate along lines, dotting in
+// steps of its width. Texts are set at r times the pixel density from (X(x), Y(y)) on, and the
+// flood fill and Pixel work on the device pixel under a logical one.
 class Canvas {
 public:
     // Logical and device pixels are the same: the picture is the image's size.
@@ -52,7 +60,8 @@ public:
         brushStyle_ = BrushStyle::Solid;
     }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
-    // The em is points * pixelsPerInch / 72 pixels, rounded: 12 pixels for 9 points at 96.
+    // The em is points * pixelsPerInch * scale / 72 device pixels, rounded: 12 pixels for
+    // 9 points at 96 and scale 1.
     void SetFont(std::string_view family, int points);
 
     Color PenColor() const { return penColor_; }
@@ -63,8 +72,9 @@ public:
 
     // Outlines are always drawn solid; the dotted pen only affects lines.
     void Rectangle(int x1, int y1, int x2, int y2);
-    // Corners are quarters of an ellipse cornerWidth wide and cornerHeight high.
-    void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
+    // Corners are quarters of an ellipse cornerWidth wide and cornerHeight high. Virtual so that
+    // tests can tell the corners, which do not scale pixel by pixel, from the straight sides.
+    virtual void RoundRect(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
     // Dotted lines leave their gaps untouched while the fill is clear, else paint them in the
     // fill colour.
     void Line(int x1, int y1, int x2, int y2);
@@ -76,15 +86,19 @@ public:
     // while the fill is clear.
     void FloodFill(int x, int y, Color border);
 
-    std::optional<Color> Pixel(int x, int y) const { return image_.Pixel(x, y); }
+    // The colour of the device pixel under logical (x, y).
+    std::optional<Color> Pixel(int x, int y) const;
 
 private:
     std::optional<Color> FillColor() const;
+    int Device(std::int64_t v) const;
+    void PaintBox(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
 
     Image& image_;
     int width_;
     int height_;
     double scale_;
+    int penPixels_;
     int pixelsPerInch_;
     Color penColor_ = kBlack;
     PenStyle penStyle_ = PenStyle::Solid;

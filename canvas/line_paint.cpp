@@ -1,9 +1,11 @@
 #include "canvas/line_paint.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
+#include "canvas/device_scale.h"
 #include "canvas/span_fill.h"
 
 namespace rechenstab {
@@ -34,7 +36,8 @@ Wide CeilDiv(Wide numerator, Wide denominator) {
                           : -((-numerator) / denominator);
 }
 
-// One axis of the line: where it starts, which way it goes and how far.
+// One axis of the line: where it starts, which way it goes and how far, counted from the first
+// coordinate that can reach the image.
 struct Axis {
     std::int64_t start;
     int direction;
@@ -42,9 +45,19 @@ struct Axis {
     std::int64_t size;
 };
 
-Axis MakeAxis(int from, int to, int size) {
+// The logical coordinates whose `width` device pixels may land on 0 .. deviceSize-1, with one to
+// spare at either end; plotting clips the rest.
+Range LogicalExtent(std::int64_t deviceSize, double scale, int width) {
+    static constexpr double kFar = double(std::int64_t{1} << 40);
+    const auto whole = [](double v) { return std::int64_t(std::clamp(v, -kFar, kFar)); };
+    return {whole(std::floor(-width / scale)) - 1,
+            whole(std::ceil(double(deviceSize) / scale)) + 1};
+}
+
+Axis MakeAxis(int from, int to, Range extent) {
     const std::int64_t delta = std::int64_t(to) - from;
-    return {from, delta < 0 ? -1 : 1, std::abs(delta), size};
+    return {from - extent.first, delta < 0 ? -1 : 1, std::abs(delta),
+            extent.last - extent.first + 1};
 }
 
 // At step t the minor axis has moved round(t * minor.length / major.length), halves rounded
@@ -101,65 +114,88 @@ private:
     Axis minor_;
 };
 
-// Ticks, hairlines and outlines run straight along a row or a column; such a line is clipped
-// with plain comparisons and walked with a fixed stride.
-void PaintStraightLine(Image& image, int x1, int y1, int x2, int y2, const LinePen& pen) {
+// A line along a row or a column in device pixels: `length` pixels from `start` on in
+// `direction`, and the pen's width of rows or columns from `across` on.
+struct StraightLine {
+    bool vertical;
+    std::int64_t across;
+    std::int64_t start;
+    int direction;
+    std::int64_t length;
+};
+
+// A straight line covers the logical pixels from its start up to its end, whichever way it runs,
+// and with them every device pixel they map to.
+StraightLine DeviceStraightLine(int x1, int y1, int x2, int y2, double scale) {
     const bool vertical = x1 == x2;
-    const std::int64_t fixed = vertical ? x1 : y1;
-    if (fixed < 0 || fixed >= (vertical ? image.Width() : image.Height()))
-        return;
     const std::int64_t from = vertical ? y1 : x1;
     const std::int64_t to = vertical ? y2 : x2;
-    const std::int64_t size = vertical ? image.Height() : image.Width();
-    const int direction = to < from ? -1 : 1;
+    const auto device = [scale](std::int64_t v) { return std::int64_t{ToDevicePixels(v, scale)}; };
+    const std::int64_t across = device(vertical ? x1 : y1);
+    if (to >= from)
+        return {vertical, across, device(from), 1, device(to) - device(from)};
+    return {vertical, across, device(from + 1) - 1, -1, device(from + 1) - device(to + 1)};
+}
+
+// Ticks, hairlines and outlines run straight along a row or a column; such a line is clipped
+// with plain comparisons and walked with a fixed stride.
+void PaintStraightLine(Image& image, const StraightLine& line, const LinePen& pen) {
+    const std::int64_t size = line.vertical ? image.Height() : image.Width();
+    const std::int64_t acrossSize = line.vertical ? image.Width() : image.Height();
     const Range steps =
-        Intersect({0, std::abs(to - from) - 1}, OffsetsOnImage(from, direction, size));
+        Intersect({0, line.length - 1}, OffsetsOnImage(line.start, line.direction, size));
+    const Range across = Intersect({line.across, line.across + pen.width - 1}, {0, acrossSize - 1});
     if (steps.first > steps.last)
         return;
     const std::uint32_t on = StoredPixel(pen.color);
     const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
-    const std::int64_t first = from + direction * steps.first;
-    std::uint32_t* const start =
-        vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
-    const std::ptrdiff_t stride = (vertical ? image.Width() : 1) * direction;
+    const std::int64_t first = line.start + line.direction * steps.first;
+    const std::ptrdiff_t stride = (line.vertical ? image.Width() : 1) * line.direction;
     const std::int64_t count = steps.last - steps.first + 1;
-    if (!pen.dotted) {
-        for (std::int64_t i = 0; i < count; ++i)
-            start[i * stride] = on;
-        return;
-    }
-    for (std::int64_t t = steps.first; t <= steps.last; ++t) {
-        std::uint32_t* at = start + (t - steps.first) * stride;
-        if (t % 2 == 0)
-            *at = on;
-        else if (pen.gapColor)
-            *at = gap;
+    for (std::int64_t fixed = across.first; fixed <= across.last; ++fixed) {
+        std::uint32_t* const start =
+            line.vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
+        if (!pen.dotted) {
+            for (std::int64_t i = 0; i < count; ++i)
+                start[i * stride] = on;
+            continue;
+        }
+        for (std::int64_t t = steps.first; t <= steps.last; ++t) {
+            std::uint32_t* at = start + (t - steps.first) * stride;
+            if ((t / pen.width) % 2 == 0)
+                *at = on;
+            else if (pen.gapColor)
+                *at = gap;
+        }
     }
 }
 
 }  // namespace
 
-void PaintLine(Image& image, int x1, int y1, int x2, int y2, const LinePen& pen) {
+void PaintLine(Image& image, int x1, int y1, int x2, int y2, double scale, const LinePen& pen) {
     if (x1 == x2 || y1 == y2) {
-        PaintStraightLine(image, x1, y1, x2, y2, pen);
+        PaintStraightLine(image, DeviceStraightLine(x1, y1, x2, y2, scale), pen);
         return;
     }
-    const Axis x = MakeAxis(x1, x2, image.Width());
-    const Axis y = MakeAxis(y1, y2, image.Height());
+    const Range xExtent = LogicalExtent(image.Width(), scale, pen.width);
+    const Range yExtent = LogicalExtent(image.Height(), scale, pen.width);
+    const Axis x = MakeAxis(x1, x2, xExtent);
+    const Axis y = MakeAxis(y1, y2, yExtent);
     const bool xMajor = x.length >= y.length;
     const Walk walk = xMajor ? Walk(x, y) : Walk(y, x);
     const Range steps = walk.StepsOnImage();
     if (steps.first > steps.last)
         return;
-    const std::uint32_t on = StoredPixel(pen.color);
-    const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
+    // Each logical step is a square of the pen's width, so dots and gaps are that long too.
     walk.Run(steps, [&](std::int64_t t, std::int64_t major, std::int64_t minor) {
         const bool isGap = pen.dotted && t % 2 == 1;
         if (isGap && !pen.gapColor)
             return;
-        const std::int64_t px = xMajor ? major : minor;
-        const std::int64_t py = xMajor ? minor : major;
-        image.Row(int(py))[px] = isGap ? gap : on;
+        const Color color = isGap ? *pen.gapColor : pen.color;
+        const int left = ToDevicePixels((xMajor ? major : minor) + xExtent.first, scale);
+        const int top = ToDevicePixels((xMajor ? minor : major) + yExtent.first, scale);
+        for (std::int64_t row = top; row < std::int64_t{top} + pen.width; ++row)
+            FillSpan(image, row, left, std::int64_t{left} + pen.width - 1, color);
     });
 }
 

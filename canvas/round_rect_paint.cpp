@@ -45,16 +45,18 @@ private:
     double radiusY_;
 };
 
-// A row's own inset and those of the rows above and below it, which have none outside the shape.
+// A row's own inset and those of the rows a pen's width above and below it, which have none
+// outside the shape.
 struct RowNeighbourhood {
     std::int64_t inset;
     std::optional<std::int64_t> above;
     std::optional<std::int64_t> below;
 };
 
-// The outline is the shape's boundary: a row's outline reaches in as far as its neighbours'
-// rows start, so the outline stays closed around the corners.
-void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood& row,
+// The outline is the shape's boundary, penWidth thick: a row's outline reaches in as far as the
+// rows a pen's width away start, so the outline stays closed around the corners. Insets only
+// grow toward the top and bottom edges, so those two rows bound all the rows between.
+void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood& row, int penWidth,
               Color outline, std::optional<Color> fill) {
     const std::int64_t left = box.left + row.inset;
     const std::int64_t right = box.right - 1 - row.inset;
@@ -62,7 +64,7 @@ void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood
         FillSpan(image, y, left, right, outline);
         return;
     }
-    const std::int64_t innerInset = std::max({row.inset + 1, *row.above, *row.below});
+    const std::int64_t innerInset = std::max({row.inset + penWidth, *row.above, *row.below});
     const std::int64_t innerLeft = box.left + innerInset;
     const std::int64_t innerRight = box.right - 1 - innerInset;
     if (innerLeft > innerRight) {
@@ -82,21 +84,18 @@ PixelBox NormalisedBox(int x1, int y1, int x2, int y2) {
 }
 
 void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
-                     std::int64_t cornerHeight, Color outline, std::optional<Color> fill) {
+                     std::int64_t cornerHeight, int penWidth, Color outline,
+                     std::optional<Color> fill) {
     if (box.left == box.right)
         return;
     const RowInsets insets(box, cornerWidth, cornerHeight);
     const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
     const std::int64_t lastRow = std::min<std::int64_t>(box.bottom, image.Height()) - 1;
-    // Each row's inset is worked out once and serves again for the rows next to it.
-    std::optional<std::int64_t> above = insets.At(firstRow - 1);
-    std::optional<std::int64_t> inset = insets.At(firstRow);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
-        const std::optional<std::int64_t> below = insets.At(y + 1);
-        if (inset)
-            PaintRow(image, y, box, {*inset, above, below}, outline, fill);
-        above = inset;
-        inset = below;
+        if (const std::optional<std::int64_t> inset = insets.At(y)) {
+            PaintRow(image, y, box, {*inset, insets.At(y - penWidth), insets.At(y + penWidth)},
+                     penWidth, outline, fill);
+        }
     }
 }
 

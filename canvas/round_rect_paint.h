@@ -20,9 +20,11 @@ PixelBox NormalisedBox(int x1, int y1, int x2, int y2);
 
 // The shape is every pixel whose centre lies in the box with its corners cut to quarters of an
 // ellipse cornerWidth wide and cornerHeight high (0 for square corners). Its outline is made of
-// its pixels that have a horizontal or vertical neighbour outside it, so that no 4-connected
-// path leads from the inside out, or from the outside in, without stepping on the outline.
+// its pixels from which up to `penWidth` horizontal or vertical steps lead outside it, so that
+// no 4-connected path leads from the inside out, or from the outside in, without stepping on the
+// outline.
 void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
-                     std::int64_t cornerHeight, Color outline, std::optional<Color> fill);
+                     std::int64_t cornerHeight, int penWidth, Color outline,
+                     std::optional<Color> fill);
 
 }  // namespace rechenstab
