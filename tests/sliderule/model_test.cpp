@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,77 @@ TEST(SlideRuleModel, TextsFollowTheScreensResolution) {
             differing += at96.Shown().Pixel(x, y) != at144.Shown().Pixel(x, y);
     // Every text grows by half; ticks, bands and cursor stay.
     EXPECT_GT(differing, 1000);
+}
+
+// What a run of the model ends with: where slide and cursor stand, the table and the task line.
+struct Outcome {
+    DragState drag;
+    std::vector<std::string> cells;
+    std::string taskLine;
+};
+
+struct Setting {
+    const char* what;
+    int width, height;
+    ScaleMode mode;
+    int slide, cursor;
+    // Presses at (x, y) then moves to x and a release there, in logical pixels.
+    std::vector<std::array<int, 3>> drags;
+};
+
+Outcome RunAt(const Setting& s, double scale) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    model.SetDeviceScale(scale);
+    model.SetClientSize(s.width, s.height + SlideRuleModel::kPanelHeight);
+    model.SetScaleMode(s.mode);
+    model.FormActivate();
+    model.Drag.SlideOffset = s.slide;
+    model.Drag.CursorX = s.cursor;
+    model.PB1Paint();
+    for (const auto& [x, y, to] : s.drags) {
+        model.PB1MouseDown(x, y);
+        model.PB1MouseMove((x + to) / 2);
+        model.PB1MouseUp(to);
+    }
+    Outcome out{model.Drag, {}, readings.TaskLine()};
+    for (int row = 0; row < MemoryReadingsGrid::kRows; ++row)
+        for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column)
+            out.cells.push_back(readings.Cell(column, row));
+    return out;
+}
+
+TEST(SlideRuleModel, ReadingsAndGrabsDoNotDependOnTheDeviceScale) {
+    const Setting settings[] = {
+        {"start", 1164, 539, ScaleMode::Logarithmic, 0, 150, {}},
+        {"product on the lower copy", 1164, 539, ScaleMode::Logarithmic, 653, 307, {}},
+        {"sum", 1164, 539, ScaleMode::Linear, 325, 739, {}},
+        // The ring's left strip at the start, then the slide by its upper C band.
+        {"cursor and slide dragged", 1164, 539, ScaleMode::Logarithmic, 0, 150,
+         {{150, 12, 611}, {100, 100, 427}}},
+        {"slide dragged on the lower copy", 777, 401, ScaleMode::Linear, -40, 300,
+         {{700, 230, 99}}},
+        {"cursor held at its right end", 600, 300, ScaleMode::Logarithmic, 120, 150,
+         {{153, 12, 5000}}},
+        {"far off", 1164, 539, ScaleMode::Logarithmic, 2710, -20, {}},
+    };
+    for (const Setting& s : settings) {
+        SCOPED_TRACE(s.what);
+        const Outcome plain = RunAt(s, 1.0);
+        for (double scale : {1.5, 2.0}) {
+            SCOPED_TRACE(scale);
+            const Outcome scaled = RunAt(s, scale);
+            EXPECT_EQ(scaled.drag.SlideOffset, plain.drag.SlideOffset);
+            EXPECT_EQ(scaled.drag.CursorX, plain.drag.CursorX);
+            EXPECT_EQ(scaled.drag.GrabOffset, plain.drag.GrabOffset);
+            EXPECT_EQ(scaled.cells, plain.cells);
+            EXPECT_EQ(scaled.taskLine, plain.taskLine);
+        }
+    }
+    // The drags did move what they grabbed.
+    const Outcome dragged = RunAt(settings[3], 2.0);
+    EXPECT_EQ(dragged.drag.CursorX, 611);
+    EXPECT_EQ(dragged.drag.SlideOffset, 327);
 }
 
 }  // namespace
