@@ -1,0 +1,66 @@
+// A window moved between a screen at 100 % and one at 200 % (two offscreen screens) draws its
+// rule at the pixels of the screen it is on.
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include "foldedrule/form_frstab.h"
+#include "sliderule/form1.h"
+#include "tests/support/model_pictures.h"
+#include "tests/support/offscreen_window.h"
+#include "ui/app.h"
+
+namespace rechenstab {
+namespace {
+
+// Moves `window` onto the screen whose scale is `scale`.
+void MoveToScreenAt(QWidget& window, double scale) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->devicePixelRatio() == scale)
+            window.move(screen->geometry().topLeft() + QPoint(50, 50));
+    }
+}
+
+TEST(TwoScreens, SlideRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+    TForm1 form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    const DragState start{.SlideOffset = 0, .CursorX = 150};
+    for (double scale : {2.0, 1.0, 2.0}) {
+        SCOPED_TRACE(scale);
+        MoveToScreenAt(form, scale);
+        const QImage expected =
+            SlideRulePicture(start, ScaleMode::Logarithmic, QSize(1164, 539), 96, nullptr, scale);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
+        EXPECT_EQ(form.size(), QSize(1164, 684));
+        EXPECT_EQ(form.Model.DeviceScale(), scale);
+    }
+}
+
+TEST(TwoScreens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
+    TFrstab form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    MoveToScreenAt(form, 2.0);
+    const QImage expected =
+        FoldedRulePicture({.SlideOffset = 0, .CursorX = 150}, QSize(911, 428), 96, 2.0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
+}
+
+}  // namespace
+}  // namespace rechenstab
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
+    rechenstab::ui::FollowDisplayScaling();
+    QApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
