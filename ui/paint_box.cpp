@@ -57,7 +57,10 @@ void PaintBox::paintEvent(QPaintEvent* event) {
         OnPaint();
     }
     QPainter painter(this);
-    const QRect picture(QPoint(0, 0), shown_.deviceIndependentSize().toSize());
+    // Only whole box pixels count as covered: at a fractional scale the box's last device row
+    // or column can lie beyond the picture's, and is painted with the box's background first.
+    const double scale = shown_.devicePixelRatio();
+    const QRect picture(0, 0, int(shown_.width() / scale), int(shown_.height() / scale));
     const QRegion uncovered = QRegion(event->rect()) - QRegion(picture);
     for (const QRect& r : uncovered) painter.fillRect(r, palette().color(QPalette::Window));
     if (!shown_.isNull()) painter.drawImage(QPoint(0, 0), shown_);

@@ -1,5 +1,5 @@
-// A window moved between a screen at 100 % and one at 200 % (two offscreen screens) draws its
-// rule at the pixels of the screen it is on.
+// A window moved between screens at 100 %, 150 % and 200 % (offscreen screens) draws its rule
+// at the pixels of the screen it is on.
 
 #include <QApplication>
 #include <QScreen>
@@ -25,13 +25,13 @@ void MoveToScreenAt(QWidget& window, double scale) {
     }
 }
 
-TEST(TwoScreens, SlideRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
-    ASSERT_EQ(QGuiApplication::screens().size(), 2);
+TEST(Screens, SlideRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 3);
     TForm1 form;
     ShowAndWait(form);
     ActivateAndWait(form);
     const DragState start{.SlideOffset = 0, .CursorX = 150};
-    for (double scale : {2.0, 1.0, 2.0}) {
+    for (double scale : {2.0, 1.0, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
         MoveToScreenAt(form, scale);
         const QImage expected =
@@ -39,10 +39,20 @@ TEST(TwoScreens, SlideRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
         EXPECT_EQ(form.size(), QSize(1164, 684));
         EXPECT_EQ(form.Model.DeviceScale(), scale);
+        // At 150 % the box ends in the middle of a device row, below the picture's last one:
+        // the rule's white background shows there, not whatever the screen held.
+        const int below = expected.height();
+        const QImage window = form.grab().toImage();
+        ASSERT_EQ(window.height(), qRound(684 * scale));
+        const QImage row = window.copy(0, below, window.width(), 1);
+        for (int x = 0; x < row.width(); ++x) {
+            const QRgb shown = row.pixel(x, 0) & 0xFFFFFF;
+            ASSERT_TRUE(shown == 0xFFFFFF || shown == 0xF0F0F0) << x << ": " << std::hex << shown;
+        }
     }
 }
 
-TEST(TwoScreens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
+TEST(Screens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
     TFrstab form;
     ShowAndWait(form);
     ActivateAndWait(form);
@@ -59,7 +69,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TWO_SCREENS_CONFIG);
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
     rechenstab::ui::FollowDisplayScaling();
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
