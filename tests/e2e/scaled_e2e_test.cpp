@@ -36,16 +36,27 @@ Marks Read(const Image& shot) {
     return m;
 }
 
-class ScaledSlideRule : public ProgramOnScreen<Marks, Read> {
+// A desktop at 200 %, said either way a user can say it.
+struct Desktop {
+    const char* name;
+    XSession::Desktop settings;
+};
+const Desktop kDesktops[] = {
+    {"ScaleFactor", {.environment = {"QT_SCALE_FACTOR=2"}, .resources = ""}},
+    {"XftDpi", {.environment = {}, .resources = "Xft.dpi:\t192\n"}},
+};
+
+class ScaledSlideRule : public ProgramOnScreen<Marks, Read>,
+                        public ::testing::WithParamInterface<Desktop> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(session.Start(SLIDERULE_PROGRAM, "Rechenstab", {"QT_SCALE_FACTOR=2"}))
+        ASSERT_TRUE(session.Start(SLIDERULE_PROGRAM, "Rechenstab", GetParam().settings))
             << session.Error();
         ASSERT_TRUE(Shows({20 * kScale, 146 * kScale}, "start"));
     }
 };
 
-TEST_F(ScaledSlideRule, OpensAtTwiceItsSizeWithTheRuleDrawnAtItsDevicePixels) {
+TEST_P(ScaledSlideRule, OpensAtTwiceItsSizeWithTheRuleDrawnAtItsDevicePixels) {
     EXPECT_EQ(last.Width(), 2328);
     EXPECT_EQ(last.Height(), 1368);
     MemoryReadingsGrid readings;
@@ -62,7 +73,7 @@ TEST_F(ScaledSlideRule, OpensAtTwiceItsSizeWithTheRuleDrawnAtItsDevicePixels) {
     EXPECT_EQ(differing, 0) << session.Keep(last, "rule");
 }
 
-TEST_F(ScaledSlideRule, ALogicalPixelOfPointerMovesTheSlideByTwoDevicePixels) {
+TEST_P(ScaledSlideRule, ALogicalPixelOfPointerMovesTheSlideByTwoDevicePixels) {
     session.MovePointer(300 * kScale, 100 * kScale);
     session.PressButton();
     session.MovePointer(301 * kScale, 100 * kScale);
@@ -71,6 +82,9 @@ TEST_F(ScaledSlideRule, ALogicalPixelOfPointerMovesTheSlideByTwoDevicePixels) {
     session.ReleaseButton();
     EXPECT_TRUE(Shows({70 * kScale, 146 * kScale}, "released 50 logical pixels on"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Desktops, ScaledSlideRule, ::testing::ValuesIn(kDesktops),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rechenstab::e2e

@@ -239,7 +239,7 @@ XSession::~XSession() {
 }
 
 bool XSession::Start(const std::string& program, const std::string& title,
-                     const std::vector<std::string>& environment) {
+                     const Desktop& desktop) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         error_ = "pipe failed";
@@ -290,11 +290,18 @@ bool XSession::Start(const std::string& program, const std::string& title,
         error_ = "Xvfb lacks the XTEST extension";
         return false;
     }
+    if (!desktop.resources.empty()) {
+        XChangeProperty(x_->display, DefaultRootWindow(x_->display), XA_RESOURCE_MANAGER,
+                        XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(desktop.resources.data()),
+                        int(desktop.resources.size()));
+        XSync(x_->display, False);
+    }
 
     std::vector<std::string> changes{"DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM",
                                      "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
                                      "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
-    changes.insert(changes.end(), environment.begin(), environment.end());
+    changes.insert(changes.end(), desktop.environment.begin(), desktop.environment.end());
     program_ = std::make_unique<ChildProcess>(std::vector<std::string>{program}, changes, SIGKILL);
     const pid_t pid = program_->Pid();
     PollUntil([&] { return !program_->Running() || (x_->window = x_->Find(pid, title)) != 0; });

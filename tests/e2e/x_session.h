@@ -61,11 +61,17 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Starts the server and the program, with `environment` changes ("NAME=value") on top of a
-    // desktop at 100 %, and waits until the program has mapped a window with `title`; false,
-    // with Error() saying why, when any of it fails.
-    bool Start(const std::string& program, const std::string& title,
-               const std::vector<std::string>& environment = {});
+    // What the desktop tells a program beyond a screen at 96 dpi.
+    struct Desktop {
+        // Changes to the program's environment, "NAME=value".
+        std::vector<std::string> environment;
+        // X resources the server holds for its clients, as `xrdb` would set them.
+        std::string resources;
+    };
+
+    // Starts the server and the program on `desktop`, and waits until the program has mapped a
+    // window with `title`; false, with Error() saying why, when any of it fails.
+    bool Start(const std::string& program, const std::string& title, const Desktop& desktop = {});
     const std::string& Error() const { return error_; }
 
     // The client area as it is on the screen now; empty when the window is gone.
