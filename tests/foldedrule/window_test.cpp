@@ -15,11 +15,11 @@
 #include "core/drag.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
+#include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
-#include "ui/app.h"
 
 namespace rechenstab {
 namespace {
@@ -354,9 +354,5 @@ TEST(FoldedStartUp, WithAToolkitPlatformChosenTheProgramRuns) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    rechenstab::ui::FollowDisplayScaling();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return rechenstab::RunTestsWithApplication(argc, argv);
 }

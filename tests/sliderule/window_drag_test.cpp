@@ -10,9 +10,9 @@
 #include "core/rule_colors.h"
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
+#include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
-#include "ui/app.h"
 
 namespace rechenstab {
 namespace {
@@ -175,11 +175,5 @@ TEST_F(DragWindow, ReleaseEndsTheDragAndLaterMovesChangeNothing) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests must work without any display.
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    rechenstab::ui::FollowDisplayScaling();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return rechenstab::RunTestsWithApplication(argc, argv);
 }

@@ -10,9 +10,9 @@
 
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
+#include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
-#include "ui/app.h"
 
 namespace rechenstab {
 namespace {
@@ -66,11 +66,7 @@ TEST(Screens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
-    rechenstab::ui::FollowDisplayScaling();
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return rechenstab::RunTestsWithApplication(argc, argv, [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
+    });
 }

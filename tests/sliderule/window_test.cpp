@@ -21,6 +21,7 @@
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/readings.h"
+#include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
@@ -655,10 +656,6 @@ TEST(StartUp, WithAToolkitPlatformChosenTheProgramRuns) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
-    rechenstab::ui::FollowDisplayScaling();
-    qInstallMessageHandler(rechenstab::RecordWarnings);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return rechenstab::RunTestsWithApplication(
+        argc, argv, [] { qInstallMessageHandler(rechenstab::RecordWarnings); });
 }

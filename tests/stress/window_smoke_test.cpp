@@ -36,6 +36,7 @@
 #include "tests/stress/sequence_log.h"
 #include "tests/stress/sequence_seeds.h"
 #include "tests/stress/stress_random.h"
+#include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
 #include "ui/app.h"
 
@@ -492,14 +493,9 @@ TEST(WindowSmoke, FoldedRule) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    // Listing the tests must work without any display.
-    if (GTEST_FLAG_GET(list_tests))
-        return RUN_ALL_TESTS();
-    rechenstab::ReportCrashesWithTheRunningSequence();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    rechenstab::ui::FollowDisplayScaling();
-    qInstallMessageHandler(rechenstab::RecordWarnings);
-    QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return rechenstab::RunTestsWithApplication(argc, argv, [] {
+        rechenstab::ReportCrashesWithTheRunningSequence();
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(rechenstab::RecordWarnings);
+    });
 }
