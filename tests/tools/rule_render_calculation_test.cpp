@@ -165,13 +165,7 @@ TEST_F(RuleRenderCalculation, ValuesTheRuleCannotSetAndConflictsExitWithTwoAndOn
         std::string shown;
         for (const std::string& arg : c.args)
             shown += arg + ' ';
-        const RunResult run = Render(c.args);
-        EXPECT_EQ(2, run.exitCode) << shown << "\n" << run.err;
-        EXPECT_FALSE(fs::exists(png_)) << shown;
-        EXPECT_EQ("", run.out) << shown;
-        ASSERT_FALSE(run.err.empty()) << shown;
-        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
-        EXPECT_NE(std::string::npos, run.err.find(c.why)) << shown << "\n" << run.err;
+        ExpectRefused(Render(c.args), shown, c.why);
     }
 }
 

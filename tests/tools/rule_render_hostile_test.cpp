@@ -279,13 +279,7 @@ TEST_F(RuleRenderHostile, MalformedArgumentsAreRejectedWithOneLine) {
     };
     for (const std::vector<std::string>& args : cases) {
         const std::string shown = Shown(args);
-        const RunResult run = Render(args);
-        EXPECT_EQ(2, run.exitCode) << shown << "\n" << run.err;
-        EXPECT_FALSE(fs::exists(png_)) << shown;
-        EXPECT_EQ("", run.out) << shown;
-        ASSERT_FALSE(run.err.empty()) << shown;
-        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
-        EXPECT_EQ(0u, run.err.rfind("rule-render: ", 0)) << run.err;
+        ExpectRefused(Render(args), shown);
     }
 }
 

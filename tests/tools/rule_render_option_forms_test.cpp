@@ -68,11 +68,7 @@ TEST_F(RuleRenderOptionForms, MisusedFormsExitWithTwoAndSayWhy) {
         {{"--program=sliderule", "--out", out, "--help=yes"}, "--help takes no value"},
     };
     for (const Case& c : cases) {
-        const RunResult run = Render(c.args);
-        EXPECT_EQ(2, run.exitCode) << c.args[1] << "\n" << run.err;
-        EXPECT_FALSE(fs::exists(png_)) << c.args[1];
-        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
-        EXPECT_NE(std::string::npos, run.err.find(c.why)) << c.args[1] << "\n" << run.err;
+        ExpectRefused(Render(c.args), c.args[1], c.why);
     }
 }
 

@@ -104,4 +104,14 @@ std::optional<std::uint32_t> RuleRenderRun::PngPixelsPerMetre() const {
     return perMetre;
 }
 
+void RuleRenderRun::ExpectRefused(const RunResult& run, const std::string& shown,
+                                  const std::string& why) const {
+    EXPECT_EQ(2, run.exitCode) << shown << "\n" << run.err;
+    EXPECT_FALSE(std::filesystem::exists(png_)) << shown;
+    EXPECT_EQ("", run.out) << shown;
+    EXPECT_EQ(0u, run.err.rfind("rule-render: ", 0)) << shown << "\n" << run.err;
+    EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << shown << ": not one line: " << run.err;
+    EXPECT_NE(std::string::npos, run.err.find(why)) << shown << "\n" << run.err;
+}
+
 }  // namespace rechenstab

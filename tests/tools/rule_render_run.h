@@ -38,6 +38,11 @@ protected:
     // (both axes alike, unit metre); none without the chunk, or without a PNG.
     std::optional<std::uint32_t> PngPixelsPerMetre() const;
 
+    // A refusal of the arguments: exit 2, no PNG, no report, and one line on stderr that names
+    // rule-render and contains `why`. `shown` says which run failed.
+    void ExpectRefused(const RunResult& run, const std::string& shown,
+                       const std::string& why = "") const;
+
     std::filesystem::path dir_;
     std::filesystem::path png_;
 };

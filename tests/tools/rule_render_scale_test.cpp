@@ -60,12 +60,7 @@ TEST_F(RuleRenderScale, RefusesAPictureLargerThanTheLimitOrAScaleOutOfRange) {
     for (std::vector<std::string> args : cases) {
         args.insert(args.end(), {"--out", png_.string()});
         const std::string shown = args[1] + " " + args[3] + " " + args[5];
-        const RunResult run = Render(args);
-        EXPECT_EQ(2, run.exitCode) << shown << "\n" << run.err;
-        EXPECT_FALSE(fs::exists(png_)) << shown;
-        EXPECT_EQ("", run.out) << shown;
-        ASSERT_FALSE(run.err.empty()) << shown;
-        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
+        ExpectRefused(Render(args), shown);
     }
     const RunResult tooLarge =
         Render({"--program", "sliderule", "--scale", "16", "--out", png_.string()});
