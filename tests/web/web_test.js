@@ -1,0 +1,475 @@
+// Browser tests of the web pages: the canvas against rule-render's PNG byte for byte, the
+// readings against its printed table, mouse and touch drags against its --events replay, the
+// address fragment, and a clean console throughout.
+//
+// Usage: node web_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]
+//        (or WEB_SITE, RULE_RENDER, WEB_SCREENSHOTS in the environment; CHROMIUM for the browser)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const crypto = require("node:crypto");
+const fs = require("node:fs");
+const http = require("node:http");
+const os = require("node:os");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { pathToFileURL } = require("node:url");
+const puppeteer = require("puppeteer-core");
+const { decodePng } = require("./png.js");
+
+const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+const shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
+                           path.join(site, "..", "web-screenshots"));
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
+    console.error("usage: node web_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]");
+    process.exit(2);
+}
+
+const LOGICAL = { sliderule: [1164, 539], foldedrule: [911, 428] };
+// Wide enough that the rule keeps its own size; the scale then is the device pixel ratio alone.
+const DESKTOP = (dpr) => ({ width: 1280, height: 1000, deviceScaleFactor: dpr });
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
+let browser, server, baseUrl;
+
+// ---- rule-render ---------------------------------------------------------------------------
+
+let renders = 0;
+// Runs rule-render; returns the printed slide, cursor, readings rows and task line, and the
+// decoded picture when asked for one.
+function render(args, withPicture = true) {
+    const out = path.join(scratch, `r${renders++}.png`);
+    const text = execFileSync(ruleRender, [...args, "--out", out], { encoding: "utf8" });
+    const lines = text.replace(/\n$/, "").split("\n");
+    const head = /^slide (-?\d+) cursor (-?\d+)$/.exec(lines[0]);
+    assert.ok(head, `rule-render printed ${JSON.stringify(lines[0])}`);
+    const result = { slide: Number(head[1]), cursor: Number(head[2]) };
+    if (lines.length >= 6) {
+        result.rows = lines.slice(1, 5).map((line) => line.split("\t"));
+        result.task = lines[5];
+    }
+    if (withPicture) result.picture = decodePng(fs.readFileSync(out));
+    fs.rmSync(out, { force: true });
+    return result;
+}
+
+function stateArgs(program, s) {
+    return ["--program", program, "--slide", String(s.slide), "--cursor", String(s.cursor),
+            "--mode", s.mode || "log"];
+}
+
+// ---- the browser -----------------------------------------------------------------------------
+
+// Every page records what reaches its console and every uncaught exception; a test ends with
+// both lists empty.
+async function openPage(viewport) {
+    const page = await browser.newPage();
+    page.problems = [];
+    page.on("console", (m) => page.problems.push(`console.${m.type()}: ${m.text()}`));
+    page.on("pageerror", (e) => page.problems.push(`uncaught: ${e.message}`));
+    page.on("requestfailed", (r) => page.problems.push(`request failed: ${r.url()}`));
+    page.on("response", (r) => {
+        if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
+    });
+    await page.setViewport(viewport);
+    return page;
+}
+
+async function load(page, url) {
+    await page.goto("about:blank");
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+}
+
+async function closeClean(page) {
+    const problems = page.problems;
+    await page.close();
+    assert.deepEqual(problems, [], "the page's console stays empty");
+}
+
+const pageUrl = (program, hash = "") => `${baseUrl}/${program}.html${hash}`;
+const hashOf = (program, s) => program === "sliderule"
+    ? `#mode=${s.mode || "log"}&slide=${s.slide}&cursor=${s.cursor}&panel=${s.panel ?? 1}`
+    : `#slide=${s.slide}&cursor=${s.cursor}`;
+
+async function pageState(page) {
+    return page.evaluate(() => {
+        const canvas = document.getElementById("rule");
+        const table = document.getElementById("readings");
+        const panel = document.getElementById("panel");
+        return {
+            hash: location.hash,
+            scale: canvas.getAttribute("data-scale"),
+            width: canvas.width,
+            height: canvas.height,
+            cssWidth: canvas.getBoundingClientRect().width,
+            rows: table ? [...table.rows].map((r) => [...r.cells].map((c) => c.textContent)) : null,
+            task: table ? document.getElementById("task").textContent : null,
+            panelShown: panel ? !panel.hidden && panel.offsetHeight > 0 : null,
+            linear: panel ? document.getElementById("mode-linear").checked : null
+        };
+    });
+}
+
+// The canvas's bytes hashed in the page: moving ten megabytes per comparison is needless
+// unless they differ.
+async function canvasDigest(page) {
+    return page.evaluate(async () => {
+        const c = document.getElementById("rule");
+        // Read through a copy, so that the page's own canvas is never read back: repeated
+        // reads of it make the browser advise willReadFrequently on the console.
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", {willReadFrequently: true});
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        const digest = await crypto.subtle.digest("SHA-256", data);
+        return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
+    });
+}
+
+async function countDifferingPixels(page, picture) {
+    const b64 = await page.evaluate(() => {
+        const c = document.getElementById("rule");
+        // Read through a copy, so that the page's own canvas is never read back: repeated
+        // reads of it make the browser advise willReadFrequently on the console.
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", {willReadFrequently: true});
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        let s = "";
+        for (let i = 0; i < data.length; i += 0x8000) {
+            s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+        }
+        return btoa(s);
+    });
+    const shown = Buffer.from(b64, "base64");
+    let differing = 0, first = -1;
+    for (let p = 0; p < picture.rgba.length; p += 4) {
+        if (shown.compare(picture.rgba, p, p + 4, p, p + 4) !== 0) {
+            differing++;
+            if (first < 0) first = p / 4;
+        }
+    }
+    return { differing, first: first < 0 ? null : [first % picture.width, Math.floor(first / picture.width)] };
+}
+
+async function assertPictureMatches(page, picture, what) {
+    const st = await pageState(page);
+    assert.deepEqual([st.width, st.height], [picture.width, picture.height], `${what}: canvas size`);
+    const expected = crypto.createHash("sha256").update(picture.rgba).digest("hex");
+    if ((await canvasDigest(page)) !== expected) {
+        const d = await countDifferingPixels(page, picture);
+        assert.fail(`${what}: ${d.differing} pixels differ from rule-render, first at ${d.first}`);
+    }
+}
+
+async function canvasBox(page) {
+    return page.evaluate(() => {
+        const r = document.getElementById("rule").getBoundingClientRect();
+        return { left: r.left, top: r.top };
+    });
+}
+
+// ---- set-up ----------------------------------------------------------------------------------
+
+const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                ".png": "image/png", ".wasm": "application/wasm" };
+
+test.before(async () => {
+    server = http.createServer((req, res) => {
+        const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+        const file = path.join(site, path.normalize(rel));
+        if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+            res.writeHead(404).end();
+            return;
+        }
+        res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+        fs.createReadStream(file).pipe(res);
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    baseUrl = `http://127.0.0.1:${server.address().port}`;
+    browser = await puppeteer.launch({
+        executablePath: chromium,
+        headless: true,
+        userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
+        args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+               "--disable-background-networking", "--disable-component-update", "--disable-sync",
+               "--hide-scrollbars"]
+    });
+    fs.mkdirSync(shots, { recursive: true });
+});
+
+test.after(async () => {
+    if (browser) await browser.close();
+    if (server) server.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+});
+
+// ---- the tests -------------------------------------------------------------------------------
+
+// Settings across the scales' ends, the lower copy, both scale kinds, far outside the stator and
+// at the ends of the 32-bit range.
+const PICTURE_STATES = [
+    ["sliderule", { slide: 0, cursor: 150 }],
+    ["sliderule", { slide: 326, cursor: 959 }],
+    ["sliderule", { slide: 653, cursor: 307 }],
+    ["sliderule", { slide: 325, cursor: 739, mode: "linear" }],
+    ["sliderule", { slide: -250, cursor: 40, mode: "linear" }],
+    ["sliderule", { slide: 1084, cursor: -60 }],
+    ["sliderule", { slide: -1200, cursor: 1150, mode: "log" }],
+    ["sliderule", { slide: 2147483647, cursor: -2147483648 }],
+    ["foldedrule", { slide: 0, cursor: 150 }],
+    ["foldedrule", { slide: 0, cursor: 230 }],
+    ["foldedrule", { slide: 415, cursor: 610 }],
+    ["foldedrule", { slide: -300, cursor: 5 }],
+    ["foldedrule", { slide: 831, cursor: 900 }]
+];
+
+for (const dpr of [1, 2]) {
+    test(`canvas equals rule-render at scale ${dpr}`, async () => {
+        const page = await openPage(DESKTOP(dpr));
+        for (const [program, s] of PICTURE_STATES) {
+            const what = `${program} ${JSON.stringify(s)} r=${dpr}`;
+            await load(page, pageUrl(program, hashOf(program, s)));
+            const st = await pageState(page);
+            assert.equal(st.scale, String(dpr), `${what}: data-scale`);
+            // One canvas pixel to one device pixel: the CSS size is the device size over the ratio.
+            assert.equal(st.cssWidth, LOGICAL[program][0], `${what}: CSS width`);
+            const expected = render([...stateArgs(program, s), "--scale", String(dpr)]);
+            await assertPictureMatches(page, expected.picture, what);
+            assert.equal(st.hash, hashOf(program, s), `${what}: the address keeps the setting`);
+        }
+        await closeClean(page);
+    });
+}
+
+test("readings table and task line equal rule-render's", async () => {
+    // Worksheet settings from rule-render itself, so the table covers what a learner sets up.
+    const settings = [["--multiply", "2", "4"], ["--multiply", "4", "5"], ["--multiply", "9", "9"],
+                      ["--multiply", "1,5", "3,3"], ["--add", "3", "4"], ["--add", "2,77", "8,8"],
+                      ["--add", "0", "10"]];
+    const states = settings.map((args) => {
+        const r = render(["--program", "sliderule", ...args], false);
+        return { slide: r.slide, cursor: r.cursor, mode: args[0] === "--add" ? "linear" : "log" };
+    });
+    states.push({ slide: -500, cursor: 20 }, { slide: 700, cursor: 1000, mode: "linear" });
+    const page = await openPage(DESKTOP(1));
+    for (const s of states) {
+        await load(page, pageUrl("sliderule", hashOf("sliderule", s)));
+        const expected = render(stateArgs("sliderule", s), false);
+        const st = await pageState(page);
+        assert.deepEqual(st.rows, expected.rows, `readings for ${JSON.stringify(s)}`);
+        assert.equal(st.task, expected.task, `task line for ${JSON.stringify(s)}`);
+        assert.equal(st.linear, s.mode === "linear", "the radio button shows the scale kind");
+    }
+    await closeClean(page);
+});
+
+// A drag from (x0, y) through the given x positions, in logical pixels: the page at r = dpr,
+// fit 1, so CSS pixels over the canvas are logical pixels.
+const DRAGS = [
+    ["sliderule", 2, "slide, upper stator row", { slide: 0, cursor: 150 }, 300, 80, [320, 400, 517]],
+    ["sliderule", 1, "slide, lower copy", { slide: 100, cursor: 150, mode: "linear" }, 600, 300, [580, 450, 421]],
+    ["sliderule", 1, "cursor frame", { slide: 326, cursor: 150 }, 210, 15, [260, 900, 1019]],
+    ["sliderule", 1, "cursor against the right end", { slide: 0, cursor: 900 }, 960, 15, [1100, 1163]],
+    ["foldedrule", 1, "slide", { slide: 0, cursor: 150 }, 400, 200, [420, 300, 250]],
+    ["foldedrule", 2, "cursor tab", { slide: 0, cursor: 150 }, 210, 400, [300, 640]]
+];
+
+for (const [program, dpr, what, s, x0, y, xs] of DRAGS) {
+    test(`mouse drag moves the ${what} (${program}) as on the desktop`, async () => {
+        const page = await openPage(DESKTOP(dpr));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        const box = await canvasBox(page);
+        await page.mouse.move(box.left + x0, box.top + y);
+        await page.mouse.down();
+        for (const x of xs) await page.mouse.move(box.left + x, box.top + y);
+        await page.mouse.up();
+        const last = xs[xs.length - 1];
+        const events = [`down ${x0} ${y}`, ...xs.map((x) => `move ${x} ${y}`), `up ${last} ${y}`];
+        const expected = render([...stateArgs(program, s), "--scale", String(dpr),
+                                 "--events", events.join("; ")]);
+        assert.notDeepEqual([expected.slide, expected.cursor], [s.slide, s.cursor],
+                            "the drag moves something");
+        const st = await pageState(page);
+        assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }));
+        await assertPictureMatches(page, expected.picture, `${program} after the drag`);
+        if (program === "sliderule") assert.deepEqual(st.rows, expected.rows);
+        await closeClean(page);
+    });
+}
+
+// Touch on a phone: the rule is shrunk to the page's width, so finger positions are turned
+// back into logical pixels by the fit factor.
+async function touchDrag(page, points) {
+    const cdp = await page.createCDPSession();
+    const [first, ...rest] = points;
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [first] });
+    for (const p of rest) await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [p] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await cdp.detach();
+}
+
+const TOUCHES = [
+    ["sliderule", "slide", { slide: 0, cursor: 150 }, 80, [300, 330, 420, 600]],
+    ["sliderule", "cursor frame", { slide: 0, cursor: 150 }, 15, [205, 300, 700]],
+    ["foldedrule", "slide", { slide: 100, cursor: 300 }, 200, [500, 420, 180]]
+];
+
+for (const [program, what, s, y, xs] of TOUCHES) {
+    test(`one finger drags the ${what} (${program}) on a phone`, async () => {
+        const page = await openPage(PHONE);
+        await load(page, pageUrl(program, hashOf(program, s)));
+        const st0 = await pageState(page);
+        const r = Number(st0.scale);
+        const fit = r / PHONE.deviceScaleFactor;
+        assert.ok(fit < 1 && st0.width === Math.round(LOGICAL[program][0] * r),
+                  `the rule shrinks to the phone's width (r = ${st0.scale}, ${st0.width} wide)`);
+        const box = await canvasBox(page);
+        // The middle of each logical pixel, so the finger lands on it whatever rounding applies.
+        const at = (x) => ({ x: box.left + (x + 0.5) * fit, y: box.top + (y + 0.5) * fit });
+        await touchDrag(page, xs.map(at));
+        const events = [`down ${xs[0]} ${y}`, ...xs.slice(1).map((x) => `move ${x} ${y}`),
+                        `up ${xs[xs.length - 1]} ${y}`];
+        const expected = render([...stateArgs(program, s), "--scale", st0.scale,
+                                 "--events", events.join("; ")]);
+        assert.notDeepEqual([expected.slide, expected.cursor], [s.slide, s.cursor]);
+        const st = await pageState(page);
+        assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }));
+        await assertPictureMatches(page, expected.picture, `${program} after the touch drag`);
+        const scrolled = await page.evaluate(() => [scrollX, scrollY, visualViewport.scale]);
+        assert.deepEqual(scrolled, [0, 0, 1], "dragging neither scrolls nor zooms the page");
+        await closeClean(page);
+    });
+}
+
+test("the address fragment round trip (sliderule)", async () => {
+    const page = await openPage(DESKTOP(1));
+    const s = { slide: 653, cursor: 307, mode: "linear", panel: 0 };
+    await load(page, pageUrl("sliderule", hashOf("sliderule", s)));
+    let st = await pageState(page);
+    assert.equal(st.linear, true);
+    assert.equal(st.panelShown, false, "panel=0 hides the panel");
+    await assertPictureMatches(page, render(stateArgs("sliderule", s)).picture, "loaded state");
+
+    // Each change is written back at once.
+    const box = await canvasBox(page);
+    await page.mouse.click(box.left + 600, box.top + 530, { count: 2 });
+    st = await pageState(page);
+    assert.equal(st.panelShown, true, "a double-click shows the panel");
+    assert.equal(st.hash, hashOf("sliderule", { ...s, panel: 1 }));
+    await page.click("#mode-log");
+    st = await pageState(page);
+    assert.equal(st.hash, hashOf("sliderule", { ...s, mode: "log", panel: 1 }));
+    const logState = render(stateArgs("sliderule", { ...s, mode: "log" }));
+    await assertPictureMatches(page, logState.picture, "after choosing logarithmisch");
+    assert.deepEqual(st.rows, logState.rows);
+
+    // An address typed by hand takes effect without a reload, and survives one.
+    const typed = { slide: -40, cursor: 500, mode: "linear", panel: 1 };
+    await page.evaluate((h) => { location.hash = h; }, hashOf("sliderule", typed));
+    await page.waitForFunction(() => document.getElementById("mode-linear").checked);
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']");
+    st = await pageState(page);
+    assert.equal(st.hash, hashOf("sliderule", typed));
+    const expected = render(stateArgs("sliderule", typed));
+    await assertPictureMatches(page, expected.picture, "after reload");
+    assert.equal(st.task, expected.task);
+    await closeClean(page);
+});
+
+test("hostile fragments fall back to the defaults, value by value, in silence", async () => {
+    const cases = [
+        // fragment -> what the page settles on
+        ["#slide=abc&cursor=NaN&mode=%3Cscript%3Ealert(1)%3C/script%3E&panel=2",
+         { slide: 0, cursor: 150, mode: "log", panel: 1 }],
+        ["#slide=99999999999999999999&cursor=-2147483649&panel=0",
+         { slide: 0, cursor: 150, mode: "log", panel: 0 }],
+        ["#slide=1e3&cursor=0x20&mode=linear", { slide: 0, cursor: 150, mode: "linear", panel: 1 }],
+        ["#slide=Infinity&cursor=%20150&mode=LOG", { slide: 0, cursor: 150, mode: "log", panel: 1 }],
+        ["#%E0%A4%A&slide=%&cursor=77&&&==&panel", { slide: 0, cursor: 77, mode: "log", panel: 1 }],
+        ["#slide=12&slide=40&cursor=-9", { slide: 12, cursor: -9, mode: "log", panel: 1 }],
+        ["#<img src=x onerror=alert(1)>", { slide: 0, cursor: 150, mode: "log", panel: 1 }],
+        ["#slide=-2147483648&cursor=2147483647", { slide: -2147483648, cursor: 2147483647, mode: "log", panel: 1 }],
+        ["#" + "slide=1&".repeat(5000), { slide: 1, cursor: 150, mode: "log", panel: 1 }]
+    ];
+    const page = await openPage(DESKTOP(1));
+    let dialogs = 0;
+    page.on("dialog", async (d) => { dialogs++; await d.dismiss(); });
+    for (const [fragment, s] of cases) {
+        await load(page, pageUrl("sliderule", fragment));
+        const st = await pageState(page);
+        assert.equal(st.hash, hashOf("sliderule", s), `from ${fragment.slice(0, 60)}`);
+        assert.equal(st.panelShown, s.panel === 1);
+        assert.equal(st.task, render(stateArgs("sliderule", s), false).task);
+    }
+    await load(page, pageUrl("foldedrule", "#mode=linear&slide=x&cursor=230&panel=0"));
+    assert.equal((await pageState(page)).hash, "#slide=0&cursor=230", "foldedrule is always logarithmic");
+    assert.equal(dialogs, 0, "no script from the address runs");
+    await closeClean(page);
+});
+
+test("Esc on foldedrule returns to the start page", async () => {
+    const page = await openPage(DESKTOP(1));
+    await load(page, pageUrl("foldedrule"));
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Escape")]);
+    assert.equal(new URL(page.url()).pathname, "/index.html");
+    await closeClean(page);
+});
+
+test("the start page shows both programs with their pictures", async () => {
+    const page = await openPage(DESKTOP(1));
+    await page.goto(`${baseUrl}/index.html`, { waitUntil: "load" });
+    const info = await page.evaluate(() => ({
+        links: [...document.querySelectorAll("a")].map((a) => a.getAttribute("href")),
+        images: [...document.images].map((i) => [i.getAttribute("src"), i.naturalWidth, i.naturalHeight]),
+        text: document.body.innerText
+    }));
+    assert.ok(info.links.includes("sliderule.html") && info.links.includes("foldedrule.html"));
+    assert.deepEqual(info.images, [["sliderule.png", 1164, 539], ["foldedrule.png", 911, 428]]);
+    assert.match(info.text, /Multiplizieren/);
+    await page.screenshot({ path: path.join(shots, "index-r1.png"), fullPage: true });
+    await closeClean(page);
+});
+
+test("the pages work opened straight from disk", async () => {
+    const page = await openPage(DESKTOP(1));
+    const s = { slide: 200, cursor: 150 };
+    await load(page, pathToFileURL(path.join(site, "sliderule.html")).href + hashOf("sliderule", s));
+    const box = await canvasBox(page);
+    await page.mouse.move(box.left + 300, box.top + 80);
+    await page.mouse.down();
+    await page.mouse.move(box.left + 360, box.top + 80);
+    await page.mouse.up();
+    const expected = render([...stateArgs("sliderule", s),
+                             "--events", "down 300 80; move 360 80; up 360 80"]);
+    const st = await pageState(page);
+    assert.equal(st.hash, hashOf("sliderule", { ...s, slide: expected.slide }));
+    await assertPictureMatches(page, expected.picture, "file:// sliderule");
+    await load(page, pathToFileURL(path.join(site, "foldedrule.html")).href);
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.keyboard.press("Escape")]);
+    assert.ok(page.url().endsWith("/index.html"));
+    await closeClean(page);
+});
+
+test("screenshots", async () => {
+    const views = [["sliderule", "r1", DESKTOP(1)], ["sliderule", "r2", DESKTOP(2)],
+                   ["foldedrule", "r1", DESKTOP(1)], ["foldedrule", "r2", DESKTOP(2)],
+                   ["sliderule", "phone", PHONE]];
+    for (const [program, name, viewport] of views) {
+        const page = await openPage(viewport);
+        const s = program === "sliderule" ? { slide: 326, cursor: 959 } : { slide: 0, cursor: 230 };
+        await load(page, pageUrl(program, hashOf(program, s)));
+        await page.screenshot({ path: path.join(shots, `${program}-${name}.png`), fullPage: true });
+        await closeClean(page);
+    }
+    console.log(`# screenshots in ${shots}`);
+});

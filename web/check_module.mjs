@@ -1,0 +1,114 @@
+// Usage: node --no-experimental-fetch web/check_module.mjs [MODULE.js] [RULE-RENDER]
+// Drives the web module through its C functions and compares every picture, position, reading
+// and task line with what the desktop build's rule-render draws and prints for the same state.
+// Exits 1 when any case differs.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { readPng } from './read_png.mjs';
+
+const root = fileURLToPath(new URL('..', import.meta.url));
+const modulePath = resolve(process.argv[2] ?? join(root, 'build-web/wasm/rechenstab.js'));
+const ruleRender = resolve(process.argv[3] ?? join(root, 'build/tools/rule_render/rule-render'));
+
+// Events as rule-render's --events takes them: [kind, x, y].
+const cases = [
+    { name: 'sliderule at start', program: 'sliderule' },
+    { name: 'sliderule at start, r = 2', program: 'sliderule', scale: 2 },
+    { name: 'sliderule 1,89 · x', program: 'sliderule', slide: 300, cursor: 600 },
+    { name: 'sliderule slide left', program: 'sliderule', slide: -250, cursor: 40 },
+    { name: 'sliderule lower copy', program: 'sliderule', slide: 700, cursor: 900 },
+    { name: 'sliderule linear', program: 'sliderule', linear: true, slide: 200, cursor: 500 },
+    { name: 'sliderule linear, r = 1,5', program: 'sliderule', linear: true, scale: 1.5,
+      slide: 650, cursor: 1000 },
+    { name: 'sliderule slide dragged', program: 'sliderule',
+      events: [['down', 100, 100], ['move', 250, 100], ['up', 400, 100]] },
+    { name: 'sliderule cursor mid-drag, r = 2', program: 'sliderule', scale: 2,
+      events: [['down', 150, 12], ['move', 480, 12]], dragging: true },
+    { name: 'foldedrule at start', program: 'foldedrule' },
+    { name: 'foldedrule at start, r = 2', program: 'foldedrule', scale: 2 },
+    { name: 'foldedrule set', program: 'foldedrule', slide: 180, cursor: 420 },
+    { name: 'foldedrule cursor dragged', program: 'foldedrule',
+      events: [['down', 212, 10], ['move', 600, 10], ['up', 640, 10]] },
+    { name: 'foldedrule slide mid-drag', program: 'foldedrule', slide: -60,
+      events: [['down', 700, 200], ['move', 520, 200]], dragging: true },
+];
+
+function renderNatively(c, png) {
+    const args = ['--program', c.program, '--out', png];
+    if (c.scale) args.push('--scale', String(c.scale));
+    if (c.linear) args.push('--mode', 'linear');
+    if (c.slide !== undefined) args.push('--slide', String(c.slide));
+    if (c.cursor !== undefined) args.push('--cursor', String(c.cursor));
+    if (c.events) args.push('--events', c.events.map((e) => e.join(' ')).join('; '));
+    return execFileSync(ruleRender, args, { encoding: 'utf8' });
+}
+
+function renderInModule(rule, c) {
+    rule._rs_create(c.program === 'sliderule' ? 0 : 1);
+    if (c.scale) rule._rs_set_scale(c.scale);
+    if (c.linear) rule._rs_set_mode(0);
+    rule._rs_set_position(c.slide ?? 0, c.cursor ?? 150);
+    rule._rs_paint();
+    for (const [kind, x, y] of c.events ?? []) {
+        if (kind === 'down') rule._rs_mouse_down(x, y);
+        if (kind === 'move') rule._rs_mouse_move(x);
+        if (kind === 'up') rule._rs_mouse_up(x);
+    }
+    let report = `slide ${rule._rs_slide()} cursor ${rule._rs_cursor()}\n`;
+    if (c.program === 'sliderule') {
+        for (let row = 0; row < 4; ++row) {
+            const cells = [0, 1, 2].map((column) => rule.UTF8ToString(rule._rs_cell(column, row)));
+            report += cells.join('\t') + '\n';
+        }
+        report += rule.UTF8ToString(rule._rs_task_line()) + '\n';
+    }
+    const width = rule._rs_width();
+    const height = rule._rs_height();
+    const start = rule._rs_pixels();
+    const rgba = Buffer.from(rule.HEAPU8.subarray(start, start + width * height * 4));
+    return { report, width, height, rgba, dragging: rule._rs_dragging() === 1 };
+}
+
+function differingPixels(a, b) {
+    let count = 0;
+    for (let i = 0; i < a.length; i += 4) count += a.compare(b, i, i + 4, i, i + 4) !== 0;
+    return count;
+}
+
+function compare(c, native, web, report) {
+    const faults = [];
+    if (web.report !== report) faults.push(`report ${JSON.stringify(web.report)}, ` +
+                                           `rule-render ${JSON.stringify(report)}`);
+    if (web.width !== native.width || web.height !== native.height) {
+        faults.push(`${web.width}×${web.height}, rule-render ${native.width}×${native.height}`);
+    } else if (!web.rgba.equals(native.rgba)) {
+        faults.push(`${differingPixels(web.rgba, native.rgba)} pixels differ`);
+    }
+    if (web.dragging !== Boolean(c.dragging)) faults.push(`rs_dragging() ${web.dragging}`);
+    return faults;
+}
+
+const rule = await createRequire(import.meta.url)(modulePath)();
+const folder = mkdtempSync(join(tmpdir(), 'rule-check-'));
+let failed = 0;
+try {
+    for (const c of cases) {
+        const png = join(folder, 'native.png');
+        const report = renderNatively(c, png);
+        const web = renderInModule(rule, c);
+        const faults = compare(c, readPng(png), web, report);
+        failed += faults.length > 0;
+        const size = `${web.width}×${web.height}`;
+        console.log(`${faults.length ? 'DIFFERS' : 'same   '} ${c.name} (${size})` +
+                    faults.map((f) => `\n        ${f}`).join(''));
+    }
+} finally {
+    rmSync(folder, { recursive: true });
+}
+console.log(`${cases.length - failed} of ${cases.length} cases the same as rule-render`);
+process.exitCode = failed ? 1 : 0;

@@ -1,0 +1,66 @@
+// The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1".
+// Whatever cannot be read falls back to that value's default on its own, without a word:
+// an address is something people type, paste and share, and a bad part should not cost the rest.
+var RuleAddress = (function () {
+    "use strict";
+
+    var INT32_MIN = -2147483648;
+    var INT32_MAX = 2147483647;
+
+    // Plain decimal integers only: "1e3", "0x10", " 5" or "5.0" are not positions anyone wrote.
+    function readInt32(text, fallback) {
+        if (typeof text !== "string" || !/^[+-]?[0-9]{1,10}$/.test(text)) return fallback;
+        var value = Number(text);
+        return value >= INT32_MIN && value <= INT32_MAX ? value : fallback;
+    }
+
+    function readFlag(text, fallback) {
+        return text === "1" ? true : text === "0" ? false : fallback;
+    }
+
+    // Only the first occurrence of a key counts, so an appended duplicate cannot override it.
+    function fields(hash) {
+        var found = {};
+        String(hash || "").replace(/^#/, "").split("&").forEach(function (part) {
+            var eq = part.indexOf("=");
+            if (eq <= 0) return;
+            var key = part.slice(0, eq);
+            var value = part.slice(eq + 1);
+            try {
+                key = decodeURIComponent(key);
+                value = decodeURIComponent(value);
+            } catch (e) {
+                return;  // a stray "%" makes the part unreadable, not the page
+            }
+            if (!Object.prototype.hasOwnProperty.call(found, key)) found[key] = value;
+        });
+        return found;
+    }
+
+    // hasLinear and hasPanel say which parts the program has: foldedrule is always logarithmic
+    // and has no panel, so its address carries neither.
+    function parse(hash, program) {
+        var f = fields(hash);
+        var state = {
+            slide: readInt32(f.slide, 0),
+            cursor: readInt32(f.cursor, 150),
+            logarithmic: true,
+            panel: true
+        };
+        if (program.hasLinear) state.logarithmic = f.mode !== "linear";
+        if (program.hasPanel) state.panel = readFlag(f.panel, true);
+        return state;
+    }
+
+    function format(state, program) {
+        var parts = [];
+        if (program.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
+        parts.push("slide=" + state.slide, "cursor=" + state.cursor);
+        if (program.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
+        return "#" + parts.join("&");
+    }
+
+    return { parse: parse, format: format, readInt32: readInt32 };
+})();
+
+if (typeof module !== "undefined") module.exports = RuleAddress;

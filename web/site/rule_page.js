@@ -1,0 +1,218 @@
+// One rule page: the model from rechenstab.js drawn 1:1 into device pixels, pointer input
+// turned into the desktop's mouse calls, and the setting kept in the address fragment.
+(function () {
+    "use strict";
+
+    var PROGRAMS = {
+        sliderule: { id: 0, width: 1164, height: 539, hasLinear: true, hasPanel: true },
+        foldedrule: { id: 1, width: 911, height: 428, hasLinear: false, hasPanel: false }
+    };
+
+    var program = PROGRAMS[document.body.getAttribute("data-program")];
+    var canvas = document.getElementById("rule");
+    var box = document.getElementById("rule-box");
+    var panel = document.getElementById("panel");
+    var M = null;
+    var api = null;
+    var state = RuleAddress.parse(location.hash, program);
+    var fit = 1;
+    var shownPaints = -1;
+    var drag = null;  // {pointerId} while a pointer holds the rule
+
+    function bind(module) {
+        var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
+        return {
+            create: c("rs_create", null, ["number"]),
+            setScale: c("rs_set_scale", null, ["number"]),
+            setMode: c("rs_set_mode", null, ["number"]),
+            setPosition: c("rs_set_position", null, ["number", "number"]),
+            paint: c("rs_paint", null, []),
+            paintCount: c("rs_paint_count", "number", []),
+            mouseDown: c("rs_mouse_down", null, ["number", "number"]),
+            mouseMove: c("rs_mouse_move", null, ["number"]),
+            mouseUp: c("rs_mouse_up", null, ["number"]),
+            pixels: c("rs_pixels", "number", []),
+            width: c("rs_width", "number", []),
+            height: c("rs_height", "number", []),
+            slide: c("rs_slide", "number", []),
+            cursor: c("rs_cursor", "number", []),
+            cell: c("rs_cell", "string", ["number", "number"]),
+            taskLine: c("rs_task_line", "string", [])
+        };
+    }
+
+    // The CSS width the rule may take; never wider than its own size, so a wide window keeps
+    // the desktop's layout and only a narrow one shrinks it.
+    function fitFactor() {
+        var available = box.clientWidth;
+        return available > 0 ? Math.min(1, available / program.width) : 1;
+    }
+
+    // Copies the model's last picture into the canvas, sized so that one canvas pixel is one
+    // device pixel: the browser then has nothing to resample.
+    function show() {
+        var dpr = window.devicePixelRatio || 1;
+        var w = api.width();
+        var h = api.height();
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+        }
+        canvas.style.width = w / dpr + "px";
+        canvas.style.height = h / dpr + "px";
+        if (w > 0 && h > 0) {
+            var start = api.pixels();
+            // A copy: the heap may move when the module grows its memory.
+            var bytes = new Uint8ClampedArray(M.HEAPU8.subarray(start, start + w * h * 4));
+            canvas.getContext("2d").putImageData(new ImageData(bytes, w, h), 0, 0);
+        }
+        shownPaints = api.paintCount();
+        if (program.hasPanel) showReadings();
+    }
+
+    function showReadings() {
+        var rows = document.getElementById("readings").rows;
+        for (var row = 0; row < 4; row++) {
+            for (var column = 0; column < 3; column++) {
+                rows[row].cells[column].textContent = api.cell(column, row);
+            }
+        }
+        document.getElementById("task").textContent = api.taskLine();
+    }
+
+    function rememberAddress() {
+        state.slide = api.slide();
+        state.cursor = api.cursor();
+        var hash = RuleAddress.format(state, program);
+        if (location.hash === hash) return;
+        try {
+            history.replaceState(history.state, "", hash);
+        } catch (e) {
+            location.replace(hash);  // where the history API refuses this document's address
+        }
+    }
+
+    function rescale() {
+        fit = fitFactor();
+        var r = fit * (window.devicePixelRatio || 1);
+        api.setScale(r);
+        canvas.setAttribute("data-scale", String(r));
+        api.paint();
+        show();
+    }
+
+    function applyState() {
+        api.setMode(state.logarithmic ? 1 : 0);
+        api.setPosition(state.slide, state.cursor);
+        if (program.hasLinear) {
+            document.getElementById(state.logarithmic ? "mode-log" : "mode-linear").checked = true;
+        }
+        if (program.hasPanel) panel.hidden = !state.panel;
+        rescale();
+    }
+
+    // Client coordinates to the model's logical pixels, as the desktop window would report them.
+    function logical(event) {
+        var rect = canvas.getBoundingClientRect();
+        return {
+            x: Math.floor((event.clientX - rect.left) / fit),
+            y: Math.floor((event.clientY - rect.top) / fit)
+        };
+    }
+
+    // A drag repaints inside the model only when something moved.
+    function afterInput() {
+        if (api.paintCount() !== shownPaints) {
+            show();
+            rememberAddress();
+        }
+    }
+
+    function onPointerDown(event) {
+        if (drag || !event.isPrimary || event.button !== 0) return;
+        event.preventDefault();
+        drag = { pointerId: event.pointerId };
+        try {
+            canvas.setPointerCapture(event.pointerId);
+        } catch (e) {
+            // A pointer that is already gone cannot be captured; its events still arrive here.
+        }
+        var p = logical(event);
+        api.mouseDown(p.x, p.y);
+        afterInput();
+    }
+
+    function onPointerMove(event) {
+        if (!drag || event.pointerId !== drag.pointerId) return;
+        event.preventDefault();
+        // One move per frame the system coalesced, so a fast drag follows the same path.
+        var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
+        if (moves.length === 0) moves = [event];
+        for (var i = 0; i < moves.length; i++) api.mouseMove(logical(moves[i]).x);
+        afterInput();
+    }
+
+    function onPointerUp(event) {
+        if (!drag || event.pointerId !== drag.pointerId) return;
+        drag = null;
+        api.mouseUp(logical(event).x);
+        afterInput();
+    }
+
+    // Moving the window to a screen with another pixel ratio need not resize it.
+    function watchPixelRatio() {
+        if (!window.matchMedia) return;
+        var query = window.matchMedia("(resolution: " + window.devicePixelRatio + "dppx)");
+        query.addEventListener("change", function () {
+            rescale();
+            watchPixelRatio();
+        }, { once: true });
+    }
+
+    function start(module) {
+        M = module;
+        api = bind(module);
+        api.create(program.id);
+        applyState();
+        rememberAddress();
+
+        canvas.addEventListener("pointerdown", onPointerDown);
+        canvas.addEventListener("pointermove", onPointerMove);
+        canvas.addEventListener("pointerup", onPointerUp);
+        canvas.addEventListener("pointercancel", onPointerUp);
+        window.addEventListener("resize", function () { rescale(); });
+        watchPixelRatio();
+        window.addEventListener("hashchange", function () {
+            state = RuleAddress.parse(location.hash, program);
+            applyState();
+            rememberAddress();
+        });
+
+        if (program.hasPanel) {
+            canvas.addEventListener("dblclick", function () {
+                state.panel = !state.panel;
+                panel.hidden = !state.panel;
+                rescale();  // the panel's room may bring a scroll bar and take width
+                rememberAddress();
+            });
+            ["mode-linear", "mode-log"].forEach(function (id) {
+                document.getElementById(id).addEventListener("change", function () {
+                    state.logarithmic = document.getElementById("mode-log").checked;
+                    api.setMode(state.logarithmic ? 1 : 0);
+                    api.paint();
+                    show();
+                    rememberAddress();
+                });
+            });
+        } else {
+            document.addEventListener("keydown", function (event) {
+                if (event.key === "Escape") location.assign("index.html");
+            });
+        }
+        document.body.setAttribute("data-ready", "1");
+    }
+
+    Rechenstab().then(start, function () {
+        document.getElementById("failure").hidden = false;
+    });
+})();
