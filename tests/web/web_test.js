@@ -114,41 +114,37 @@ async function pageState(page) {
     });
 }
 
-// The canvas's bytes hashed in the page: moving ten megabytes per comparison is needless
+// The canvas's bytes, read in the page through a copy, so that the page's own canvas is never
+// read back: repeated reads of it make the browser advise willReadFrequently on the console.
+// With `digestOnly` they are hashed there: moving ten megabytes per comparison is needless
 // unless they differ.
-async function canvasDigest(page) {
-    return page.evaluate(async () => {
+async function canvasBytes(page, digestOnly) {
+    return page.evaluate(async (digestOnly) => {
         const c = document.getElementById("rule");
-        // Read through a copy, so that the page's own canvas is never read back: repeated
-        // reads of it make the browser advise willReadFrequently on the console.
         const copy = document.createElement("canvas");
         copy.width = c.width;
         copy.height = c.height;
         const context = copy.getContext("2d", {willReadFrequently: true});
         context.drawImage(c, 0, 0);
         const data = context.getImageData(0, 0, c.width, c.height).data;
-        const digest = await crypto.subtle.digest("SHA-256", data);
-        return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
-    });
-}
-
-async function countDifferingPixels(page, picture) {
-    const b64 = await page.evaluate(() => {
-        const c = document.getElementById("rule");
-        // Read through a copy, so that the page's own canvas is never read back: repeated
-        // reads of it make the browser advise willReadFrequently on the console.
-        const copy = document.createElement("canvas");
-        copy.width = c.width;
-        copy.height = c.height;
-        const context = copy.getContext("2d", {willReadFrequently: true});
-        context.drawImage(c, 0, 0);
-        const data = context.getImageData(0, 0, c.width, c.height).data;
+        if (digestOnly) {
+            const digest = await crypto.subtle.digest("SHA-256", data);
+            return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
+        }
         let s = "";
         for (let i = 0; i < data.length; i += 0x8000) {
             s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
         }
         return btoa(s);
-    });
+    }, digestOnly);
+}
+
+async function canvasDigest(page) {
+    return canvasBytes(page, true);
+}
+
+async function countDifferingPixels(page, picture) {
+    const b64 = await canvasBytes(page, false);
     const shown = Buffer.from(b64, "base64");
     let differing = 0, first = -1;
     for (let p = 0; p < picture.rgba.length; p += 4) {
