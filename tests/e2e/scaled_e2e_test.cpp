@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/rule_colors.h"
@@ -41,6 +42,8 @@ struct Desktop {
     const char* name;
     XSession::Desktop settings;
 };
+void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+
 const Desktop kDesktops[] = {
     {"ScaleFactor", {.environment = {"QT_SCALE_FACTOR=2"}, .resources = ""}},
     {"XftDpi", {.environment = {}, .resources = "Xft.dpi:\t192\n"}},
