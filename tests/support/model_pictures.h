@@ -11,6 +11,17 @@
 
 namespace rechenstab {
 
+// The picture `model`, sized already, shows for `drag` after its activation.
+inline QImage PictureAfterActivation(RuleModel& model, const DragState& drag, int dpi,
+                                     double scale) {
+    model.SetPixelsPerInch(dpi);
+    model.SetDeviceScale(scale);
+    model.FormActivate();
+    model.Drag = drag;
+    model.PB1Paint();
+    return ToQImage(model.Shown());
+}
+
 // What a sliderule window with a paint box of `box` logical pixels should show for `drag` at
 // `scale`, painted by a model of its own after its activation; `readings` ends up as the
 // window's table should.
@@ -20,12 +31,7 @@ inline QImage SlideRulePicture(const DragState& drag, ScaleMode mode, QSize box,
     SlideRuleModel model(readings ? *readings : own);
     model.SetClientSize(box.width(), box.height() + SlideRuleModel::kPanelHeight);
     model.SetScaleMode(mode);
-    model.SetPixelsPerInch(dpi);
-    model.SetDeviceScale(scale);
-    model.FormActivate();
-    model.Drag = drag;
-    model.PB1Paint();
-    return ToQImage(model.Shown());
+    return PictureAfterActivation(model, drag, dpi, scale);
 }
 
 // Likewise for foldedrule.
@@ -33,12 +39,7 @@ inline QImage FoldedRulePicture(const DragState& drag, QSize box, int dpi = 96,
                                 double scale = 1.0) {
     FoldedRuleModel model;
     model.SetPaintBoxSize(box.width(), box.height());
-    model.SetPixelsPerInch(dpi);
-    model.SetDeviceScale(scale);
-    model.FormActivate();
-    model.Drag = drag;
-    model.PB1Paint();
-    return ToQImage(model.Shown());
+    return PictureAfterActivation(model, drag, dpi, scale);
 }
 
 }  // namespace rechenstab
