@@ -15,13 +15,16 @@ void PlaceSlide(DragState& drag, int x) {
 }
 
 // The upper bound is applied last, so it wins on a box too narrow for the range.
-void PlaceCursor(DragState& drag, const RuleMetrics& box, int x) {
-    std::int64_t cursor = GrabbedPosition(drag, x);
+std::int32_t ClampCursor(const RuleMetrics& box, std::int64_t cursor) {
     if (cursor < box.CursorXMin())
         cursor = box.CursorXMin();
     if (cursor > box.CursorXMax())
         cursor = box.CursorXMax();
-    drag.CursorX = WrapToInt32(cursor);
+    return WrapToInt32(cursor);
+}
+
+void PlaceCursor(DragState& drag, const RuleMetrics& box, int x) {
+    drag.CursorX = ClampCursor(box, GrabbedPosition(drag, x));
 }
 
 }  // namespace
@@ -66,6 +69,35 @@ void ReleaseMouse(DragState& drag, const RuleMetrics& box, int x,
         PlaceCursor(drag, box, x);
         paint();
     }
+}
+
+void SlowDownGrab(DragState& drag, FineTravel& travel, int x, bool shift) {
+    const std::int64_t moved = std::int64_t{x} - travel.LastX;
+    travel.LastX = x;
+    if (!shift) {
+        travel.Tenths = 0;
+        return;
+    }
+    const std::int64_t owed = travel.Tenths + moved;
+    const std::int64_t step = owed / 10;
+    travel.Tenths = int(owed % 10);
+    drag.GrabOffset = WrapToInt32(drag.GrabOffset + moved - step);
+}
+
+void StepCursor(DragState& drag, const RuleMetrics& box, int pixels) {
+    drag.CursorX = ClampCursor(box, std::int64_t{drag.CursorX} + pixels);
+}
+
+void StepSlide(DragState& drag, int pixels) {
+    drag.SlideOffset = WrapToInt32(std::int64_t{drag.SlideOffset} + pixels);
+}
+
+void PutHairlineOnLeftIndex(DragState& drag, const RuleMetrics& box) {
+    drag.CursorX = ClampCursor(box, box.CursorXMin());
+}
+
+void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box) {
+    drag.CursorX = ClampCursor(box, box.CursorXMax());
 }
 
 }  // namespace rechenstab

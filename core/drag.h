@@ -37,4 +37,25 @@ void MoveMouse(DragState& drag, const RuleMetrics& box, int x, const std::functi
 void ReleaseMouse(DragState& drag, const RuleMetrics& box, int x,
                   const std::function<void()>& paint);
 
+// Mouse travel not yet passed on to a part grabbed with Shift held.
+struct FineTravel {
+    // The mouse x of the last press, move or release.
+    int LastX = 0;
+    // Tenths of a pixel still owed to the grabbed part, -9 .. 9.
+    int Tenths = 0;
+};
+
+// Before a move or release to x with Shift held: shifts GrabOffset so that the grabbed part
+// then travels a tenth of the mouse's way since the last event, carrying the remainder. Without
+// Shift the remainder is dropped and the part follows the mouse from where it stands.
+void SlowDownGrab(DragState& drag, FineTravel& travel, int x, bool shift);
+
+// Keyboard steps under the drag's rules: the cursor stays between D's indices, the slide is
+// unbounded.
+void StepCursor(DragState& drag, const RuleMetrics& box, int pixels);
+void StepSlide(DragState& drag, int pixels);
+// The hairline onto D's left or right index.
+void PutHairlineOnLeftIndex(DragState& drag, const RuleMetrics& box);
+void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box);
+
 }  // namespace rechenstab

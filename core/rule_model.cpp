@@ -6,6 +6,10 @@
 #include "canvas/device_scale.h"
 
 namespace rechenstab {
+namespace {
+constexpr int kKeyStep = 1;
+constexpr int kLargeKeyStep = 10;
+}  // namespace
 
 void RuleModel::SetBoxSize(int width, int height) {
     width_ = std::max(width, 0);
@@ -37,20 +41,56 @@ void RuleModel::PB1Paint() {
         return;
     // The picture shown last becomes the next frame to draw on.
     std::swap(frame_, shown_);
+    std::string words = DescribeSetting();
+    const bool wordsChanged = words != settingText_;
+    settingText_ = std::move(words);
     if (OnShow)
         OnShow(shown_);
+    if (wordsChanged && OnSettingChanged)
+        OnSettingChanged();
 }
 
 void RuleModel::PB1MouseDown(int x, int y) {
+    travel_ = {x, 0};
     PressMouse(Drag, rule_, Metrics(), x, y, ShownColor(x, y));
 }
 
-void RuleModel::PB1MouseMove(int x) {
+void RuleModel::PB1MouseMove(int x, bool shift) {
+    SlowDownGrab(Drag, travel_, x, shift && Dragging());
     MoveMouse(Drag, Metrics(), x, [this] { PB1Paint(); });
 }
 
-void RuleModel::PB1MouseUp(int x) {
+void RuleModel::PB1MouseUp(int x, bool shift) {
+    SlowDownGrab(Drag, travel_, x, shift && Dragging());
     ReleaseMouse(Drag, Metrics(), x, [this] { PB1Paint(); });
+}
+
+bool RuleModel::PB1KeyDown(const KeyPress& key) {
+    if (key.Alt)
+        return false;
+    if (Dragging())
+        return true;
+    const RuleMetrics box = Metrics();
+    const int step = key.Shift ? kLargeKeyStep : kKeyStep;
+    switch (key.Key) {
+        case RuleKey::Left:
+        case RuleKey::Right: {
+            const int pixels = key.Key == RuleKey::Left ? -step : step;
+            if (key.Ctrl)
+                StepSlide(Drag, pixels);
+            else
+                StepCursor(Drag, box, pixels);
+            break;
+        }
+        case RuleKey::Home:
+            PutHairlineOnLeftIndex(Drag, box);
+            break;
+        case RuleKey::End:
+            PutHairlineOnRightIndex(Drag, box);
+            break;
+    }
+    PB1Paint();
+    return true;
 }
 
 std::optional<Color> RuleModel::ShownColor(int x, int y) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "canvas/canvas.h"
 #include "canvas/color.h"
@@ -10,6 +11,16 @@
 #include "core/rule_metrics.h"
 
 namespace rechenstab {
+
+// The keys the rule answers to, as any toolkit delivers them.
+enum class RuleKey { Left, Right, Home, End };
+
+struct KeyPress {
+    RuleKey Key;
+    bool Shift = false;
+    bool Ctrl = false;
+    bool Alt = false;
+};
 
 // What one program does between an input and a picture, without a window: the drag state and
 // its rules, the activation, painting into an off-screen picture, and the hit test against the
@@ -44,10 +55,25 @@ public:
     void FormActivate();
     // Renders the scene at the paint box's size and shows it.
     void PB1Paint();
-    // Mouse events in paint-box pixels; any button, and the modifiers are not looked at.
+    // Mouse events in paint-box pixels; any button counts. With Shift held the grabbed part
+    // travels a tenth of the mouse's way.
     void PB1MouseDown(int x, int y);
-    void PB1MouseMove(int x);
-    void PB1MouseUp(int x);
+    void PB1MouseMove(int x, bool shift = false);
+    void PB1MouseUp(int x, bool shift = false);
+    bool Dragging() const { return Drag.SlideDragging || Drag.CursorDragging; }
+
+    // Left and Right step the cursor one pixel, ten with Shift, the slide instead with Ctrl;
+    // Home and End put the hairline on D's left and right index. Each step paints. False for
+    // a key that is not the rule's (anything with Alt), so the front end may use it; a rule's
+    // key during a mouse drag is taken and does nothing.
+    bool PB1KeyDown(const KeyPress& key);
+
+    // The rule's name and its setting in words, for screen readers. The words describe the
+    // picture last shown.
+    virtual std::string RuleName() const = 0;
+    const std::string& SettingText() const { return settingText_; }
+    // Runs after a picture was shown whose words differ from the previous picture's.
+    std::function<void()> OnSettingChanged;
 
     // The last picture shown. An empty one is never shown, so after a resize it may differ in
     // size from the box until the next paint.
@@ -66,6 +92,8 @@ protected:
     virtual void PB1Paintwmf(Canvas& canvas) = 0;
     // Activation's own work between clearing the drag flags and setting the positions.
     virtual void ActivateBetweenFlagsAndPositions() {}
+    // The words for the picture just drawn.
+    virtual std::string DescribeSetting() const = 0;
 
 private:
     RuleKind rule_;
@@ -76,6 +104,8 @@ private:
     Image frame_;
     Image shown_;
     int renderCount_ = 0;
+    FineTravel travel_;
+    std::string settingText_;
 };
 
 }  // namespace rechenstab

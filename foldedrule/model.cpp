@@ -1,11 +1,16 @@
 #include "foldedrule/model.h"
 
+#include "foldedrule/hairline_words.h"
 #include "foldedrule/scene.h"
 
 namespace rechenstab {
 
 void FoldedRuleModel::PB1Paintwmf(Canvas& canvas) {
     PaintFoldedRuleScene(canvas, Drag);
+}
+
+std::string FoldedRuleModel::DescribeSetting() const {
+    return HairlineInWords(Drag, Metrics());
 }
 
 }  // namespace rechenstab

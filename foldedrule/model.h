@@ -25,8 +25,11 @@ public:
             OnClose();
     }
 
+    std::string RuleName() const override { return "Rechenstab mit CF/DF-Skalen"; }
+
 protected:
     void PB1Paintwmf(Canvas& canvas) override;
+    std::string DescribeSetting() const override;
 };
 
 }  // namespace rechenstab

@@ -4,6 +4,7 @@
 
 #include "sliderule/readings.h"
 #include "sliderule/scene.h"
+#include "sliderule/setting_words.h"
 
 namespace rechenstab {
 
@@ -27,6 +28,10 @@ void SlideRuleModel::FitBox() {
 
 void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
     PaintSlideRuleScene(canvas, Drag, mode_, readings_);
+}
+
+std::string SlideRuleModel::DescribeSetting() const {
+    return SettingInWords(readings_, readings_.TaskLine());
 }
 
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {

@@ -30,14 +30,37 @@ public:
     // Hides or shows the bottom panel; the box's new size is drawn at the next paint.
     void PB1DblClick();
 
+    std::string RuleName() const override { return "Rechenstab"; }
+
 protected:
     void PB1Paintwmf(Canvas& canvas) override;
     void ActivateBetweenFlagsAndPositions() override;
+    std::string DescribeSetting() const override;
 
 private:
+    // Passes every text on to the window's grid and keeps the task line, which the grid
+    // cannot be asked for.
+    class TaskLineTap : public ReadingsGrid {
+    public:
+        explicit TaskLineTap(ReadingsGrid& grid) : grid_(grid) {}
+        void SetCell(int column, int row, const std::string& text) override {
+            grid_.SetCell(column, row, text);
+        }
+        std::string Cell(int column, int row) const override { return grid_.Cell(column, row); }
+        void SetTaskLine(const std::string& text) override {
+            taskLine_ = text;
+            grid_.SetTaskLine(text);
+        }
+        const std::string& TaskLine() const { return taskLine_; }
+
+    private:
+        ReadingsGrid& grid_;
+        std::string taskLine_;
+    };
+
     void FitBox();
 
-    ReadingsGrid& readings_;
+    TaskLineTap readings_;
     int clientWidth_ = kClientWidth;
     int clientHeight_ = kClientHeight;
     bool panelVisible_ = true;

@@ -1,31 +1,15 @@
 #include "sliderule/readings.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
+#include "core/power_of_ten.h"
 
 namespace rechenstab {
 namespace {
-
-const Extended kLn10 = std::numbers::ln10_v<Extended>;
-
-// e^x in extended precision, rounded once.
-double Exp(Extended x) {
-    return double(std::exp(x));
-}
-
-// 10^(numerator / scaleLength) with the exponent's ln 10 formed from the integer numerator.
-double PowerOfTen(std::int32_t numerator, std::int32_t scaleLength) {
-    if (numerator == 0)
-        return 1;
-    if (numerator == scaleLength)
-        return 10;
-    return Exp(kLn10 * numerator / scaleLength);
-}
 
 // One step of decade normalisation each way; a value two decades off stays off by one.
 double Normalise(double v) {
@@ -46,9 +30,7 @@ std::string Text(double v) {
 }
 
 void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
-    const double t = double(drag.SlideOffset) / s;
-    double v = t == 0 ? 1 : t == 1 ? 10 : Exp(static_cast<Extended>(t) * kLn10);
-    v = Normalise(v);
+    double v = Normalise(PowerOfTen(double(drag.SlideOffset) / s));
     readings.SetCell(2, 2, "1");
     readings.SetCell(2, 1, Text(v));
     readings.SetCell(1, 1, "1");

@@ -50,5 +50,34 @@ TEST(FoldedRuleModel, MenuCommandAsksToClose) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST(FoldedRuleModel, SaysTheHairlinesReadingsOnAllFourScales) {
+    struct Case {
+        int width, slide, cursor;
+        const char* words;
+    };
+    // 911 wide: s = 831, CF and DF 413 pixels right of C and D.
+    const Case cases[] = {
+        {911, 0, 150, "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D"},
+        // CF's index over pi on D.
+        {911, 0, 393, "Läufer: 1 auf CF, 1 auf DF, 3,14 auf C, 3,14 auf D"},
+        {911, 100, 393, "Läufer: 1 auf CF, 7,58 auf DF, 2,38 auf C, 3,14 auf D"},
+        {911, 0, 811, "Läufer: 3,18 auf CF, 3,18 auf DF, 10 auf C, 10 auf D"},
+        {911, 2000, 811, "Läufer: 3,18 auf CF, 10 auf D. Die Zunge steht nicht unter dem Läufer"},
+        // A narrower window left the hairline beyond the stator (s = 420, folded by 209).
+        {500, 600, 811, "Läufer: 1,13 auf DF, 3,55 auf C"},
+        {500, 0, 811, "Läufer: über keiner Skale"},
+        {80, 0, 150, "Läufer: keine Skale"},
+    };
+    for (const Case& c : cases) {
+        FoldedRuleModel model;
+        model.SetPaintBoxSize(c.width, 428);
+        model.Drag.SlideOffset = c.slide;
+        model.Drag.CursorX = c.cursor;
+        model.PB1Paint();
+        EXPECT_EQ(model.SettingText(), c.words) << c.width << ", " << c.slide << ", " << c.cursor;
+    }
+    EXPECT_EQ(FoldedRuleModel().RuleName(), "Rechenstab mit CF/DF-Skalen");
+}
+
 }  // namespace
 }  // namespace rechenstab

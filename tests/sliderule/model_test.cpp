@@ -246,5 +246,32 @@ TEST(SlideRuleModel, ReadingsAndGrabsDoNotDependOnTheDeviceScale) {
     EXPECT_EQ(dragged.drag.SlideOffset, 327);
 }
 
+TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    int announced = 0;
+    model.OnSettingChanged = [&] { ++announced; };
+    model.FormActivate();
+    model.PB1Paint();
+    EXPECT_EQ(model.SettingText(),
+              "Zunge: 1 über 1 auf D. Läufer: 1,43 auf C, 1,43 auf D. Aufgabe: 1 · 1,43 = 1,43");
+    EXPECT_EQ(announced, 1);
+
+    // A repaint that changes nothing is not announced again.
+    model.PB1Paint();
+    EXPECT_EQ(announced, 1);
+
+    model.Drag.SlideOffset = 300;
+    model.PB1Paint();
+    EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
+                                   "Aufgabe: 1,89 · 7,59 = 14,3");
+    model.SetScaleMode(ScaleMode::Linear);
+    model.PB1Paint();
+    EXPECT_EQ(model.SettingText(), "Zunge: 0 über 2,77 auf D. Läufer: 8,8 auf C, 1,57 auf D. "
+                                   "Aufgabe: 2,77+8,8 = 11,57");
+    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(model.RuleName(), "Rechenstab");
+}
+
 }  // namespace
 }  // namespace rechenstab

@@ -1,0 +1,58 @@
+#include "foldedrule/hairline_words.h"
+
+#include <cstdint>
+#include <optional>
+
+#include "core/number_text.h"
+#include "core/power_of_ten.h"
+#include "foldedrule/scene.h"
+
+namespace rechenstab {
+namespace {
+
+// The value at `pixels` from a scale's left index, if the scale reaches there. A folded scale
+// has its index `foldShift` further right and its left part wrapped round from the right end.
+std::optional<double> ReadScale(std::int64_t pixels, std::int64_t scaleLength, int foldShift) {
+    if (pixels < 0 || pixels > scaleLength)
+        return std::nullopt;
+    std::int64_t fromIndex = pixels - foldShift;
+    if (fromIndex < 0)
+        fromIndex += scaleLength;
+    return PowerOfTen(std::int32_t(fromIndex), std::int32_t(scaleLength));
+}
+
+}  // namespace
+
+std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
+    const std::int64_t s = box.ScaleLength;
+    if (s <= 0)
+        return "Läufer: keine Skale";
+    const int fold = FoldShiftFor(s);
+    const std::int64_t onStator = std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
+    const std::int64_t onSlide = onStator - drag.SlideOffset;
+    struct Reading {
+        const char* scale;
+        std::optional<double> value;
+    };
+    const Reading readings[] = {
+        {"CF", ReadScale(onStator, s, fold)},
+        {"DF", ReadScale(onSlide, s, fold)},
+        {"C", ReadScale(onSlide, s, 0)},
+        {"D", ReadScale(onStator, s, 0)},
+    };
+    std::string words = "Läufer:";
+    const char* separator = " ";
+    for (const Reading& r : readings) {
+        if (!r.value)
+            continue;
+        words += separator + FormatNumber(*r.value, 1, 2) + " auf " + r.scale;
+        separator = ", ";
+    }
+    if (*separator == ' ')
+        return words + " über keiner Skale";
+    if (!readings[2].value)
+        words += ". Die Zunge steht nicht unter dem Läufer";
+    return words;
+}
+
+}  // namespace rechenstab
