@@ -12,14 +12,18 @@ constexpr std::int64_t kFarOutside = std::int64_t{1} << 29;
 
 // Hands a coordinate computed in 64 bits to the canvas; positions beyond kFarOutside are all
 // off-screen alike.
-constexpr int ToCanvas(std::int64_t v) { return int(std::clamp(v, -kFarOutside, kFarOutside)); }
+constexpr int ToCanvas(std::int64_t v) {
+    return int(std::clamp(v, -kFarOutside, kFarOutside));
+}
 
 // A floating-point coordinate becomes a pixel by rounding halves to even. rint rounds as
 // nearbyint does but may flag the result inexact, which lets the compiler inline it: every tick
 // is rounded twice per paint.
 inline int RoundToPixel(double x) {
-    if (!(x > -double(kFarOutside))) return int(-kFarOutside);
-    if (x > double(kFarOutside)) return int(kFarOutside);
+    if (!(x > -double(kFarOutside)))
+        return int(-kFarOutside);
+    if (x > double(kFarOutside))
+        return int(kFarOutside);
     return int(std::rint(x));
 }
 

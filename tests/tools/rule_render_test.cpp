@@ -56,6 +56,31 @@ TEST_F(RuleRender, SliderulePrintsTheGridRowsAndTaskLine) {
     EXPECT_EQ(0u, lines[4].rfind("Läufer\t", 0)) << lines[4];
 }
 
+TEST_F(RuleRender, ReplaysKeysAndShiftDrags) {
+    struct Case {
+        const char* program;
+        const char* events;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"sliderule", "key Right; key Shift+Right; key Ctrl+Left", "slide -1 cursor 161"},
+        {"sliderule", "key Shift+Ctrl+Right; key Ctrl+Shift+Right", "slide 20 cursor 150"},
+        {"sliderule", "key End", "slide 0 cursor 1064"},
+        {"foldedrule", "key End; key Home; key Shift+Left", "slide 0 cursor -20"},
+        // 100 pixels with Shift move the slide 10, the release without it 10 more.
+        {"sliderule", "down 300 80; move 400 80 shift; up 410 80", "slide 20 cursor 150"},
+        {"sliderule", "down 300 80; move 400 80 shift; up 405 80 shift", "slide 10 cursor 150"},
+        // Keys during a drag do nothing.
+        {"foldedrule", "down 212 10; key End; move 262 10", "slide 0 cursor 200"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run =
+            Render({"--program", c.program, "--events", c.events, "--out", png_.string()});
+        ASSERT_EQ(0, run.exitCode) << c.events << ": " << run.err;
+        EXPECT_EQ(0u, run.out.rfind(std::string(c.state) + "\n", 0)) << c.events << ": " << run.out;
+    }
+}
+
 TEST_F(RuleRender, EmptySizeIsValid) {
     for (const char* size : {"0x0", "0x100", "100x0"}) {
         const RunResult run =
@@ -84,6 +109,15 @@ TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {
         {"--program", "sliderule", "--out", out, "--events", "down 1 2 3"},
         {"--program", "sliderule", "--out", out, "--events", "down 1 2;; up 1 2"},
         {"--program", "sliderule", "--out", out, "--events", "move 1 99999999999"},
+        {"--program", "sliderule", "--out", out, "--events", "down 1 2 shift"},
+        {"--program", "sliderule", "--out", out, "--events", "move 1 2 ctrl"},
+        {"--program", "sliderule", "--out", out, "--events", "up 1 2 shift shift"},
+        {"--program", "sliderule", "--out", out, "--events", "key"},
+        {"--program", "sliderule", "--out", out, "--events", "key Up"},
+        {"--program", "sliderule", "--out", out, "--events", "key Alt+Left"},
+        {"--program", "sliderule", "--out", out, "--events", "key Shift+Shift+Left"},
+        {"--program", "sliderule", "--out", out, "--events", "key left"},
+        {"--program", "sliderule", "--out", out, "--events", "key Left 3"},
         {"--program", "sliderule"},
         {"--out", out},
         {"stray", "--program", "sliderule", "--out", out},

@@ -20,11 +20,14 @@ bool ParseInt(std::string_view text, std::int32_t& value) {
 
 bool ParseSize(std::string_view text, int& width, int& height) {
     const std::size_t x = text.find('x');
-    if (x == std::string_view::npos) return false;
+    if (x == std::string_view::npos)
+        return false;
     std::int32_t w = 0;
     std::int32_t h = 0;
-    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
-    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide) return false;
+    if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h))
+        return false;
+    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide)
+        return false;
     width = w;
     height = h;
     return true;
@@ -53,36 +56,84 @@ std::string OneLine(std::string_view text) {
 
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
+    if (first == std::string_view::npos)
+        return {};
     const std::size_t last = text.find_last_not_of(" \t");
     return text.substr(first, last - first + 1);
 }
 
+bool ParseKey(std::string_view name, KeyPress& key) {
+    key = KeyPress{RuleKey::Left};
+    for (;;) {
+        if (!key.Shift && name.starts_with("Shift+")) {
+            key.Shift = true;
+            name.remove_prefix(6);
+        } else if (!key.Ctrl && name.starts_with("Ctrl+")) {
+            key.Ctrl = true;
+            name.remove_prefix(5);
+        } else {
+            break;
+        }
+    }
+    const std::pair<std::string_view, RuleKey> keys[] = {{"Left", RuleKey::Left},
+                                                         {"Right", RuleKey::Right},
+                                                         {"Home", RuleKey::Home},
+                                                         {"End", RuleKey::End}};
+    for (const auto& [text, ruleKey] : keys) {
+        if (name == text) {
+            key.Key = ruleKey;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ParseInputEvent(const std::string& item, InputEvent& event) {
+    std::istringstream words{item};
+    std::string kind, x, y, modifier, extra;
+    if (!(words >> kind))
+        return false;
+    if (kind == "key") {
+        event.kind = InputEvent::Kind::Key;
+        std::string name;
+        return (words >> name) && !(words >> extra) && ParseKey(name, event.key);
+    }
+    if (kind == "down")
+        event.kind = InputEvent::Kind::Down;
+    else if (kind == "move")
+        event.kind = InputEvent::Kind::Move;
+    else if (kind == "up")
+        event.kind = InputEvent::Kind::Up;
+    else
+        return false;
+    if (!(words >> x >> y) || !ParseInt(x, event.x) || !ParseInt(y, event.y))
+        return false;
+    // A press does not look at Shift; only the travel after it is slowed.
+    if (words >> modifier) {
+        if (modifier != "shift" || event.kind == InputEvent::Kind::Down)
+            return false;
+        event.shift = true;
+    }
+    return !(words >> extra);
+}
+
 }  // namespace
 
-bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events) {
+bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events) {
     std::string_view rest = text;
     while (!rest.empty()) {
         const std::size_t semicolon = rest.find(';');
         const std::string_view item = Trim(rest.substr(0, semicolon));
-        rest = semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
+        rest =
+            semicolon == std::string_view::npos ? std::string_view() : rest.substr(semicolon + 1);
         if (item.empty()) {
-            if (rest.empty()) break;
+            if (rest.empty())
+                break;
             return false;
         }
-        std::istringstream words{std::string(item)};
-        std::string kind, x, y, extra;
-        if (!(words >> kind >> x >> y) || (words >> extra)) return false;
-        MouseEvent event{};
-        if (kind == "down")
-            event.kind = MouseEvent::Kind::Down;
-        else if (kind == "move")
-            event.kind = MouseEvent::Kind::Move;
-        else if (kind == "up")
-            event.kind = MouseEvent::Kind::Up;
-        else
+        InputEvent event{};
+        if (!ParseInputEvent(std::string(item), event))
             return false;
-        if (!ParseInt(x, event.x) || !ParseInt(y, event.y)) return false;
         events.push_back(event);
     }
     return true;
@@ -109,19 +160,21 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     std::string calculationOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
-        if (argument.rfind("--", 0) != 0) return fail("unexpected argument '" + argument + "'");
+        if (argument.rfind("--", 0) != 0)
+            return fail("unexpected argument '" + argument + "'");
         const std::size_t equals = argument.find('=');
         const std::string option = argument.substr(0, equals);
         if (option == "--multiply" || option == "--add") {
             if (equals != std::string::npos)
                 return fail(option + " takes its two values as two arguments: " + option + " A B");
-            if (i + 2 >= args.size()) return fail("option " + option + " needs two values");
-            const Operation operation =
-                option == "--add" ? Operation::Add : Operation::Multiply;
+            if (i + 2 >= args.size())
+                return fail("option " + option + " needs two values");
+            const Operation operation = option == "--add" ? Operation::Add : Operation::Multiply;
             Calculation calculation;
             const std::string error =
                 ReadCalculation(operation, args[i + 1], args[i + 2], calculation);
-            if (!error.empty()) return fail(option + ": " + error);
+            if (!error.empty())
+                return fail(option + ": " + error);
             if (!calculationOption.empty() && calculationOption != option)
                 return fail("one calculation at a time: --multiply or --add");
             calculationOption = option;
@@ -129,12 +182,14 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             i += 2;
             continue;
         }
-        if (option == "--help") return fail("--help takes no value");
+        if (option == "--help")
+            return fail("--help takes no value");
         std::string value;
         if (equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else {
-            if (i + 1 >= args.size()) return fail("option " + option + " needs a value");
+            if (i + 1 >= args.size())
+                return fail("option " + option + " needs a value");
             value = args[++i];
         }
         std::int32_t number = 0;
@@ -148,13 +203,14 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             programGiven = true;
         } else if (option == "--size") {
             if (!ParseSize(value, o.width, o.height))
-                return fail("bad size '" + value + "': WxH, each 0 to " +
-                            std::to_string(kMaxSide));
+                return fail("bad size '" + value + "': WxH, each 0 to " + std::to_string(kMaxSide));
         } else if (option == "--slide") {
-            if (!ParseInt(value, o.slide)) return fail("bad slide offset '" + value + "'");
+            if (!ParseInt(value, o.slide))
+                return fail("bad slide offset '" + value + "'");
             slideGiven = true;
         } else if (option == "--cursor") {
-            if (!ParseInt(value, o.cursor)) return fail("bad cursor position '" + value + "'");
+            if (!ParseInt(value, o.cursor))
+                return fail("bad cursor position '" + value + "'");
             cursorGiven = true;
         } else if (option == "--mode") {
             if (value == "log")
@@ -174,22 +230,26 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail("bad scale '" + value + "': 0.25 to 16");
             o.scale = scale->Value();
         } else if (option == "--events") {
-            if (!ParseMouseEvents(value, o.events))
-                return fail("bad events '" + value + "': \"down X Y; move X Y; up X Y\"");
+            if (!ParseInputEvents(value, o.events))
+                return fail("bad events '" + value +
+                            "': \"down X Y; move X Y [shift]; up X Y [shift]; key NAME\"");
         } else if (option == "--out") {
-            if (value.empty()) return fail("--out needs a file name");
+            if (value.empty())
+                return fail("--out needs a file name");
             o.out = value;
         } else {
             return fail("unknown option " + option);
         }
     }
-    if (!programGiven) return fail("--program sliderule|foldedrule is required");
-    if (o.out.empty()) return fail("--out FILE.png is required");
+    if (!programGiven)
+        return fail("--program sliderule|foldedrule is required");
+    if (o.out.empty())
+        return fail("--out FILE.png is required");
     if (modeGiven && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
         return fail("foldedrule has logarithmic scales only");
     if (o.calculation) {
-        for (const auto& [given, name] : {std::pair{slideGiven, "--slide"},
-                                          {cursorGiven, "--cursor"}, {modeGiven, "--mode"}}) {
+        for (const auto& [given, name] :
+             {std::pair{slideGiven, "--slide"}, {cursorGiven, "--cursor"}, {modeGiven, "--mode"}}) {
             if (given)
                 return fail(calculationOption + " sets slide, cursor and mode; leave out " + name);
         }
@@ -236,9 +296,13 @@ std::string RenderUsage() {
            ")\n"
            "  --scale R                       device pixels per pixel, 0.25 to 16 (default 1):\n"
            "                                  the same layout R times as wide and high\n"
-           "  --events \"down X Y; move X Y; up X Y\"\n"
-           "                                  mouse presses, moves and releases replayed on\n"
-           "                                  the paint box, after the start state above\n"
+           "  --events \"down X Y; move X Y; up X Y; key NAME\"\n"
+           "                                  mouse presses, moves and releases and keys\n"
+           "                                  replayed on the paint box, after the start\n"
+           "                                  state above; \"move X Y shift\" and\n"
+           "                                  \"up X Y shift\" hold Shift (a tenth of the\n"
+           "                                  travel), NAME is [Shift+][Ctrl+]Left, Right,\n"
+           "                                  Home or End\n"
            "  -h, --help                      show this text and exit\n"
            "\n"
            "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"

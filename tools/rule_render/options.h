@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "tools/rule_render/calculation.h"
 
@@ -12,11 +13,15 @@ namespace rechenstab {
 
 enum class Program { SlideRule, FoldedRule };
 
-struct MouseEvent {
-    enum class Kind { Down, Move, Up };
+// A mouse press, move or release on the paint box, or a key pressed on the rule.
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Key };
     Kind kind;
-    int x;
-    int y;
+    int x = 0;
+    int y = 0;
+    // Held during a move or release: the grabbed part travels a tenth of the way.
+    bool shift = false;
+    KeyPress key{RuleKey::Left};
 };
 
 struct RenderOptions {
@@ -32,7 +37,7 @@ struct RenderOptions {
     double scale = 1;
     // Given, it decides slide, cursor and scale kind.
     std::optional<Calculation> calculation;
-    std::vector<MouseEvent> events;
+    std::vector<InputEvent> events;
     std::string out;
 };
 
@@ -49,8 +54,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 // What --help prints: the synopsis and every option with its default.
 std::string RenderUsage();
 
-// "down X Y; move X Y; up X Y; ..." with signed 32-bit coordinates; false when malformed.
-bool ParseMouseEvents(const std::string& text, std::vector<MouseEvent>& events);
+// "down X Y; move X Y [shift]; up X Y [shift]; key [Shift+][Ctrl+]Left|Right|Home|End; ..."
+// with signed 32-bit coordinates; false when malformed.
+bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events);
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;

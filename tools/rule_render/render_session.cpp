@@ -50,16 +50,19 @@ void RenderSession::Run() {
     model_->Drag.SlideOffset = start.slide;
     model_->Drag.CursorX = start.cursor;
     model_->PB1Paint();
-    for (const MouseEvent& event : options_.events) {
+    for (const InputEvent& event : options_.events) {
         switch (event.kind) {
-            case MouseEvent::Kind::Down:
+            case InputEvent::Kind::Down:
                 model_->PB1MouseDown(event.x, event.y);
                 break;
-            case MouseEvent::Kind::Move:
-                model_->PB1MouseMove(event.x);
+            case InputEvent::Kind::Move:
+                model_->PB1MouseMove(event.x, event.shift);
                 break;
-            case MouseEvent::Kind::Up:
-                model_->PB1MouseUp(event.x);
+            case InputEvent::Kind::Up:
+                model_->PB1MouseUp(event.x, event.shift);
+                break;
+            case InputEvent::Kind::Key:
+                model_->PB1KeyDown(event.key);
                 break;
         }
     }
