@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
@@ -38,6 +39,8 @@ DragRuleCheck::Tally& DragRuleCheck::Tally::operator+=(const Tally& other) {
     slideSteps += other.slideSteps;
     cursorSteps += other.cursorSteps;
     cursorAtBound += other.cursorAtBound;
+    fineSteps += other.fineSteps;
+    keySteps += other.keySteps;
     return *this;
 }
 
@@ -81,7 +84,41 @@ std::string DragRuleCheck::AfterPress(int x, int y) {
     return {};
 }
 
-std::string DragRuleCheck::AfterDragStep(int x, bool release) {
+std::string DragRuleCheck::AfterKey(const KeyPress& key, bool taken) {
+    const DragState& was = before_;
+    const DragState& now = model_.Drag;
+    const int painted = model_.RenderCount() - rendersBefore_;
+    const std::string what = "a key from " + Describe(was);
+    if (taken == key.Alt)
+        return what + (key.Alt ? " with Alt was taken" : " was not taken");
+    if (key.Alt || was.SlideDragging || was.CursorDragging) {
+        if (!SameDrag(was, now) || painted != 0)
+            return what + (key.Alt ? " with Alt" : " during a drag") + " changed something";
+        return {};
+    }
+    if (painted != 1)
+        return what + " painted " + std::to_string(painted) + " times";
+    DragState expected = was;
+    const std::int64_t high = std::int64_t{model_.Width()} - 100;
+    auto clamp = [&](std::int64_t c) {
+        return std::int32_t(std::min(std::max<std::int64_t>(c, -20), high));
+    };
+    const int step = (key.Key == RuleKey::Left ? -1 : 1) * (key.Shift ? 10 : 1);
+    if (key.Key == RuleKey::Home)
+        expected.CursorX = clamp(-20);
+    else if (key.Key == RuleKey::End)
+        expected.CursorX = clamp(high);
+    else if (key.Ctrl)
+        expected.SlideOffset = WrapToInt32(std::int64_t{was.SlideOffset} + step);
+    else
+        expected.CursorX = clamp(std::int64_t{was.CursorX} + step);
+    if (!SameDrag(expected, now))
+        return what + " led to " + Describe(now) + ", not " + Describe(expected);
+    ++tally_.keySteps;
+    return {};
+}
+
+std::string DragRuleCheck::AfterDragStep(int x, bool release, std::optional<int> fineFrom) {
     const DragState& was = before_;
     const DragState& now = model_.Drag;
     const std::string what = std::string(release ? "release" : "move") + " to x " +
@@ -99,11 +136,22 @@ std::string DragRuleCheck::AfterDragStep(int x, bool release) {
     if (!release &&
         (now.SlideDragging != was.SlideDragging || now.CursorDragging != was.CursorDragging))
         return "a " + what + " changed the drag flags";
-    if (now.GrabOffset != was.GrabOffset)
+    if (fineFrom) {
+        // The grab point is moved so that the mouse's target travels a tenth of the way, give
+        // or take the tenths carried from the last step and into the next.
+        const std::int64_t mouse = std::int64_t{x} - *fineFrom;
+        const std::int64_t target =
+            WrapToInt32(std::int64_t{Minus(x, now.GrabOffset)} - Minus(*fineFrom, was.GrabOffset));
+        if (std::abs(10 * target - mouse) > 18)
+            return "a " + what + " with Shift moved the target " + std::to_string(target) +
+                   " for a mouse travel of " + std::to_string(mouse);
+        ++tally_.fineSteps;
+    } else if (now.GrabOffset != was.GrabOffset) {
         return "a " + what + " changed the grab offset";
+    }
     if (painted != int(was.SlideDragging) + int(was.CursorDragging))
         return "a " + what + " painted " + std::to_string(painted) + " times";
-    const std::int32_t followed = Minus(x, was.GrabOffset);
+    const std::int32_t followed = Minus(x, now.GrabOffset);
     if (was.SlideDragging ? now.SlideOffset != followed : now.SlideOffset != was.SlideOffset)
         return "after a " + what + " the slide is not where the mouse put it";
     tally_.slideSteps += was.SlideDragging;

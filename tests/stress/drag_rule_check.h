@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/drag.h"
@@ -20,8 +21,15 @@ public:
     void Before();
     // The first rule the call broke, or nothing.
     std::string AfterPress(int x, int y);
-    std::string AfterMove(int x) { return AfterDragStep(x, false); }
-    std::string AfterRelease(int x) { return AfterDragStep(x, true); }
+    // `fineFrom`: Shift was held, and the mouse came from there.
+    std::string AfterMove(int x, std::optional<int> fineFrom = {}) {
+        return AfterDragStep(x, false, fineFrom);
+    }
+    std::string AfterRelease(int x, std::optional<int> fineFrom = {}) {
+        return AfterDragStep(x, true, fineFrom);
+    }
+    // A rule's key is taken; during a drag it changes nothing, else it steps and paints once.
+    std::string AfterKey(const KeyPress& key, bool taken);
 
     // How far the calls reached, so that sequences that stopped reaching the drags show.
     struct Tally {
@@ -29,12 +37,14 @@ public:
         long slideSteps = 0;
         long cursorSteps = 0;
         long cursorAtBound = 0;
+        long fineSteps = 0;
+        long keySteps = 0;
         Tally& operator+=(const Tally& other);
     };
     const Tally& Reached() const { return tally_; }
 
 private:
-    std::string AfterDragStep(int x, bool release);
+    std::string AfterDragStep(int x, bool release, std::optional<int> fineFrom);
 
     const RuleModel& model_;
     DragState before_;

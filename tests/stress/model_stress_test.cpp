@@ -1,13 +1,14 @@
-// Seeded random sequences of presses, moves, releases, double clicks, scale changes, resizes
-// and repaints through both programs' models, each sequence on a fresh model. After every event
-// the drag rules hold, every picture shown has the box's size, the sliderule's box is what its
-// panel leaves, and the readings are numbers wherever the rule has them. At the end of a
-// sequence the picture and readings are what a fresh model makes of the state it arrived at.
-// See sequence_seeds.h for choosing and replaying sequences.
+// Seeded random sequences of presses, moves and releases (some with Shift held), keys, double
+// clicks, scale changes, resizes and repaints through both programs' models, each sequence on a
+// fresh model. After every event the drag rules hold, every picture shown has the box's size, the
+// sliderule's box is what its panel leaves, and the readings are numbers wherever the rule has
+// them. At the end of a sequence the picture and readings are what a fresh model makes of the state
+// it arrived at. See sequence_seeds.h for choosing and replaying sequences.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -136,12 +137,14 @@ private:
             return MoveOrRelease(false);
         if (roll < 76)
             return MoveOrRelease(true);
-        if (roll < 82)
+        if (roll < 80)
             return DoubleClick(PressPoint());
-        if (roll < 88)
+        if (roll < 85)
             return ChangeScale();
-        if (roll < 95)
+        if (roll < 90)
             return Resize();
+        if (roll < 96)
+            return Key();
         log_.Event("paint");
         Paint();
     }
@@ -167,22 +170,46 @@ private:
         log_.Event("press" + OnTheBox(p));
         check_.Before();
         model().PB1MouseDown(p.x, p.y);
+        lastMouseX_ = p.x;
         FailIf(check_.AfterPress(p.x, p.y));
     }
 
+    // Mostly near the last mouse x with Shift held, where its tenths show.
     void MoveOrRelease(bool release) {
-        const int x = Coordinate(random_, model().Width());
+        const bool shift = random_.Chance(30);
+        const int x =
+            shift && random_.Chance(70)
+                ? int(std::clamp<std::int64_t>(std::int64_t{lastMouseX_} + random_.Int(-300, 300),
+                                               INT_MIN, INT_MAX))
+                : Coordinate(random_, model().Width());
         log_.Event(std::string(release ? "release" : "move") + " at x " + std::to_string(x) +
-                   " (box " + Size(model().Width(), model().Height()) + ")");
+                   (shift ? " with Shift" : "") + " (box " +
+                   Size(model().Width(), model().Height()) + ")");
         const Counts before = Count();
         check_.Before();
+        const std::optional<int> fineFrom = shift ? std::optional<int>(lastMouseX_) : std::nullopt;
         if (release) {
-            model().PB1MouseUp(x);
-            FailIf(check_.AfterRelease(x));
+            model().PB1MouseUp(x, shift);
+            FailIf(check_.AfterRelease(x, fineFrom));
         } else {
-            model().PB1MouseMove(x);
-            FailIf(check_.AfterMove(x));
+            model().PB1MouseMove(x, shift);
+            FailIf(check_.AfterMove(x, fineFrom));
         }
+        lastMouseX_ = x;
+        CheckPaints(before);
+    }
+
+    void Key() {
+        const RuleKey keys[] = {RuleKey::Left, RuleKey::Right, RuleKey::Home, RuleKey::End};
+        const KeyPress key{random_.Pick(keys), random_.Chance(50), random_.Chance(40),
+                           random_.Chance(10)};
+        const char* names[] = {"Left", "Right", "Home", "End"};
+        log_.Event(std::string("key ") + (key.Shift ? "Shift+" : "") + (key.Ctrl ? "Ctrl+" : "") +
+                   (key.Alt ? "Alt+" : "") + names[int(key.Key)]);
+        const Counts before = Count();
+        check_.Before();
+        const bool taken = model().PB1KeyDown(key);
+        FailIf(check_.AfterKey(key, taken));
         CheckPaints(before);
     }
 
@@ -334,6 +361,7 @@ private:
     Program program_;
     DragRuleCheck check_{program_.model};
     int shows_ = 0;
+    int lastMouseX_ = 0;
 };
 
 template <class Program>
@@ -356,15 +384,17 @@ void RunChunk(int chunk) {
     }
     std::printf(
         "%llu sequences: %ld presses on the cursor, %ld slide and %ld cursor drag steps "
-        "(%ld of them at a bound)\n",
+        "(%ld of them at a bound), %ld with Shift, %ld key steps\n",
         static_cast<unsigned long long>(seeds.count), reached.cursorGrabs, reached.slideSteps,
-        reached.cursorSteps, reached.cursorAtBound);
+        reached.cursorSteps, reached.cursorAtBound, reached.fineSteps, reached.keySteps);
     // Enough sequences reach every kind of drag; fewer, as when replaying one, need not.
     if (seeds.count >= 100) {
         EXPECT_GT(reached.cursorGrabs, 0);
         EXPECT_GT(reached.slideSteps, 0);
         EXPECT_GT(reached.cursorSteps, 0);
         EXPECT_GT(reached.cursorAtBound, 0);
+        EXPECT_GT(reached.fineSteps, 0);
+        EXPECT_GT(reached.keySteps, 0);
     }
 }
 
