@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "canvas/png_file.h"
+#include "rechenstab/version.h"
 #include "tools/rule_render/options.h"
 #include "tools/rule_render/render_session.h"
 
@@ -13,6 +14,10 @@ int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseRenderOptions(args);
     if (parsed.help) {
         std::cout << RenderUsage();
+        return 0;
+    }
+    if (parsed.version) {
+        std::cout << "rule-render " << kVersion << "\n";
         return 0;
     }
     if (!parsed.error.empty()) {

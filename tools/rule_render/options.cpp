@@ -152,6 +152,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         parsed.help = true;
         return parsed;
     }
+    if (std::find(args.begin(), args.end(), "--version") != args.end()) {
+        parsed.version = true;
+        return parsed;
+    }
     bool slideGiven = false;
     bool cursorGiven = false;
     bool modeGiven = false;
@@ -304,6 +308,7 @@ std::string RenderUsage() {
            "                                  travel), NAME is [Shift+][Ctrl+]Left, Right,\n"
            "                                  Home or End\n"
            "  -h, --help                      show this text and exit\n"
+           "  --version                       show the version and exit\n"
            "\n"
            "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"
            "slide, cursor and mode themselves and go with none of those options.\n"

@@ -45,6 +45,8 @@ struct ParsedOptions {
     RenderOptions options;
     // --help (or -h) was among the arguments: show the usage and look at nothing else.
     bool help = false;
+    // --version was, and --help was not: show the version and look at nothing else.
+    bool version = false;
     // One line saying what is wrong; empty when the arguments are good.
     std::string error;
 };
