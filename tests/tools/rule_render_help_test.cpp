@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rechenstab/version.h"
 #include "tests/tools/rule_render_run.h"
 
 #include <filesystem>
@@ -15,7 +16,8 @@ namespace fs = std::filesystem;
 // Every option rule-render takes; its help has to name each one.
 const std::vector<std::string> kOptions = {"--program", "--out",   "--size",     "--slide",
                                            "--cursor",  "--mode",  "--multiply", "--add",
-                                           "--dpi",     "--scale", "--events",   "--help"};
+                                           "--dpi",     "--scale", "--events",   "--help",
+                                           "--version"};
 
 using RuleRenderHelp = RuleRenderRun;
 
@@ -46,14 +48,27 @@ TEST_F(RuleRenderHelp, EveryOptionItNamesIsOneTheParserKnows) {
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), optionPattern);
          it != std::sregex_iterator(); ++it) {
         const std::string option = it->str();
-        if (option == "--help")
+        if (option == "--help" || option == "--version")
             continue;
         ++named;
         const RunResult run = Render({"--program", "sliderule", option, ""});
         EXPECT_EQ(2, run.exitCode) << option;
         EXPECT_EQ(std::string::npos, run.err.find("unknown option")) << option << ": " << run.err;
     }
-    EXPECT_GE(named, int(kOptions.size()) - 1);
+    EXPECT_GE(named, int(kOptions.size()) - 2);
+}
+
+TEST_F(RuleRenderHelp, VersionIsTheProjectsAndDrawsNothing) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"},
+          {"--program", "sliderule", "--version", "--out", png_.string(), "--slide", "x"}}) {
+        const RunResult run = Render(args);
+        EXPECT_EQ(0, run.exitCode);
+        EXPECT_EQ(std::string("rule-render ") + kVersion + "\n", run.out);
+        EXPECT_EQ("", run.err);
+        EXPECT_FALSE(fs::exists(png_));
+    }
+    EXPECT_TRUE(std::regex_match(kVersion, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << kVersion;
 }
 
 TEST_F(RuleRenderHelp, WinsWhereverItStandsAndDrawsNothing) {
