@@ -15,7 +15,8 @@ const root = fileURLToPath(new URL('..', import.meta.url));
 const modulePath = resolve(process.argv[2] ?? join(root, 'build-web/wasm/rechenstab.js'));
 const ruleRender = resolve(process.argv[3] ?? join(root, 'build/tools/rule_render/rule-render'));
 
-// Events as rule-render's --events takes them: [kind, x, y].
+// Events as rule-render's --events takes them: [kind, x, y] with 'shift' after a fine move or
+// release, or ['key', chord] for a chord such as 'Shift+Ctrl+Left'.
 const cases = [
     { name: 'sliderule at start', program: 'sliderule' },
     { name: 'sliderule at start, r = 2', program: 'sliderule', scale: 2 },
@@ -36,7 +37,22 @@ const cases = [
       events: [['down', 212, 10], ['move', 600, 10], ['up', 640, 10]] },
     { name: 'foldedrule slide mid-drag', program: 'foldedrule', slide: -60,
       events: [['down', 700, 200], ['move', 520, 200]], dragging: true },
+    { name: 'sliderule keys', program: 'sliderule',
+      events: [['key', 'Right'], ['key', 'Shift+Right'], ['key', 'Ctrl+Left'],
+               ['key', 'Shift+Ctrl+Right'], ['key', 'End']] },
+    { name: 'foldedrule keys, r = 2', program: 'foldedrule', scale: 2, slide: 40, cursor: 500,
+      events: [['key', 'Home'], ['key', 'Shift+Right'], ['key', 'Ctrl+Right']] },
+    { name: 'sliderule keys during a drag', program: 'sliderule',
+      events: [['down', 300, 80], ['key', 'Right'], ['key', 'Home'], ['move', 350, 80]],
+      dragging: true },
+    { name: 'sliderule fine slide drag', program: 'sliderule',
+      events: [['down', 300, 80], ['move', 325, 80, 'shift'], ['move', 400, 80, 'shift'],
+               ['move', 401, 80], ['up', 450, 80, 'shift']] },
+    { name: 'foldedrule fine cursor drag', program: 'foldedrule',
+      events: [['down', 212, 10], ['move', 600, 10, 'shift'], ['up', 560, 10]] },
 ];
+
+const KEY_CODES = { Left: 0, Right: 1, Home: 2, End: 3 };
 
 function renderNatively(c, png) {
     const args = ['--program', c.program, '--out', png];
@@ -54,10 +70,16 @@ function renderInModule(rule, c) {
     if (c.linear) rule._rs_set_mode(0);
     rule._rs_set_position(c.slide ?? 0, c.cursor ?? 150);
     rule._rs_paint();
-    for (const [kind, x, y] of c.events ?? []) {
+    for (const [kind, x, y, shift] of c.events ?? []) {
+        const fine = shift === 'shift' ? 1 : 0;
         if (kind === 'down') rule._rs_mouse_down(x, y);
-        if (kind === 'move') rule._rs_mouse_move(x);
-        if (kind === 'up') rule._rs_mouse_up(x);
+        if (kind === 'move') rule._rs_mouse_move(x, fine);
+        if (kind === 'up') rule._rs_mouse_up(x, fine);
+        if (kind === 'key') {
+            const parts = x.split('+');
+            const key = KEY_CODES[parts.pop()];
+            rule._rs_key(key, parts.includes('Shift') ? 1 : 0, parts.includes('Ctrl') ? 1 : 0, 0);
+        }
     }
     let report = `slide ${rule._rs_slide()} cursor ${rule._rs_cursor()}\n`;
     if (c.program === 'sliderule') {

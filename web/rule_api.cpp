@@ -2,8 +2,12 @@
 // must come before any other call.
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 
+#include "core/rule_metrics.h"
+#include "core/rule_model.h"
 #include "web/rule_session.h"
 
 namespace {
@@ -49,12 +53,23 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_down(int x, int y) {
     Model().PB1MouseDown(x, y);
 }
 
-EMSCRIPTEN_KEEPALIVE void rs_mouse_move(int x) {
-    Model().PB1MouseMove(x);
+// shift: 1 while Shift is held, for the fine drag.
+EMSCRIPTEN_KEEPALIVE void rs_mouse_move(int x, int shift) {
+    Model().PB1MouseMove(x, shift != 0);
 }
 
-EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x) {
-    Model().PB1MouseUp(x);
+EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x, int shift) {
+    Model().PB1MouseUp(x, shift != 0);
+}
+
+// key: 0 Left, 1 Right, 2 Home, 3 End. 1 when the rule took the key (it may still have done
+// nothing, during a mouse drag), 0 when the page should leave it to the browser.
+EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
+    constexpr rechenstab::RuleKey kKeys[] = {rechenstab::RuleKey::Left, rechenstab::RuleKey::Right,
+                                             rechenstab::RuleKey::Home, rechenstab::RuleKey::End};
+    if (key < 0 || key >= int(std::size(kKeys)))
+        return 0;
+    return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE const unsigned char* rs_pixels() {
@@ -78,7 +93,31 @@ EMSCRIPTEN_KEEPALIVE int rs_cursor() {
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_dragging() {
-    return Model().Drag.SlideDragging || Model().Drag.CursorDragging;
+    return Model().Dragging();
+}
+
+// The hairline's x and its travel between D's indices, for the page's slider value. Doubles,
+// as a cursor near the end of the 32-bit range puts the hairline beyond it.
+EMSCRIPTEN_KEEPALIVE double rs_hairline_x() {
+    return double(std::int64_t{Model().Drag.CursorX} + rechenstab::kHairlineFromCursor);
+}
+
+EMSCRIPTEN_KEEPALIVE double rs_hairline_min() {
+    return double(Model().Metrics().CursorXMin() + rechenstab::kHairlineFromCursor);
+}
+
+EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
+    return double(Model().Metrics().CursorXMax() + rechenstab::kHairlineFromCursor);
+}
+
+// UTF-8, valid until the next rs_create.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
+    return session->RuleName().c_str();
+}
+
+// The setting of the picture last shown in words, UTF-8, valid until the next paint.
+EMSCRIPTEN_KEEPALIVE const char* rs_setting_text() {
+    return Model().SettingText().c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_cell(int column, int row) {

@@ -19,6 +19,7 @@ RuleSession::RuleSession(WebProgram program) {
         width_ = picture.Width();
         height_ = picture.Height();
     };
+    ruleName_ = model_->RuleName();
     model_->FormActivate();
 }
 

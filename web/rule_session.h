@@ -28,6 +28,7 @@ public:
     void SetLogarithmic(bool logarithmic);
     const std::string& Cell(int column, int row);
     const std::string& TaskLine() const;
+    const std::string& RuleName() const { return ruleName_; }
 
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
     int PictureWidth() const { return width_; }
@@ -37,6 +38,7 @@ private:
     MemoryReadingsGrid readings_;
     SlideRuleModel* slideRule_ = nullptr;
     std::unique_ptr<RuleModel> model_;
+    std::string ruleName_;
     std::vector<std::uint8_t> rgba_;
     int width_ = 0;
     int height_ = 0;

@@ -1,6 +1,7 @@
 // Browser tests of the web pages: the canvas against rule-render's PNG byte for byte, the
-// readings against its printed table, mouse and touch drags against its --events replay, the
-// address fragment, and a clean console throughout.
+// readings against its printed table, mouse, touch and key input and Shift drags against its
+// --events replay, the rule as a slider for assistive technology, the address fragment, and a
+// clean console throughout.
 //
 // Usage: node web_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]
 //        (or WEB_SITE, RULE_RENDER, WEB_SCREENSHOTS in the environment; CHROMIUM for the browser)
@@ -345,6 +346,346 @@ for (const [program, what, s, y, xs] of TOUCHES) {
         await closeClean(page);
     });
 }
+
+// ---- keys, fine drags and the rule as a slider -----------------------------------------------
+
+// Lower than the rule pages, so that a key the page let through would scroll it.
+const SHORT = (dpr) => ({ width: 1280, height: 400, deviceScaleFactor: dpr });
+
+// Chords as rule-render's `key` event writes them, "Shift+Ctrl+Right"; with Alt they are the
+// browser's and rule-render has none.
+const KEY_OF = { Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End" };
+const MODIFIER_OF = { Shift: "Shift", Ctrl: "Control", Alt: "Alt" };
+const isRuleChord = (chord) => !chord.startsWith("Alt+");
+
+async function pressChord(page, chord) {
+    const parts = chord.split("+");
+    const key = KEY_OF[parts.pop()];
+    const held = parts.map((m) => MODIFIER_OF[m]);
+    for (const m of held) await page.keyboard.down(m);
+    await page.keyboard.press(key);
+    for (const m of held.reverse()) await page.keyboard.up(m);
+}
+
+// Presses Tab until the rule has the focus; returns each stop on the way, by id or text.
+async function tabToRule(page) {
+    const stops = [];
+    while (stops.length < 8) {
+        await page.keyboard.press("Tab");
+        stops.push(await page.evaluate(() =>
+            document.activeElement.id || document.activeElement.textContent.trim()));
+        if (stops[stops.length - 1] === "rule") return stops;
+    }
+    return assert.fail(`Tab never reached the rule: ${stops.join(", ")}`);
+}
+
+// From here on the page records, for every key but a modifier or Tab that reaches the window,
+// whether the page took it (cancelled its default action).
+async function recordKeys(page) {
+    await page.evaluate(() => {
+        window.keysTaken = [];
+        window.addEventListener("keydown", (e) => {
+            if (!["Shift", "Control", "Alt", "Tab"].includes(e.key)) window.keysTaken.push(e.defaultPrevented);
+        });
+    });
+}
+
+const keysTaken = (page) => page.evaluate(() => window.keysTaken);
+const scrollOf = (page) => page.evaluate(() => [scrollX, scrollY]);
+
+// The page against rule-render replaying `events` from state s: address, picture, readings.
+async function assertLikeRender(page, program, s, dpr, events, what) {
+    const args = [...stateArgs(program, s), "--scale", String(dpr)];
+    if (events.length > 0) args.push("--events", events.join("; "));
+    const expected = render(args);
+    const st = await pageState(page);
+    assert.equal(st.scale, String(dpr), `${what}: the rule keeps its size`);
+    assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }),
+                 `${what}: address`);
+    await assertPictureMatches(page, expected.picture, what);
+    if (program === "sliderule") {
+        assert.deepEqual(st.rows, expected.rows, `${what}: readings`);
+        assert.equal(st.task, expected.task, `${what}: task line`);
+    }
+    return expected;
+}
+
+const KEY_RUNS = [
+    ["sliderule", 1, { slide: 0, cursor: 150 },
+     ["Right", "Shift+Right", "Alt+Right", "Ctrl+Left", "Shift+Ctrl+Right", "Left", "End", "Home"]],
+    // Against D's right end on linear scales: the cursor stops there, the slide runs on.
+    ["sliderule", 2, { slide: 300, cursor: 1058, mode: "linear" },
+     ["Shift+Right", "Right", "Ctrl+Right", "Home", "Shift+Left"]],
+    ["foldedrule", 2, { slide: 100, cursor: 300 },
+     ["Left", "Alt+Right", "Shift+Left", "Ctrl+Right", "Shift+Ctrl+Left", "End", "Home"]]
+];
+
+for (const [program, dpr, s, chords] of KEY_RUNS) {
+    test(`keys on the focused rule step it as on the desktop (${program}, r=${dpr})`, async () => {
+        const page = await openPage(SHORT(dpr));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        await recordKeys(page);
+        assert.deepEqual(await tabToRule(page), ["Übersicht", "rule"], "Tab order");
+        const scroll = await scrollOf(page);
+        const events = [];
+        for (let i = 0; i < chords.length; i++) {
+            await pressChord(page, chords[i]);
+            if (isRuleChord(chords[i])) events.push(`key ${chords[i]}`);
+            await assertLikeRender(page, program, s, dpr, events, chords.slice(0, i + 1).join(", "));
+        }
+        assert.deepEqual(await keysTaken(page), chords.map(isRuleChord),
+                         "the page takes the rule's keys and leaves those with Alt to the browser");
+        assert.deepEqual(await scrollOf(page), scroll, "the keys do not scroll the page");
+        await closeClean(page);
+    });
+}
+
+// A press that grabs a part, keys while the button is down, then the rest of the drag.
+const KEYS_IN_DRAG = [
+    ["sliderule", "slide", { slide: 0, cursor: 150 }, 300, 80, 420],
+    ["foldedrule", "cursor tab", { slide: 0, cursor: 150 }, 212, 10, 600]
+];
+
+for (const [program, what, s, x0, y, x1] of KEYS_IN_DRAG) {
+    test(`keys are swallowed and do nothing while a pointer drags the ${what} (${program})`, async () => {
+        const page = await openPage(SHORT(1));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        await recordKeys(page);
+        await tabToRule(page);
+        const scroll = await scrollOf(page);
+        const box = await canvasBox(page);
+        await page.mouse.move(box.left + x0, box.top + y);
+        await page.mouse.down();
+        const chords = ["Right", "Shift+Right", "Ctrl+Left", "Home", "End"];
+        for (const chord of chords) await pressChord(page, chord);
+        const events = [`down ${x0} ${y}`, ...chords.map((c) => `key ${c}`)];
+        const held = await assertLikeRender(page, program, s, 1, events, "keys with the button down");
+        assert.deepEqual([held.slide, held.cursor], [s.slide, s.cursor], "nothing moved");
+        await page.mouse.move(box.left + x1, box.top + y);
+        await page.mouse.up();
+        events.push(`move ${x1} ${y}`, `up ${x1} ${y}`);
+        await assertLikeRender(page, program, s, 1, events, "after the drag");
+        // Once the button is up, the keys step the rule again.
+        await pressChord(page, "Right");
+        events.push("key Right");
+        await assertLikeRender(page, program, s, 1, events, "a key after the drag");
+        assert.deepEqual(await keysTaken(page), [...chords, "Right"].map(() => true),
+                         "every key on the rule is the page's, during the drag too");
+        assert.deepEqual(await scrollOf(page), scroll, "the keys do not scroll the page");
+        await closeClean(page);
+    });
+}
+
+// Pointer moves and the release, each [x, Shift held]. The release lies beyond the last move,
+// so that its Shift counts too.
+const FINE_DRAGS = [
+    ["sliderule", 1, "slide", { slide: 0, cursor: 150 }, 300, 80,
+     [[325, true], [330, true], [400, true], [401, false], [450, false]], [470, false]],
+    ["sliderule", 2, "cursor frame", { slide: 0, cursor: 150 }, 150, 12,
+     [[400, false], [650, true], [1150, true]], [1050, true]],
+    ["foldedrule", 1, "slide", { slide: 0, cursor: 150 }, 400, 200,
+     [[380, false], [300, true], [281, true], [250, false]], [200, true]]
+];
+
+for (const [program, dpr, what, s, x0, y, moves, [xUp, shiftUp]] of FINE_DRAGS) {
+    test(`Shift slows a drag of the ${what} to a tenth (${program}, r=${dpr})`, async () => {
+        const page = await openPage(DESKTOP(dpr));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        const box = await canvasBox(page);
+        let shiftHeld = false;
+        const holdShift = async (shift) => {
+            if (shift !== shiftHeld) await (shift ? page.keyboard.down("Shift") : page.keyboard.up("Shift"));
+            shiftHeld = shift;
+        };
+        await page.mouse.move(box.left + x0, box.top + y);
+        await page.mouse.down();
+        for (const [x, shift] of moves) {
+            await holdShift(shift);
+            await page.mouse.move(box.left + x, box.top + y);
+        }
+        // puppeteer releases where the mouse is; the browser takes a release elsewhere as is.
+        await holdShift(shiftUp);
+        const cdp = await page.createCDPSession();
+        await cdp.send("Input.dispatchMouseEvent", { type: "mouseReleased", button: "left", clickCount: 1,
+            x: box.left + xUp, y: box.top + y, modifiers: shiftUp ? 8 : 0 });
+        await cdp.detach();
+        await holdShift(false);
+        const withShift = (shift) => (shift ? " shift" : "");
+        const events = [`down ${x0} ${y}`, ...moves.map(([x, shift]) => `move ${x} ${y}${withShift(shift)}`),
+                        `up ${xUp} ${y}${withShift(shiftUp)}`];
+        const fine = await assertLikeRender(page, program, s, dpr, events, "the fine drag");
+        const plain = render([...stateArgs(program, s), "--events",
+                              events.map((e) => e.replace(/ shift$/, "")).join("; ")], false);
+        assert.notDeepEqual([fine.slide, fine.cursor], [plain.slide, plain.cursor],
+                            "Shift makes a difference in this drag");
+        await closeClean(page);
+    });
+}
+
+// Words that follow from the setting itself: 2 · 4 = 8 set as in the README; the folded rule's
+// hairline over 2 on D, then on D's left index.
+const SLIDERS = [
+    ["sliderule", { slide: 326, cursor: 959 }, "Rechenstab", 1164,
+     ["Zunge: 1 über 2 auf D", "Läufer: 4 auf C, 8 auf D", "Aufgabe: 2 · 4 = 8"],
+     "End", ["Läufer: 5 auf C, 10 auf D", "Aufgabe: 2 · 5 = 10"]],
+    ["foldedrule", { slide: 0, cursor: 230 }, "Rechenstab mit CF/DF-Skalen", 911,
+     ["2 auf C, 2 auf D"], "Home", ["1 auf C, 1 auf D"]]
+];
+
+function findRole(node, role) {
+    if (node.role === role) return node;
+    for (const child of node.children || []) {
+        const found = findRole(child, role);
+        if (found) return found;
+    }
+    return null;
+}
+
+function findLive(node) {
+    if (node.live) return node;
+    for (const child of node.children || []) {
+        const found = findLive(child);
+        if (found) return found;
+    }
+    return null;
+}
+
+// What assistive technology is told: the slider from the accessibility tree, and the value text
+// and live region from the page. Chromium's accessibility tree reports an empty valuetext for
+// every ARIA range widget, so the value text is read from the attribute it comes from.
+async function sliderView(page) {
+    const tree = await page.accessibility.snapshot();
+    const slider = findRole(tree, "slider");
+    assert.ok(slider, "the accessibility tree has a slider");
+    const live = findLive(tree);
+    const shown = await page.evaluate(() => {
+        const region = document.getElementById("rule-words");
+        const style = getComputedStyle(region);
+        return {
+            valueText: document.getElementById("rule").getAttribute("aria-valuetext"),
+            spoken: region.textContent,
+            regionShown: style.display !== "none" && style.visibility !== "hidden",
+            regionWidth: region.getBoundingClientRect().width,
+            keysHint: document.getElementById("rule-keys").textContent
+        };
+    });
+    return { slider, live, ...shown };
+}
+
+for (const [program, s, name, width, before, chord, after] of SLIDERS) {
+    test(`the rule is a slider with its name and setting in words (${program})`, async () => {
+        const page = await openPage(DESKTOP(1));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        let view = await sliderView(page);
+        assert.equal(view.slider.name, name);
+        assert.equal(view.slider.orientation, "horizontal");
+        assert.deepEqual([view.slider.valuemin, view.slider.value, view.slider.valuemax],
+                         [40, s.cursor + 60, width - 40], "the hairline's x between D's indices");
+        assert.equal(view.slider.description, view.keysHint, "described by the keys' hint");
+        assert.match(view.keysHint, /Pos1/);
+        for (const words of before) assert.ok(view.valueText.includes(words), `"${view.valueText}" says ${words}`);
+        assert.equal(view.spoken, "", "the live region stays silent until the setting changes");
+        assert.ok(view.regionShown && view.regionWidth <= 1, "the live region is hidden from sight only");
+        assert.deepEqual([view.live?.live, view.live?.atomic], ["polite", true]);
+
+        await tabToRule(page);
+        await pressChord(page, chord);
+        const expected = render([...stateArgs(program, s), "--events", `key ${chord}`], false);
+        await page.waitForFunction(() => document.getElementById("rule-words").textContent ===
+                                         document.getElementById("rule").getAttribute("aria-valuetext"),
+                                   { timeout: 5000 });
+        view = await sliderView(page);
+        assert.equal(view.slider.focused, true);
+        assert.equal(view.slider.value, expected.cursor + 60, "the value follows the hairline");
+        for (const words of after) assert.ok(view.valueText.includes(words), `"${view.valueText}" says ${words}`);
+        assert.equal(view.live.children?.[0]?.name, view.valueText, "the live region speaks the new words");
+        await closeClean(page);
+    });
+}
+
+test("the live region follows a fast drag at most a few times a second and ends on its words", async () => {
+    const page = await openPage(DESKTOP(1));
+    const s = { slide: 0, cursor: 150 };
+    await load(page, pageUrl("sliderule", hashOf("sliderule", s)));
+    await page.evaluate(() => {
+        window.spoken = 0;
+        window.valueTexts = 0;
+        new MutationObserver(() => window.spoken++).observe(document.getElementById("rule-words"),
+            { childList: true, characterData: true, subtree: true });
+        new MutationObserver(() => window.valueTexts++).observe(document.getElementById("rule"),
+            { attributeFilter: ["aria-valuetext"] });
+        window.dragStart = performance.now();
+    });
+    const box = await canvasBox(page);
+    const xs = Array.from({ length: 60 }, (_, i) => 305 + 5 * i);
+    await page.mouse.move(box.left + 300, box.top + 80);
+    await page.mouse.down();
+    for (const x of xs) await page.mouse.move(box.left + x, box.top + 80);
+    await page.mouse.up();
+    const dragMs = await page.evaluate(() => performance.now() - window.dragStart);
+    // The last words come once the interval is up, however fast the drag ended.
+    await page.waitForFunction(() => document.getElementById("rule-words").textContent ===
+                                     document.getElementById("rule").getAttribute("aria-valuetext"),
+                               { timeout: 5000 });
+    const events = ["down 300 80", ...xs.map((x) => `move ${x} 80`), `up ${xs[xs.length - 1]} 80`];
+    const expected = render([...stateArgs("sliderule", s), "--events", events.join("; ")], false);
+    const counts = await page.evaluate(() => ({ spoken: window.spoken, valueTexts: window.valueTexts,
+        words: document.getElementById("rule-words").textContent }));
+    assert.ok(counts.words.endsWith(`Aufgabe: ${expected.task}`), `the final words: ${counts.words}`);
+    assert.ok(counts.valueTexts >= xs.length / 2, `the value text follows the drag (${counts.valueTexts} changes)`);
+    // Loosely: four a second, plus the first and the trailing update.
+    assert.ok(counts.spoken >= 1 && counts.spoken <= 2 + dragMs / 250,
+              `${counts.spoken} live updates in a ${Math.round(dragMs)} ms drag`);
+    await closeClean(page);
+});
+
+// Whether the strip just left of the canvas, where the ring is drawn, holds anything but white.
+async function ringShown(page) {
+    const box = await canvasBox(page);
+    // Within the viewport: a capture beyond it resizes the page, which repaints the rule.
+    const png = await page.screenshot({ clip: { x: box.left - 6, y: box.top + 100, width: 6, height: 40 },
+                                        captureBeyondViewport: false });
+    const { rgba } = decodePng(Buffer.from(png));
+    return rgba.some((v, i) => i % 4 !== 3 && v !== 255);
+}
+
+for (const [program, dpr, s] of [["sliderule", 1, { slide: 326, cursor: 959 }],
+                                 ["foldedrule", 2, { slide: 0, cursor: 230 }]]) {
+    test(`Tab puts a focus ring around the rule, never into its pixels (${program}, r=${dpr})`, async () => {
+        const page = await openPage(DESKTOP(dpr));
+        await load(page, pageUrl(program, hashOf(program, s)));
+        assert.equal(await ringShown(page), false, "no ring before the rule has the focus");
+        await tabToRule(page);
+        const focus = await page.evaluate(() => {
+            const c = document.getElementById("rule");
+            return [document.activeElement === c, c.matches(":focus-visible")];
+        });
+        assert.deepEqual(focus, [true, true]);
+        const expected = render([...stateArgs(program, s), "--scale", String(dpr)]);
+        await assertPictureMatches(page, expected.picture, "the focused rule");
+        assert.equal(await ringShown(page), true, "the ring is drawn beside the canvas");
+        await page.keyboard.press("Tab");
+        assert.equal(await ringShown(page), false, "the ring leaves with the focus");
+        await closeClean(page);
+    });
+}
+
+test("a click gives the rule the keys, without the keyboard's ring", async () => {
+    const page = await openPage(DESKTOP(1));
+    const s = { slide: 0, cursor: 150 };
+    await load(page, pageUrl("sliderule", hashOf("sliderule", s)));
+    const box = await canvasBox(page);
+    // On the stator, where a press grabs nothing.
+    await page.mouse.click(box.left + 600, box.top + 200);
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+                                                document.activeElement.matches(":focus-visible")]),
+                     ["rule", false]);
+    await pressChord(page, "Shift+Right");
+    await assertLikeRender(page, "sliderule", s, 1,
+                           ["down 600 200", "up 600 200", "key Shift+Right"], "a key after a click");
+    assert.equal(await ringShown(page), false);
+    await closeClean(page);
+});
 
 test("the address fragment round trip (sliderule)", async () => {
     const page = await openPage(DESKTOP(1));

@@ -1,5 +1,6 @@
-// One rule page: the model from rechenstab.js drawn 1:1 into device pixels, pointer input
-// turned into the desktop's mouse calls, and the setting kept in the address fragment.
+// One rule page: the model from rechenstab.js drawn 1:1 into device pixels, pointer and key
+// input turned into the desktop's mouse and key calls, the setting kept in the address fragment
+// and told to screen readers as a slider's value.
 (function () {
     "use strict";
 
@@ -18,6 +19,12 @@
     var fit = 1;
     var shownPaints = -1;
     var drag = null;  // {pointerId} while a pointer holds the rule
+    var shownWords = null;
+    // Two updates a second at most: enough to follow a drag, few enough to be heard out.
+    var say = LiveWords.throttled(document.getElementById("rule-words"), 500);
+
+    // The model's key codes, by KeyboardEvent.key.
+    var RULE_KEYS = { ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3 };
 
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
@@ -29,15 +36,21 @@
             paint: c("rs_paint", null, []),
             paintCount: c("rs_paint_count", "number", []),
             mouseDown: c("rs_mouse_down", null, ["number", "number"]),
-            mouseMove: c("rs_mouse_move", null, ["number"]),
-            mouseUp: c("rs_mouse_up", null, ["number"]),
+            mouseMove: c("rs_mouse_move", null, ["number", "number"]),
+            mouseUp: c("rs_mouse_up", null, ["number", "number"]),
+            key: c("rs_key", "number", ["number", "number", "number", "number"]),
             pixels: c("rs_pixels", "number", []),
             width: c("rs_width", "number", []),
             height: c("rs_height", "number", []),
             slide: c("rs_slide", "number", []),
             cursor: c("rs_cursor", "number", []),
             cell: c("rs_cell", "string", ["number", "number"]),
-            taskLine: c("rs_task_line", "string", [])
+            taskLine: c("rs_task_line", "string", []),
+            hairlineX: c("rs_hairline_x", "number", []),
+            hairlineMin: c("rs_hairline_min", "number", []),
+            hairlineMax: c("rs_hairline_max", "number", []),
+            ruleName: c("rs_rule_name", "string", []),
+            settingText: c("rs_setting_text", "string", [])
         };
     }
 
@@ -68,6 +81,20 @@
         }
         shownPaints = api.paintCount();
         if (program.hasPanel) showReadings();
+        describeSetting();
+    }
+
+    // The slider's value for assistive technology: the hairline's x, and the setting in words,
+    // which are also spoken whenever they change after the first picture.
+    function describeSetting() {
+        // ARIA wants the value within its range; the words tell where an address put it beyond.
+        var x = Math.min(Math.max(api.hairlineX(), api.hairlineMin()), api.hairlineMax());
+        canvas.setAttribute("aria-valuenow", String(x));
+        var words = api.settingText();
+        if (words === shownWords) return;
+        canvas.setAttribute("aria-valuetext", words);
+        if (shownWords !== null) say(words);
+        shownWords = words;
     }
 
     function showReadings() {
@@ -120,6 +147,11 @@
         };
     }
 
+    // A modifier key's state as the C functions take it.
+    function flag(held) {
+        return held ? 1 : 0;
+    }
+
     // A drag repaints inside the model only when something moved.
     function afterInput() {
         if (api.paintCount() !== shownPaints) {
@@ -131,6 +163,9 @@
     function onPointerDown(event) {
         if (drag || !event.isPrimary || event.button !== 0) return;
         event.preventDefault();
+        // Cancelling the press also cancels its focus, yet the keys should work after a click;
+        // the ring is for keyboard users.
+        canvas.focus({ preventScroll: true, focusVisible: false });
         drag = { pointerId: event.pointerId };
         try {
             canvas.setPointerCapture(event.pointerId);
@@ -148,14 +183,27 @@
         // One move per frame the system coalesced, so a fast drag follows the same path.
         var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
         if (moves.length === 0) moves = [event];
-        for (var i = 0; i < moves.length; i++) api.mouseMove(logical(moves[i]).x);
+        for (var i = 0; i < moves.length; i++) {
+            api.mouseMove(logical(moves[i]).x, flag(moves[i].shiftKey));
+        }
         afterInput();
     }
 
     function onPointerUp(event) {
         if (!drag || event.pointerId !== drag.pointerId) return;
         drag = null;
-        api.mouseUp(logical(event).x);
+        api.mouseUp(logical(event).x, flag(event.shiftKey));
+        afterInput();
+    }
+
+    // A key the model takes is the page's alone, even one it ignores during a drag: arrows,
+    // Home and End would otherwise scroll the page.
+    function onKeyDown(event) {
+        var key = RULE_KEYS[event.key];
+        // Cmd with an arrow is the browser's on a Mac, as Alt with an arrow is elsewhere.
+        if (key === undefined || event.metaKey) return;
+        if (!api.key(key, flag(event.shiftKey), flag(event.ctrlKey), flag(event.altKey))) return;
+        event.preventDefault();
         afterInput();
     }
 
@@ -173,6 +221,9 @@
         M = module;
         api = bind(module);
         api.create(program.id);
+        canvas.setAttribute("aria-label", api.ruleName());
+        canvas.setAttribute("aria-valuemin", String(api.hairlineMin()));
+        canvas.setAttribute("aria-valuemax", String(api.hairlineMax()));
         applyState();
         rememberAddress();
 
@@ -180,6 +231,7 @@
         canvas.addEventListener("pointermove", onPointerMove);
         canvas.addEventListener("pointerup", onPointerUp);
         canvas.addEventListener("pointercancel", onPointerUp);
+        canvas.addEventListener("keydown", onKeyDown);
         window.addEventListener("resize", function () { rescale(); });
         watchPixelRatio();
         window.addEventListener("hashchange", function () {
