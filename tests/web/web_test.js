@@ -773,6 +773,15 @@ test("the start page shows both programs with their pictures", async () => {
     assert.ok(info.links.includes("sliderule.html") && info.links.includes("foldedrule.html"));
     assert.deepEqual(info.images, [["sliderule.png", 1164, 539], ["foldedrule.png", 911, 428]]);
     assert.match(info.text, /Multiplizieren/);
+    // The licences of the module's parts are linked and served, and FreeType gets its credit.
+    assert.match(info.text, /Portions of this software are\s+copyright © 2022 The FreeType Project/);
+    const licences = info.links.filter((href) => href.startsWith("licenses/"));
+    assert.deepEqual(licences.sort(),
+                     ["licenses/dejavu-fonts.txt", "licenses/freetype-ftl.txt", "licenses/rechenstab-mit.txt"]);
+    for (const href of licences) {
+        const text = await page.evaluate(async (h) => (await fetch(h)).text(), href);
+        assert.match(text, /Bitstream|FreeType Project|MIT License/, href);
+    }
     await page.screenshot({ path: path.join(shots, "index-r1.png"), fullPage: true });
     await closeClean(page);
 });
