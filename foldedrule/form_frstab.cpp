@@ -3,6 +3,10 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 
+#include <optional>
+
+#include "ui/rule_keys.h"
+
 namespace rechenstab {
 
 TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
@@ -40,14 +44,19 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     addAction(m1);
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    Model.OnShow = [this](const Image& picture) {
-        PB1->CopyImage(picture, Model.DeviceScale());
-    };
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
     Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
-    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y); };
-    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y); };
+    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, ShiftHeld()); };
+    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, ShiftHeld()); };
+    PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
+
+    PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
+    PB1->setAccessibleDescription(ui::RuleKeysDescription());
+    Model.OnSettingChanged = [this] {
+        PB1->SetValueText(QString::fromStdString(Model.SettingText()));
+    };
 }
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
@@ -71,12 +80,21 @@ void TFrstab::PB1MouseDown(int x, int y) {
     Model.PB1MouseDown(x, y);
 }
 
-void TFrstab::PB1MouseMove(int x, int /*y*/) {
-    Model.PB1MouseMove(x);
+void TFrstab::PB1MouseMove(int x, int /*y*/, bool shift) {
+    Model.PB1MouseMove(x, shift);
 }
 
-void TFrstab::PB1MouseUp(int x, int /*y*/) {
-    Model.PB1MouseUp(x);
+void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
+    Model.PB1MouseUp(x, shift);
+}
+
+bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
+    return press && Model.PB1KeyDown(*press);
+}
+
+bool TFrstab::ShiftHeld() const {
+    return PB1->MouseModifiers().testFlag(Qt::ShiftModifier);
 }
 
 // Closing the only window ends the program, with exit code 0.

@@ -27,14 +27,21 @@ public:
 
     void PB1Paint();
     void PB1MouseDown(int x, int y);
-    void PB1MouseMove(int x, int y);
-    void PB1MouseUp(int x, int y);
+    // With Shift held the grabbed part travels a tenth of the mouse's way.
+    void PB1MouseMove(int x, int y, bool shift = false);
+    void PB1MouseUp(int x, int y, bool shift = false);
+    // Returns whether the key was the rule's; other keys go on to the toolkit.
+    bool PB1KeyDown(int key, Qt::KeyboardModifiers modifiers);
     void FormActivate();
     void m1Click();
 
 protected:
     void FirstActivate() override { FormActivate(); }
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Whether Shift is held at the mouse event PB1 is handling.
+    bool ShiftHeld() const;
 };
 
 }  // namespace rechenstab

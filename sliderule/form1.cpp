@@ -4,8 +4,10 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <optional>
 
 #include "ui/label.h"
+#include "ui/rule_keys.h"
 
 namespace rechenstab {
 
@@ -52,6 +54,8 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     SG1->setObjectName(QStringLiteral("SG1"));
     SG1->setGeometry(344, 24, 369, 97);
     SG1->SetColor(kPanelGrey);
+    // The corner above the row titles holds nothing to read.
+    SG1->SetCellSelectable(0, 0, false);
 
     Label1 = ui::MakeLabel(Panel3, QStringLiteral("Aufgabe"), {kVerdana, 16, false, kNavy});
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -77,18 +81,24 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     setMinimumSize(std::max(SG1->geometry().right() + 1, Label2->x() + taskLineWidth) + kMargin,
                    SlideRuleModel::kPanelHeight + kLeastRuleHeight);
 
+    // PB1, made first, follows the panel's controls round the chain.
     setTabOrder(SG1, RG1->Button(0));
     setTabOrder(RG1->Button(0), RG1->Button(1));
     SG1->setFocus();
 
-    Model.OnShow = [this](const Image& picture) {
-        PB1->CopyImage(picture, Model.DeviceScale());
-    };
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
-    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y); };
-    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y); };
+    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, ShiftHeld()); };
+    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, ShiftHeld()); };
+    PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
+
+    PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
+    PB1->setAccessibleDescription(ui::RuleKeysDescription());
+    Model.OnSettingChanged = [this] {
+        PB1->SetValueText(QString::fromStdString(Model.SettingText()));
+    };
     RG1->OnClick = [this] { PB1Paint(); };
 }
 
@@ -128,12 +138,21 @@ void TForm1::PB1MouseDown(int x, int y) {
     Model.PB1MouseDown(x, y);
 }
 
-void TForm1::PB1MouseMove(int x, int /*y*/) {
-    Model.PB1MouseMove(x);
+void TForm1::PB1MouseMove(int x, int /*y*/, bool shift) {
+    Model.PB1MouseMove(x, shift);
 }
 
-void TForm1::PB1MouseUp(int x, int /*y*/) {
-    Model.PB1MouseUp(x);
+void TForm1::PB1MouseUp(int x, int /*y*/, bool shift) {
+    Model.PB1MouseUp(x, shift);
+}
+
+bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
+    return press && Model.PB1KeyDown(*press);
+}
+
+bool TForm1::ShiftHeld() const {
+    return PB1->MouseModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void TForm1::SetCell(int column, int row, const std::string& text) {

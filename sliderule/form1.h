@@ -37,8 +37,11 @@ public:
     void PB1Paint();
     void PB1DblClick();
     void PB1MouseDown(int x, int y);
-    void PB1MouseMove(int x, int y);
-    void PB1MouseUp(int x, int y);
+    // With Shift held the grabbed part travels a tenth of the mouse's way.
+    void PB1MouseMove(int x, int y, bool shift = false);
+    void PB1MouseUp(int x, int y, bool shift = false);
+    // Returns whether the key was the rule's; other keys go on to the toolkit.
+    bool PB1KeyDown(int key, Qt::KeyboardModifiers modifiers);
 
     void SetCell(int column, int row, const std::string& text) override;
     std::string Cell(int column, int row) const override;
@@ -51,6 +54,8 @@ protected:
 private:
     // PB1 and Panel3 where the model's client area puts them.
     void PlaceRuleAndPanel();
+    // Whether Shift is held at the mouse event PB1 is handling.
+    bool ShiftHeld() const;
 };
 
 }  // namespace rechenstab

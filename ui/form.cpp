@@ -8,7 +8,8 @@ namespace rechenstab::ui {
 Form::Form(QWidget* parent) : QWidget(parent) {}
 
 void Form::ActivateOnce() {
-    if (activated_) return;
+    if (activated_)
+        return;
     activated_ = true;
     FirstActivate();
 }
@@ -19,7 +20,8 @@ void Form::showEvent(QShowEvent* event) {
 }
 
 bool Form::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) ActivateOnce();
+    if (event->type() == QEvent::WindowActivate)
+        ActivateOnce();
     return QWidget::event(event);
 }
 

@@ -1,14 +1,21 @@
 #include "ui/paint_box.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include <cmath>
 #include <cstring>
 
+#include "ui/paint_box_accessible.h"
+
 namespace rechenstab::ui {
 namespace {
+
+constexpr int kFocusFrameWidth = 2;
 
 QPoint PixelOf(const QMouseEvent* event) {
     const QPointF p = event->position();
@@ -33,10 +40,13 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     // Every paint covers the box with the picture, so the toolkit need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    DescribePaintBoxesToScreenReaders();
 }
 
 void PaintBox::CopyImage(const Image& image, double scale) {
-    if (image.Width() <= 0 || image.Height() <= 0) return;
+    if (image.Width() <= 0 || image.Height() <= 0)
+        return;
     // The picture of the last paint is overwritten in place: a drag copies one every mouse move.
     if (shown_.width() != image.Width() || shown_.height() != image.Height())
         shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
@@ -46,7 +56,8 @@ void PaintBox::CopyImage(const Image& image, double scale) {
         std::memcpy(bits + std::size_t(y) * std::size_t(shown_.bytesPerLine()), image.Row(y),
                     std::size_t(image.Width()) * 4);
     }
-    if (painting_) return;
+    if (painting_)
+        return;
     FlagScope scope(showingCopy_);
     repaint();
 }
@@ -62,11 +73,29 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     const double scale = shown_.devicePixelRatio();
     const QRect picture(0, 0, int(shown_.width() / scale), int(shown_.height() / scale));
     const QRegion uncovered = QRegion(event->rect()) - QRegion(picture);
-    for (const QRect& r : uncovered) painter.fillRect(r, palette().color(QPalette::Window));
-    if (!shown_.isNull()) painter.drawImage(QPoint(0, 0), shown_);
+    for (const QRect& r : uncovered)
+        painter.fillRect(r, palette().color(QPalette::Window));
+    if (!shown_.isNull())
+        painter.drawImage(QPoint(0, 0), shown_);
+    // Over the picture, never in it: the kept copy stays the model's picture.
+    if (FocusFrameShown()) {
+        const QColor highlight = palette().color(QPalette::Highlight);
+        const int w = width(), h = height(), f = kFocusFrameWidth;
+        painter.fillRect(0, 0, w, f, highlight);
+        painter.fillRect(0, h - f, w, f, highlight);
+        painter.fillRect(0, f, f, h - 2 * f, highlight);
+        painter.fillRect(w - f, f, f, h - 2 * f, highlight);
+    }
+}
+
+void PaintBox::SetValueText(const QString& text) {
+    valueText_ = text;
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     if (OnMouseDown) {
         const QPoint p = PixelOf(event);
         OnMouseDown(event->button(), p.x(), p.y());
@@ -74,6 +103,7 @@ void PaintBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     if (OnMouseMove) {
         const QPoint p = PixelOf(event);
         OnMouseMove(p.x(), p.y());
@@ -81,6 +111,7 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
+    mouseModifiers_ = event->modifiers();
     if (OnMouseUp) {
         const QPoint p = PixelOf(event);
         OnMouseUp(event->button(), p.x(), p.y());
@@ -90,8 +121,46 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event) {
 // Widgets get the second press of a double click only as this event, so it is reported as the
 // double click followed by that press: every release still has its press.
 void PaintBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (OnDblClick) OnDblClick();
+    if (OnDblClick)
+        OnDblClick();
     mousePressEvent(event);
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event) {
+    if (!OnKeyDown || !OnKeyDown(event->key(), event->modifiers())) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (focusByKeyboard_)
+        return;
+    focusByKeyboard_ = true;
+    update();
+}
+
+// The toolkit's own focus handlers would repaint, and so render, at every focus change; the box
+// repaints only when its frame comes or goes.
+void PaintBox::focusInEvent(QFocusEvent* event) {
+    switch (event->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            focusByKeyboard_ = true;
+            break;
+        // Back from another window or a popup, the frame is as it was.
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            focusByKeyboard_ = false;
+            break;
+    }
+    if (focusByKeyboard_)
+        update();
+}
+
+void PaintBox::focusOutEvent(QFocusEvent*) {
+    if (focusByKeyboard_)
+        update();
 }
 
 }  // namespace rechenstab::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -9,8 +10,10 @@
 
 namespace rechenstab::ui {
 
-// A drawing surface that shows the last picture copied onto it. It draws nothing of its own:
-// on a paint request it lets OnPaint produce a picture and then shows the kept copy.
+// A drawing surface that shows the last picture copied onto it. It draws nothing of its own
+// into the picture: on a paint request it lets OnPaint produce one and then shows the kept copy,
+// with a focus frame over its border while the box has the focus visibly. It takes the focus by
+// Tab and by a click, and screen readers see it as a slider (PaintBoxAccessible).
 class PaintBox : public QWidget {
 public:
     explicit PaintBox(QWidget* parent = nullptr);
@@ -22,6 +25,12 @@ public:
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
     std::function<void(int x, int y)> OnMouseMove;
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseUp;
+    // A key pressed while the box has the focus; returns whether it was the box's key. One it
+    // does not take goes on to the toolkit's default handling.
+    std::function<bool(int key, Qt::KeyboardModifiers)> OnKeyDown;
+
+    // The modifier keys held at the mouse event being handled, for the mouse handlers.
+    Qt::KeyboardModifiers MouseModifiers() const { return mouseModifiers_; }
 
     // Keeps a copy of `image`, drawn at `scale` device pixels to a logical one, as the shown
     // picture, its top-left at the box's (0, 0), and puts it on screen one image pixel to one
@@ -30,15 +39,30 @@ public:
 
     const QImage& ShownImage() const { return shown_; }
 
+    // Sets the words a screen reader reads as the box's value, and tells it they changed.
+    void SetValueText(const QString& text);
+    const QString& ValueText() const { return valueText_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // Whether the focus frame is on the screen: the box has the focus, and it came by keyboard
+    // or a key was taken since, as a browser's :focus-visible.
+    bool FocusFrameShown() const { return focusByKeyboard_ && hasFocus(); }
+
     QImage shown_;
+    QString valueText_;
+    Qt::KeyboardModifiers mouseModifiers_;
+    // The focus last came by keyboard, or a key was taken since; kept while the window is away.
+    bool focusByKeyboard_ = false;
     // Set while paintEvent runs OnPaint: the copy made then is drawn by that same paint event.
     bool painting_ = false;
     // Set while CopyImage repaints: that paint event only shows the new copy.

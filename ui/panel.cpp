@@ -19,14 +19,17 @@ Panel::Panel(QWidget* parent) : QWidget(parent) {}
 // QWidget deletes the children only after this destructor has run, when aligned_ is gone, so
 // their destroyed() must not reach the lambda that edits it.
 Panel::~Panel() {
-    for (const Aligned& a : aligned_) a.widget->disconnect(this);
+    for (const Aligned& a : aligned_)
+        a.widget->disconnect(this);
 }
 
-void Panel::SetColor(Color color) { SetBackground(this, color); }
+void Panel::SetColor(Color color) {
+    SetBackground(this, color);
+}
 
 void Panel::AlignChild(QWidget* child, Align align) {
-    const int extent = align == Align::Left || align == Align::Right ? child->width()
-                                                                      : child->height();
+    const int extent =
+        align == Align::Left || align == Align::Right ? child->width() : child->height();
     auto it = std::find_if(aligned_.begin(), aligned_.end(),
                            [child](const Aligned& a) { return a.widget == child; });
     if (it != aligned_.end()) {
@@ -46,12 +49,12 @@ void Panel::Realign() {
     int left = 0, top = 0, right = width(), bottom = height();
     for (Align edge : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
         for (const Aligned& a : aligned_) {
-            if (a.align != edge || a.widget->isHidden()) continue;
+            if (a.align != edge || a.widget->isHidden())
+                continue;
             const int freeWidth = std::max(right - left, 0);
             const int freeHeight = std::max(bottom - top, 0);
-            const int across = std::min(a.extent, edge == Align::Left || edge == Align::Right
-                                                      ? freeWidth
-                                                      : freeHeight);
+            const int across = std::min(
+                a.extent, edge == Align::Left || edge == Align::Right ? freeWidth : freeHeight);
             switch (edge) {
                 case Align::Top:
                     a.widget->setGeometry(left, top, freeWidth, across);

@@ -6,26 +6,27 @@
 
 namespace rechenstab::ui {
 
-RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns,
-                       QWidget* parent)
+RadioGroup::RadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent), group_(this), columns_(std::max(columns, 1)) {
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         group_.addButton(button, i);
         buttons_.push_back(button);
     }
-    QObject::connect(&group_, &QButtonGroup::idClicked, this,
-                     [this](int id) { UserSelected(id); });
+    QObject::connect(&group_, &QButtonGroup::idClicked, this, [this](int id) { UserSelected(id); });
     PlaceButtons();
 }
 
-int RadioGroup::ItemIndex() const { return selected_; }
+int RadioGroup::ItemIndex() const {
+    return selected_;
+}
 
 void RadioGroup::SetItemIndex(int index) {
     if (index < 0 || index >= Count()) {
         // An exclusive group refuses to uncheck its last checked button.
         group_.setExclusive(false);
-        for (QRadioButton* b : buttons_) b->setChecked(false);
+        for (QRadioButton* b : buttons_)
+            b->setChecked(false);
         group_.setExclusive(true);
         selected_ = -1;
         return;
@@ -35,9 +36,11 @@ void RadioGroup::SetItemIndex(int index) {
 }
 
 void RadioGroup::UserSelected(int index) {
-    if (index == selected_) return;
+    if (index == selected_)
+        return;
     selected_ = index;
-    if (OnClick) OnClick();
+    if (OnClick)
+        OnClick();
 }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {
@@ -47,12 +50,14 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 
 void RadioGroup::changeEvent(QEvent* event) {
     QGroupBox::changeEvent(event);
-    if (event->type() == QEvent::FontChange) PlaceButtons();
+    if (event->type() == QEvent::FontChange)
+        PlaceButtons();
 }
 
 // The title takes a text line at the top; the buttons share the rest in equal cells.
 void RadioGroup::PlaceButtons() {
-    if (buttons_.empty()) return;
+    if (buttons_.empty())
+        return;
     const int rows = (Count() + columns_ - 1) / columns_;
     const int top = fontMetrics().height();
     const int left = 8;
@@ -64,8 +69,8 @@ void RadioGroup::PlaceButtons() {
         const int row = i % rows;
         const int buttonHeight = std::min(b->sizeHint().height(), std::max(cellHeight, 1));
         b->setGeometry(left + column * cellWidth,
-                       top + row * cellHeight + (cellHeight - buttonHeight) / 2,
-                       cellWidth, buttonHeight);
+                       top + row * cellHeight + (cellHeight - buttonHeight) / 2, cellWidth,
+                       buttonHeight);
     }
 }
 

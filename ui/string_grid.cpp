@@ -1,12 +1,14 @@
 #include "ui/string_grid.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
 
 namespace rechenstab::ui {
 
 namespace {
 constexpr int kGridLine = 1;
-}
+constexpr Qt::ItemFlags kSelectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}  // namespace
 
 StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent)
     : QTableWidget(rows, columns, parent), columnWidth_(columnWidth), rowHeight_(rowHeight) {
@@ -33,19 +35,47 @@ StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QW
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setFlags(kSelectable);
             setItem(r, c, item);
         }
     }
 }
 
 void StringGrid::SetCell(int column, int row, const std::string& text) {
-    if (QTableWidgetItem* it = item(row, column)) it->setText(QString::fromStdString(text));
+    if (QTableWidgetItem* it = item(row, column))
+        it->setText(QString::fromStdString(text));
 }
 
 std::string StringGrid::Cell(int column, int row) const {
     const QTableWidgetItem* it = item(row, column);
     return it ? it->text().toStdString() : std::string();
+}
+
+// The view's keyboard passes by disabled cells only, so a cell that cannot be chosen is disabled.
+void StringGrid::SetCellSelectable(int column, int row, bool selectable) {
+    if (QTableWidgetItem* it = item(row, column))
+        it->setFlags(selectable ? kSelectable : Qt::NoItemFlags);
+}
+
+// Without a current cell the view starts the keyboard on (0, 0), and on nothing when that cell
+// cannot be chosen, which leaves the arrow keys dead: the first cell that can is made current.
+void StringGrid::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid()) {
+        if (const QTableWidgetItem* first = FirstSelectableCell())
+            selectionModel()->setCurrentIndex(indexFromItem(first), QItemSelectionModel::NoUpdate);
+    }
+    QTableWidget::focusInEvent(event);
+}
+
+const QTableWidgetItem* StringGrid::FirstSelectableCell() const {
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem* it = item(r, c);
+            if (it != nullptr && it->flags().testFlag(Qt::ItemIsEnabled))
+                return it;
+        }
+    }
+    return nullptr;
 }
 
 void StringGrid::SetColor(Color color) {

@@ -19,12 +19,22 @@ public:
     // "" for a cell never set or outside the grid.
     std::string Cell(int column, int row) const;
 
+    // A cell that is not selectable never becomes selected or current, and the arrow keys pass
+    // it by; for a corner that holds no reading.
+    void SetCellSelectable(int column, int row, bool selectable);
+
     int ColumnWidth() const { return columnWidth_; }
     int RowHeight() const { return rowHeight_; }
 
     void SetColor(Color color);
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
+    // In rows from the top, each from the left; null when there is none.
+    const QTableWidgetItem* FirstSelectableCell() const;
+
     int columnWidth_;
     int rowHeight_;
 };

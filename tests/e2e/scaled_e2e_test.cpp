@@ -42,7 +42,9 @@ struct Desktop {
     const char* name;
     XSession::Desktop settings;
 };
-void PrintTo(const Desktop& desktop, std::ostream* out) { *out << desktop.name; }
+void PrintTo(const Desktop& desktop, std::ostream* out) {
+    *out << desktop.name;
+}
 
 const Desktop kDesktops[] = {
     {"ScaleFactor", {.environment = {"QT_SCALE_FACTOR=2"}, .resources = ""}},

@@ -81,6 +81,20 @@ TEST_F(SlideRuleProgram, SlideFollowsThePointerHeldOnItsUpperBand) {
     EXPECT_TRUE(Shows({140, 196, 390, true}, "cursor dragged afterwards"));
 }
 
+TEST_F(SlideRuleProgram, WithShiftHeldTheSlideTravelsATenthOfThePointersWay) {
+    session.MovePointer(300, 100);
+    session.PressButton();
+    session.KeyDown(Key::ShiftLeft);
+    for (int x : {350, 400})
+        session.MovePointer(x, 100);
+    EXPECT_TRUE(Shows({30, 146, 390, true}, "held with Shift at 400"));
+    // Without Shift it follows the pointer again, from where it is.
+    session.KeyUp(Key::ShiftLeft);
+    session.MovePointer(420, 100);
+    session.ReleaseButton();
+    EXPECT_TRUE(Shows({50, 146, 390, true}, "released at 420 without Shift"));
+}
+
 TEST_F(SlideRuleProgram, CursorFollowsThePointerHeldOnItsYellowFrame) {
     ASSERT_EQ(last.Pixel(200, 12), CursorColor);
     session.MovePointer(200, 12);

@@ -170,7 +170,17 @@ std::optional<std::string> Title(Display* display, Window window) {
 }
 
 KeySym Sym(Key key) {
-    return key == Key::Escape ? XK_Escape : XK_Shift_L;
+    switch (key) {
+        case Key::Escape:
+            return XK_Escape;
+        case Key::ShiftLeft:
+            return XK_Shift_L;
+        case Key::Tab:
+            return XK_Tab;
+        case Key::Right:
+            return XK_Right;
+    }
+    return NoSymbol;
 }
 
 }  // namespace
@@ -238,8 +248,7 @@ XSession::~XSession() {
     Stop();
 }
 
-bool XSession::Start(const std::string& program, const std::string& title,
-                     const Desktop& desktop) {
+bool XSession::Start(const std::string& program, const std::string& title, const Desktop& desktop) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
         error_ = "pipe failed";
@@ -291,16 +300,16 @@ bool XSession::Start(const std::string& program, const std::string& title,
         return false;
     }
     if (!desktop.resources.empty()) {
-        XChangeProperty(x_->display, DefaultRootWindow(x_->display), XA_RESOURCE_MANAGER,
-                        XA_STRING, 8, PropModeReplace,
+        XChangeProperty(x_->display, DefaultRootWindow(x_->display), XA_RESOURCE_MANAGER, XA_STRING,
+                        8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(desktop.resources.data()),
                         int(desktop.resources.size()));
         XSync(x_->display, False);
     }
 
-    std::vector<std::string> changes{"DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM",
-                                     "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                                     "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"};
+    std::vector<std::string> changes{
+        "DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
+        "QT_SCREEN_SCALE_FACTORS",    "QT_FONT_DPI"};
     changes.insert(changes.end(), desktop.environment.begin(), desktop.environment.end());
     program_ = std::make_unique<ChildProcess>(std::vector<std::string>{program}, changes, SIGKILL);
     const pid_t pid = program_->Pid();
@@ -413,6 +422,11 @@ void XSession::KeyUp(Key key) {
     XTestFakeKeyEvent(x_->display, XKeysymToKeycode(x_->display, Sym(key)), False, CurrentTime);
     XSync(x_->display, False);
     x_->keysDown.erase(key);
+}
+
+void XSession::TapKey(Key key) {
+    KeyDown(key);
+    KeyUp(key);
 }
 
 void XSession::FocusWindow() {

@@ -50,7 +50,7 @@ private:
     std::optional<int> status_;
 };
 
-enum class Key { Escape, ShiftLeft };
+enum class Key { Escape, ShiftLeft, Tab, Right };
 
 // Xvfb on a display number it picks itself, one program started on it, and that program's
 // top-level window. Coordinates are the window's client pixels unless said otherwise.
@@ -91,6 +91,8 @@ public:
     void DoubleClick();
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // Down and up again.
+    void TapKey(Key key);
     // Gives the window the keyboard focus, as a window manager would on a click.
     void FocusWindow();
     // Lets go of every button and key this session may still hold down.

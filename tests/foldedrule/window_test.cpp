@@ -29,9 +29,13 @@ QImage Expected(const TFrstab& form) {
 }
 
 // The drag state right after activation.
-DragState Reset() { return {.SlideOffset = 0, .CursorX = kStartCursorX}; }
+DragState Reset() {
+    return {.SlideOffset = 0, .CursorX = kStartCursorX};
+}
 
-QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+QRgb Rgb(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFF;
+}
 
 void ExpectSameDrag(const DragState& actual, const DragState& expected) {
     EXPECT_EQ(actual.SlideOffset, expected.SlideOffset);
@@ -145,8 +149,11 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
 
 TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
     TFrstab form;
-    form.Model.Drag = {.SlideOffset = 90, .CursorX = 500, .GrabOffset = 0, .SlideDragging = true,
-                 .CursorDragging = true};
+    form.Model.Drag = {.SlideOffset = 90,
+                       .CursorX = 500,
+                       .GrabOffset = 0,
+                       .SlideDragging = true,
+                       .CursorDragging = true};
     WithoutActivation filter(form);
     ShowAndWait(form);
     ASSERT_TRUE(filter.firstPainted.has_value());
@@ -164,17 +171,26 @@ TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
 
 TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint) {
     TFrstab form;
-    form.Model.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
-                 .CursorDragging = true};
+    form.Model.Drag = {.SlideOffset = 40,
+                       .CursorX = 0,
+                       .GrabOffset = 3,
+                       .SlideDragging = true,
+                       .CursorDragging = true};
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
     ActivateAndWait(form);
-    ExpectSameDrag(form.Model.Drag, {.SlideOffset = 0, .CursorX = 150, .GrabOffset = 3,
-                               .SlideDragging = false, .CursorDragging = false});
+    ExpectSameDrag(form.Model.Drag, {.SlideOffset = 0,
+                                     .CursorX = 150,
+                                     .GrabOffset = 3,
+                                     .SlideDragging = false,
+                                     .CursorDragging = false});
 
-    const DragState set{.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0,
-                        .SlideDragging = true, .CursorDragging = false};
+    const DragState set{.SlideOffset = 17,
+                        .CursorX = 7,
+                        .GrabOffset = 0,
+                        .SlideDragging = true,
+                        .CursorDragging = false};
     form.Model.Drag = set;
     ShowAndWait(other);
     ActivateAndWait(other);
@@ -243,7 +259,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Close) ++closes;
+        if (event->type() == QEvent::Close)
+            ++closes;
         return false;
     }
 };
@@ -274,7 +291,9 @@ TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
         {Qt::Key_Q, Qt::ControlModifier, false},
         {Qt::Key_F4, Qt::AltModifier, false},
         {Qt::Key_Alt, Qt::AltModifier, false},
-        {Qt::Key_Right, Qt::NoModifier, false},
+        // The rule's own keys move it (window_keys_test.cpp); these it leaves alone.
+        {Qt::Key_Right, Qt::AltModifier, false},
+        {Qt::Key_Up, Qt::NoModifier, false},
     };
     for (Path path : {Path::Widget, Path::PlatformWindow}) {
         for (const Case& c : cases) {
@@ -285,6 +304,8 @@ TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
             ShowAndWait(form);
             ActivateAndWait(form);
             QCoreApplication::processEvents();
+            // The rule has the focus and takes keys of its own; Esc still closes.
+            ASSERT_EQ(QApplication::focusWidget(), form.PB1);
             const DragState before = form.Model.Drag;
             const int renders = form.Model.RenderCount();
             Press(form, path, c.key, c.modifiers);
@@ -317,6 +338,7 @@ TEST(FoldedWindowEsc, EscClosesInTheMiddleOfADrag) {
             QTest::mousePress(window, Qt::LeftButton, {}, c.press);
             QTest::mouseMove(window, c.press + QPoint(40, 0));
             ASSERT_TRUE(form.Model.Drag.CursorDragging || form.Model.Drag.SlideDragging);
+            ASSERT_EQ(QApplication::focusWidget(), form.PB1);
             Press(form, path, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::processEvents();
             EXPECT_FALSE(form.isVisible());
@@ -325,12 +347,30 @@ TEST(FoldedWindowEsc, EscClosesInTheMiddleOfADrag) {
     }
 }
 
+TEST(FoldedWindowEsc, EscClosesAfterTheRuleTookKeys) {
+    for (Path path : {Path::Widget, Path::PlatformWindow}) {
+        SCOPED_TRACE(path == Path::Widget ? "to the widget" : "to the platform window");
+        TFrstab form;
+        CloseWatch watch(form);
+        ShowAndWait(form);
+        ActivateAndWait(form);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Home})
+            QTest::keyClick(form.windowHandle(), key);
+        ASSERT_EQ(form.Model.Drag.CursorX, -20);
+        Press(form, path, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(watch.closes, 1);
+    }
+}
+
 TEST(FoldedWindowEsc, ClosingByEscEndsTheEventLoopWithCodeZero) {
     auto form = std::make_unique<TFrstab>();
     ShowAndWait(*form);
     QTimer::singleShot(0, form.get(), [&form] {
         form->activateWindow();
-        if (QTest::qWaitForWindowActive(form.get())) QTest::keyClick(form.get(), Qt::Key_Escape);
+        if (QTest::qWaitForWindowActive(form.get()))
+            QTest::keyClick(form.get(), Qt::Key_Escape);
     });
     // Ends a loop the key did not end.
     QTimer watchdog;

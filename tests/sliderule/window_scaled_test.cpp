@@ -19,7 +19,9 @@ namespace {
 
 constexpr double kScale = 2.0;
 
-DragState At(int slide, int cursor) { return {.SlideOffset = slide, .CursorX = cursor}; }
+DragState At(int slide, int cursor) {
+    return {.SlideOffset = slide, .CursorX = cursor};
+}
 
 TEST(ScaledWindow, SlideRuleKeepsItsLayoutAndShowsDevicePixelsOneToOne) {
     TForm1 form;
@@ -51,7 +53,7 @@ TEST(ScaledWindow, ALogicalPixelOfDragMovesThePictureByTwoDevicePixels) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(151, 12));
     EXPECT_EQ(form.Model.Drag.CursorX, 151);
     EXPECT_EQ(form.PB1->ShownImage(), SlideRulePicture(At(0, 151), ScaleMode::Logarithmic,
-                                                      QSize(1164, 539), 96, nullptr, kScale));
+                                                       QSize(1164, 539), 96, nullptr, kScale));
     // The hairline, dotted grey, stood in device columns 420 and 421; now in 422 and 423.
     const QImage shown = form.PB1->ShownImage();
     int hairlineColumns = 0;
@@ -65,8 +67,7 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
     ShowAndWait(form);
     ActivateAndWait(form);
     EXPECT_EQ(form.size(), QSize(911, 428));
-    EXPECT_EQ(form.PB1->ShownImage(),
-              FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
+    EXPECT_EQ(form.PB1->ShownImage(), FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
     EXPECT_EQ(form.PB1->ShownImage().size(), QSize(1822, 856));
 }
 
@@ -74,6 +75,5 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    return rechenstab::RunTestsWithApplication(
-        argc, argv, [] { qputenv("QT_SCALE_FACTOR", "2"); });
+    return rechenstab::RunTestsWithApplication(argc, argv, [] { qputenv("QT_SCALE_FACTOR", "2"); });
 }

@@ -66,7 +66,6 @@ TEST(Screens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
 }  // namespace rechenstab
 
 int main(int argc, char** argv) {
-    return rechenstab::RunTestsWithApplication(argc, argv, [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG);
-    });
+    return rechenstab::RunTestsWithApplication(
+        argc, argv, [] { qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" SCREENS_CONFIG); });
 }

@@ -20,7 +20,8 @@ namespace rechenstab {
 inline QImage ToQImage(const Image& image) {
     QImage out(image.Width(), image.Height(), QImage::Format_RGB32);
     for (int y = 0; y < image.Height(); ++y) {
-        for (int x = 0; x < image.Width(); ++x) out.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
+        for (int x = 0; x < image.Width(); ++x)
+            out.setPixel(x, y, 0xFF000000u | *image.Pixel(x, y));
     }
     return out;
 }
@@ -28,7 +29,8 @@ inline QImage ToQImage(const Image& image) {
 // What the offscreen platform has put on the screen for `window`: its backing store.
 inline QImage OnScreen(QWidget* window, const QRect& area) {
     QPaintDevice* device = window->backingStore()->paintDevice();
-    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return {};
     return static_cast<QImage*>(device)->copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -55,12 +57,14 @@ inline ::testing::AssertionResult RunEventLoopDry() {
 
     protected:
         bool event(QEvent* event) override {
-            if (event->type() != QEvent::User) return QObject::event(event);
+            if (event->type() != QEvent::User)
+                return QObject::event(event);
             markerArrived = true;
             return true;
         }
         bool eventFilter(QObject* receiver, QEvent*) override {
-            if (receiver != this) ++othersDelivered;
+            if (receiver != this)
+                ++othersDelivered;
             return false;
         }
     } round;
@@ -72,14 +76,14 @@ inline ::testing::AssertionResult RunEventLoopDry() {
         round.othersDelivered = 0;
         QCoreApplication::postEvent(&round, new QEvent(QEvent::User),
                                     std::numeric_limits<int>::min());
-        if (!QTest::qWaitFor([&] { return round.markerArrived; },
-                             int(deadline.remainingTime()))) {
+        if (!QTest::qWaitFor([&] { return round.markerArrived; }, int(deadline.remainingTime()))) {
             break;
         }
         dry = round.othersDelivered == 0;
     }
     QCoreApplication::instance()->removeEventFilter(&round);
-    if (dry) return ::testing::AssertionSuccess();
+    if (dry)
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "events kept coming for 5 s";
 }
 

@@ -27,7 +27,8 @@ public:
 
     const TextCall* Find(std::string_view text) const {
         for (const TextCall& call : texts)
-            if (call.text == text) return &call;
+            if (call.text == text)
+                return &call;
         return nullptr;
     }
 

@@ -22,7 +22,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &form_ && event->type() == QEvent::WindowActivate) return true;
+        if (watched == &form_ && event->type() == QEvent::WindowActivate)
+            return true;
         if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
             firstPainted = form_.Model.Drag;
         }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <optional>
+
+#include "core/rule_model.h"
+
+namespace rechenstab::ui {
+
+// The rule's key for a key the toolkit delivered, with its Shift, Ctrl and Alt state; none for
+// every other key.
+std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers);
+
+// What the rule's keys do, in German, for screen readers.
+QString RuleKeysDescription();
+
+}  // namespace rechenstab::ui
