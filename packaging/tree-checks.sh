@@ -1,5 +1,5 @@
 # Checks on an installed tree (ROOT/usr/...), shared by check-install and check-deb.
-# Source it, then call check_tree ROOT WORK_DIR.
+# Source it, then call check_tree ROOT WORK_DIR VERSION.
 
 app_id=org.rechenstab.Rechenstab
 programs=(sliderule foldedrule rule-render)
@@ -8,6 +8,19 @@ icon_sizes=(64 128 256)
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# The release number the build directory BUILD was configured with.
+project_version() {
+    sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
+}
+
+man_pages() {
+    local p
+    for p in "${programs[@]}"; do
+        echo "usr/share/man/man1/$p.1.gz"
+        echo "usr/share/man/de/man1/$p.1.gz"
+    done
 }
 
 # Width and height from a PNG's header.
@@ -24,10 +37,15 @@ expected_files() {
     echo "usr/share/applications/$app_id.Folded.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     for s in "${icon_sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
+    man_pages
+    echo usr/share/doc/rechenstab/copyright
+    echo usr/share/doc/rechenstab/changelog.Debian.gz
+    echo usr/share/doc/rechenstab/changelog.gz
+    echo usr/share/lintian/overrides/rechenstab
 }
 
 check_tree() {
-    local root=$1 work=$2
+    local root=$1 work=$2 version=$3
     local usr=$root/usr
     local metainfo=$usr/share/metainfo/$app_id.metainfo.xml
 
@@ -83,6 +101,32 @@ $(diff <(echo "$want") <(echo "$have"))"
     if grep -Eq '^ +[EWI]: ' <<<"$out"; then fail "appstreamcli compose: $out"; fi
     ls "$work"/compose/usr/share/swcatalog/icons/rechenstab/64x64/*.png >/dev/null 2>&1 ||
         fail "appstreamcli compose put no 64x64 icon into the catalogue"
+
+    # Manual pages: each renders without a warning and names its program on its NAME line.
+    local page name
+    for page in $(man_pages); do
+        out=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z \
+            "$root/$page" 2>&1 >/dev/null) || fail "man -l $page: $out"
+        [ -z "$out" ] || fail "man -l $page warns: $out"
+        name=$(lexgrog "$root/$page") || fail "lexgrog finds no NAME line in $page"
+        grep -q ": \"$(basename "$page" .1.gz) - " <<<"$name" || fail "$page is named: $name"
+        zcat "$root/$page" | grep -q "^\.TH .* \"Rechenstab $version\"" ||
+            fail "$page does not say version $version"
+    done
+    grep -q "^rechenstab ($version-" < <(zcat "$usr/share/doc/rechenstab/changelog.Debian.gz") ||
+        fail "changelog.Debian.gz does not begin with version $version"
+
+    # Each program names its version, and the windows explain themselves without a display.
+    for p in "${programs[@]}"; do
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$p" --version 2>&1) ||
+            fail "$p --version failed: $out"
+        [ "$out" = "$p $version" ] || fail "$p --version printed: $out"
+    done
+    for p in sliderule foldedrule; do
+        out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$p" --help 2>&1) ||
+            fail "$p --help failed: $out"
+        grep -q "^Usage: $p" <<<"$out" || fail "$p --help printed: $out"
+    done
 
     # The installed programs run: rule-render draws both rules ...
     "$usr/bin/rule-render" --help | grep -q '^Usage: rule-render' || fail "rule-render --help"

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <string>
+#include <vector>
+
+#include "ui/command_line.h"
 
 namespace rechenstab::ui {
 
@@ -65,6 +69,13 @@ QImage ProgramIconImage(int size) {
 
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
+    // Answered before anything of the toolkit starts, so they need no display.
+    if (const auto answer =
+            CommandLineAnswer(std::vector<std::string>(argv + 1, argv + argc),
+                              setup.program.toStdString(), setup.summary.toStdString())) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
     if (const auto message = NoDisplayMessage(setup.program)) {
         std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
         return 1;

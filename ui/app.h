@@ -21,6 +21,8 @@ struct MainWindowSetup {
     QSize outerSize;
     // The launcher entry's name without ".desktop", by which desktops match the window to it.
     QString desktopFileName;
+    // What the program shows, a few lines for --help.
+    QString summary;
 };
 
 // The line to print when there is nowhere to show a window, or none when there is; reads
@@ -39,7 +41,7 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer);
 // `size` asks for another; drawn at that size rather than scaled, so large ones stay sharp.
 QImage ProgramIconImage(int size = 64);
 
-// The whole life of a one-window program: checks for a display, makes the application, shows
+// The whole life of a one-window program: answers --help and --version, checks for a display, makes the application, shows
 // the window made by `makeWindow` centred with the client size it has, and runs until it is
 // closed. Returns the exit code.
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,

@@ -15,6 +15,7 @@
 #include "core/drag.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
+#include "rechenstab/version.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
@@ -381,6 +382,11 @@ TEST(FoldedWindowEsc, ClosingByEscEndsTheEventLoopWithCodeZero) {
 }
 
 // --- The program --------------------------------------------------------------------------
+
+TEST(FoldedStartUp, AnswersHelpAndVersionWithoutAWindow) {
+    ExpectAnswersWithoutDisplay(QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule"),
+                                QString::fromLatin1(kVersion));
+}
 
 TEST(FoldedStartUp, WithoutADisplayTheProgramSaysHowToRunItAndFails) {
     ExpectRefusalWithoutDisplay(QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule"));

@@ -18,6 +18,7 @@
 #include "canvas/canvas.h"
 #include "canvas/image.h"
 #include "core/rule_colors.h"
+#include "rechenstab/version.h"
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/readings.h"
@@ -45,7 +46,8 @@ std::vector<std::string>& ToolkitWarnings() {
 }
 
 void RecordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) ToolkitWarnings().push_back(message.toStdString());
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        ToolkitWarnings().push_back(message.toStdString());
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
 }
 
@@ -117,8 +119,8 @@ TEST(WindowLayout, CaptionsTextsAndFonts) {
         QRgb color;
     };
     const Look looks[] = {
-        {&form, 12, false, 0x000000}, {form.RG1, 12, false, 0x000000},
-        {form.SG1, 12, false, 0x000000}, {form.Label1, 16, false, 0x000080},
+        {&form, 12, false, 0x000000},      {form.RG1, 12, false, 0x000000},
+        {form.SG1, 12, false, 0x000000},   {form.Label1, 16, false, 0x000080},
         {form.Label2, 16, true, 0x000000}, {form.Label3, 12, false, 0x000000},
     };
     for (const Look& l : looks) {
@@ -158,7 +160,8 @@ TEST(ReadingsTable, HasThreeColumnsOfFourRowsWithOnePixelLinesAndNothingElse) {
         }
     }
     for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 3; ++column) grid->SetCell(column, row, "");
+        for (int column = 0; column < 3; ++column)
+            grid->SetCell(column, row, "");
     }
     const QImage shown = grid->viewport()->grab().toImage();
     struct Probe {
@@ -317,7 +320,8 @@ TEST(WindowScaleChoice, ArrowKeysChooseTheOtherScaleToo) {
     QTest::keyClick(form.RG1->Button(1), Qt::Key_Left);
     EXPECT_EQ(form.RG1->ItemIndex(), 0);
     EXPECT_EQ(form.Model.RenderCount() - before, 1);
-    EXPECT_EQ(form.PB1->ShownImage(), SlideRulePicture(Activated(), ScaleMode::Linear, form.PB1->size()));
+    EXPECT_EQ(form.PB1->ShownImage(),
+              SlideRulePicture(Activated(), ScaleMode::Linear, form.PB1->size()));
 }
 
 TEST(WindowScaleChoice, SettingTheItemInCodeDoesNotFireTheClick) {
@@ -349,8 +353,8 @@ TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150)
     EXPECT_EQ(filter.firstPainted->CursorX, 150);
     EXPECT_EQ(filter.firstPainted->SlideOffset, 0);
     MemoryReadingsGrid expected;
-    const QImage picture = SlideRulePicture(Activated(), ScaleMode::Logarithmic, form.PB1->size(),
-                                           96, &expected);
+    const QImage picture =
+        SlideRulePicture(Activated(), ScaleMode::Logarithmic, form.PB1->size(), 96, &expected);
     ASSERT_NE(picture, SlideRulePicture(Activated(0), ScaleMode::Logarithmic, form.PB1->size()));
     EXPECT_EQ(form.PB1->ShownImage(), picture);
     // The cursor frame's yellow ring around the hairline at 150 + 60.
@@ -371,8 +375,11 @@ TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150)
 
 TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
     TForm1 form;
-    form.Model.Drag = {.SlideOffset = 40, .CursorX = 0, .GrabOffset = 3, .SlideDragging = true,
-                 .CursorDragging = true};
+    form.Model.Drag = {.SlideOffset = 40,
+                       .CursorX = 0,
+                       .GrabOffset = 3,
+                       .SlideDragging = true,
+                       .CursorDragging = true};
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
@@ -387,8 +394,11 @@ TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
         return g.Cell(1, 0);
     }());
 
-    form.Model.Drag = {.SlideOffset = 17, .CursorX = 7, .GrabOffset = 0, .SlideDragging = true,
-                 .CursorDragging = false};
+    form.Model.Drag = {.SlideOffset = 17,
+                       .CursorX = 7,
+                       .GrabOffset = 0,
+                       .SlideDragging = true,
+                       .CursorDragging = false};
     ActivateAndWait(form);
     ShowAndWait(other);
     ActivateAndWait(other);
@@ -458,7 +468,8 @@ TEST(WindowPainting, OneImagePixelIsOneScreenPixel) {
 Image Filled(int width, int height, Color color) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) image.Row(y)[x] = 0xFF000000u | color;
+        for (int x = 0; x < width; ++x)
+            image.Row(y)[x] = 0xFF000000u | color;
     }
     return image;
 }
@@ -547,14 +558,15 @@ TEST(PaintBox, DeliversMouseEventsInItsOwnPixels) {
                        QApplication::doubleClickInterval());
     // The test driver moves the pointer to each press first, as a real mouse would.
     const std::vector<std::string> expected = {
-        "move 20,30",     "move 21,32",   "move 40,40", "down L 40,40",   "move -8,-5",
-        "up L -8,-5",     "move 100,50",  "down R 100,50", "up R 100,50", "dblclick",
-        "down R 100,50",  "up R 100,50",
+        "move 20,30",  "move 21,32", "move 40,40",    "down L 40,40",
+        "move -8,-5",  "up L -8,-5", "move 100,50",   "down R 100,50",
+        "up R 100,50", "dblclick",   "down R 100,50", "up R 100,50",
     };
     std::vector<std::string> seen;
     // Moves the platform adds where the pointer already is carry no news.
     for (const std::string& e : events) {
-        if (seen.empty() || e != seen.back() || e.rfind("move", 0) != 0) seen.push_back(e);
+        if (seen.empty() || e != seen.back() || e.rfind("move", 0) != 0)
+            seen.push_back(e);
     }
     EXPECT_EQ(seen, expected);
 }
@@ -568,9 +580,9 @@ TEST(StartUp, CentresTheOuterWindowOnTheDesktopButNeverOffItsTopLeft) {
     };
     const QSize outer(1180, 723);
     const Case cases[] = {
-        {{0, 0, 1920, 1080}, {370, 178}},  {{0, 0, 1181, 724}, {0, 0}},
-        {{0, 0, 1183, 726}, {1, 1}},       {{0, 0, 800, 600}, {0, 0}},
-        {{0, 0, 1000, 1000}, {0, 138}},    {{100, 40, 1920, 1080}, {470, 218}},
+        {{0, 0, 1920, 1080}, {370, 178}}, {{0, 0, 1181, 724}, {0, 0}},
+        {{0, 0, 1183, 726}, {1, 1}},      {{0, 0, 800, 600}, {0, 0}},
+        {{0, 0, 1000, 1000}, {0, 138}},   {{100, 40, 1920, 1080}, {470, 218}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ui::CentredPosition(c.desktop, outer), c.expected)
@@ -642,6 +654,11 @@ TEST_F(DisplayVariables, AnyOfThemMeansThereIsSomewhereToShowTheWindow) {
         EXPECT_TRUE(ui::NoDisplayMessage("sliderule").has_value()) << c.name << " empty";
         qunsetenv(c.name);
     }
+}
+
+TEST(StartUp, AnswersHelpAndVersionWithoutAWindow) {
+    ExpectAnswersWithoutDisplay(QStringLiteral(SLIDERULE_PROGRAM), QStringLiteral("sliderule"),
+                                QString::fromLatin1(kVersion));
 }
 
 TEST(StartUp, WithoutADisplayTheProgramSaysHowToRunItAndFails) {

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 #include <csignal>
 
@@ -35,6 +36,41 @@ inline void ExpectRefusalWithoutDisplay(const QString& path, const QString& name
     EXPECT_TRUE(errors.startsWith(name + QStringLiteral(": "))) << errors.toStdString();
     EXPECT_TRUE(errors.contains(QStringLiteral("xvfb-run ") + name)) << errors.toStdString();
     EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
+}
+
+// --help and --version are answered on standard output with exit code 0, with no display
+// needed and no window opened: the usage names the program and its manual page, the version
+// line is "NAME VERSION".
+inline void ExpectAnswersWithoutDisplay(const QString& path, const QString& name,
+                                        const QString& version) {
+    const QString usage =
+        QStringLiteral("Usage: ") + name + QStringLiteral(" [--help | --version]\n");
+    const struct {
+        QStringList args;
+        QString startsWith;
+    } cases[] = {
+        {{QStringLiteral("--version")}, name + QLatin1Char(' ') + version + QLatin1Char('\n')},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--version")},
+         name + QLatin1Char(' ') + version + QLatin1Char('\n')},
+        {{QStringLiteral("--help")}, usage},
+        {{QStringLiteral("--version"), QStringLiteral("-h")}, usage}};
+    for (const auto& c : cases) {
+        QProcess program;
+        program.setProcessEnvironment(WithoutDisplay());
+        program.start(path, c.args);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString args = c.args.join(QLatin1Char(' '));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << args.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << args.toStdString();
+        EXPECT_TRUE(program.readAllStandardError().isEmpty()) << args.toStdString();
+        EXPECT_TRUE(out.startsWith(c.startsWith))
+            << args.toStdString() << ": " << out.toStdString();
+        if (c.startsWith == usage)
+            EXPECT_TRUE(out.contains(QStringLiteral("man ") + name)) << out.toStdString();
+        else
+            EXPECT_EQ(out, c.startsWith);
+    }
 }
 
 // With a toolkit platform chosen the program keeps running with its window up until ended.
