@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One slide move through the real window: paint, readings, task line and the copy onto PB1.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints and drag steps through the programs' models, measured against the floor every paint
 // pays: a white frame copied onto the screen once.
 #include <benchmark/benchmark.h>

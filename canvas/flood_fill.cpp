@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/flood_fill.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/font_face.h"
 
 #include <ft2build.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/font_file.h"
 
 namespace rechenstab {

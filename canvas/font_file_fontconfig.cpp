@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include <fontconfig/fontconfig.h>
 
 #include "canvas/font_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/image.h"
 
 #include <algorithm>

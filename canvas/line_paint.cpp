@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/line_paint.h"
 
 #include <algorithm>

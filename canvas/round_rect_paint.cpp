@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/round_rect_paint.h"
 
 #include <algorithm>

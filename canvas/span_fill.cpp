@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/span_fill.h"
 
 #include <cstring>

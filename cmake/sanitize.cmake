@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # RECHENSTAB_SANITIZE builds every target with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Nothing is recovered from: the first report ends the process, so a test that trips one fails.
 # GCC leaves float-to-int conversions out of "undefined"; pixel coordinates come from doubles,

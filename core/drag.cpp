@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/drag.h"
 
 #include "core/pixel_math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/power_of_ten.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/rule_model.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foldedrule/form_frstab.h"
 
 #include <QKeySequence>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foldedrule/hairline_words.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the number texts. The first byte picks what is fuzzed:
 // - even: NumberTextToValue over the remaining bytes as they are;
 // - odd: FormatNumber over a double made of the next 8 bytes, decimals from the byte after

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks on an installed tree (ROOT/usr/...), shared by check-install and check-deb.
 # Source it, then call check_tree ROOT WORK_DIR VERSION.
 

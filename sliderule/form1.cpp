@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sliderule/form1.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sliderule/readings.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sliderule/scene.h"
 
 #include <cstdint>

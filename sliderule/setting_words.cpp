@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sliderule/setting_words.h"
 
 namespace rechenstab {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/rule_keys.h"
 
 namespace rechenstab::ui {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Usage: check_font.py FONT TEXT_FILE
 
 Fails, naming them, when FONT has no glyph for a character of TEXT_FILE (line ends aside):

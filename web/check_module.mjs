@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Usage: node --no-experimental-fetch web/check_module.mjs [MODULE.js] [RULE-RENDER]
 // Drives the web module through its C functions and compares every picture, position, reading
 // and task line with what the desktop build's rule-render draws and prints for the same state.

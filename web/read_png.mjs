@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the PNGs rule-render writes (8-bit RGB or RGBA, not interlaced) into RGBA bytes, so
 // that they compare byte for byte with the module's pictures.
 import { readFileSync } from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C functions the web pages call. One session at a time, replaced by each rs_create, which
 // must come before any other call.
 #include <emscripten/emscripten.h>

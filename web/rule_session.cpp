@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/rule_session.h"
 
 #include "foldedrule/model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/darken.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pixel_art.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "canvas/png_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/drag.h"
 
 #include <gtest/gtest.h>

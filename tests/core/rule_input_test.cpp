@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard steps and Shift-dragging, through both programs' models.
 #include <gtest/gtest.h>
 

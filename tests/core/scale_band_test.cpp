@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/scale_band.h"
 
 #include <gtest/gtest.h>

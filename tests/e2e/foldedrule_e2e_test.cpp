@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built folded-scale rule program on a real X server, moved with the X pointer and keys and
 // watched through screenshots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built slide rule program on an X desktop scaled to 200 %: its window in device pixels,
 // the rule drawn at them, and a drag by the X pointer.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Where things are on a screenshot, found by colour, so that the tests can say where an edge

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built slide rule program on a real X server, moved with the X pointer and watched
 // through screenshots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built slide rule program on a real X server, driven with the X keyboard and watched
 // through screenshots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // A built program running in an X server of its own, driven with synthetic X input and watched

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foldedrule/model.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "foldedrule/scene.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The folded rule window on Qt's offscreen platform, and the program that shows it.
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns about the rule in both windows, on Qt's offscreen platform: the
 // paint box's accessible interface and the value changes the windows announce.
 

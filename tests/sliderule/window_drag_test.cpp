@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging slide and cursor with the mouse in a shown slide rule window, on Qt's offscreen
 // platform, with the events going through the window as the platform delivers them.
 

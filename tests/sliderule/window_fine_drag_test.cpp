@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging with Shift held in both windows on Qt's offscreen platform: mouse events that carry
 // the modifier go through the platform window, as a real mouse's do.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule's keys and the focus in both windows on Qt's offscreen platform, the keys going
 // through the platform window as a keyboard's do.
 

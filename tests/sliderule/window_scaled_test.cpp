@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both windows on a desktop scaled to 200 %: geometry in logical pixels, pictures in device
 // pixels, shown one to one.
 

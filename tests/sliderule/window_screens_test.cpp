@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window moved between screens at 100 %, 150 % and 200 % (offscreen screens) draws its rule
 // at the pixels of the screen it is on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The slide rule window and the toolkit layer under it, on Qt's offscreen platform.
 
 #include <QApplication>

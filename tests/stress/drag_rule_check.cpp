@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/stress/drag_rule_check.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Seeded random sequences of presses, moves and releases (some with Shift held), keys, double
 // clicks, scale changes, resizes and repaints through both programs' models, each sequence on a
 // fresh model. After every event the drag rules hold, every picture shown has the box's size, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Aligned children that die before their panel, and panels that die with their children.
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/stress/readings_check.h"
 
 #include <algorithm>

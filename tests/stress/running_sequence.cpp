@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/stress/running_sequence.h"
 
 #include <unistd.h>

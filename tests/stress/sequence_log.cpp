@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/stress/sequence_log.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A few seeded random sequences of presses, moves, releases, double clicks, scale changes and
 // resizes through both windows on Qt's offscreen platform, each in a fresh window, the mouse
 // going through the platform window wherever the pointer could really be. Every call the paint

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --multiply and --add: the task line the picture's readings give back is the proof that slide
 // and cursor set the calculation.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rule-render under hostile input: degenerate and large pictures, slide and cursor at the ends
 // of an int, thousands of mouse events at extreme coordinates and malformed arguments. Each run
 // must end by itself with the right exit code, and nothing it prints may be a non-number.

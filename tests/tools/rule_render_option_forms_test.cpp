@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every option with one value also as --option=value; the two-value options only as two
 // arguments.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/tools/rule_render_run.h"
 
 #include <fcntl.h>

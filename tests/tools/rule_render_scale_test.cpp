@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --scale: the picture's device size, the limit on it, the print resolution the PNG records,
 // and readings that stay in logical pixels.
 

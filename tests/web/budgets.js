@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web edition's budgets, measured in headless Chromium and printed (a benchmark, not a
 // test): a paint plus putting it on a canvas at 1164×539, r = 1; the wasm paint against the
 // native BM_SlideRulePaint/1164/539 taken in the same run; page load to the first painted rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Just enough of PNG to read rule-render's output back: 8-bit RGB or RGBA, not interlaced.
 "use strict";
 const zlib = require("node:zlib");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browser tests of the web pages: the canvas against rule-render's PNG byte for byte, the
 // readings against its printed table, mouse, touch and key input and Shift drags against its
 // --events replay, the rule as a slider for assistive technology, the address fragment, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // icon-png: writes the program icon, drawn at the asked size, as a PNG for the icon theme.
 #include <QImage>
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rule-render: draws a program's rule headless, as its window would show it, into a PNG.
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/rule_render/options.h"
 
 #include <algorithm>

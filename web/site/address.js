@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1".
 // Whatever cannot be read falls back to that value's default on its own, without a word:
 // an address is something people type, paste and share, and a bad part should not cost the rest.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rule's setting, spoken through a polite live region. A drag or a held key changes the
 // words many times a second; a screen reader would queue every one of them, so they are written
 // at most once per interval, and the latest words always follow when the interval is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One rule page: the model from rechenstab.js drawn 1:1 into device pixels, pointer and key
 // input turned into the desktop's mouse and key calls, the setting kept in the address fragment
 // and told to screen readers as a slider's value.

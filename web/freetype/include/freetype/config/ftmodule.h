@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /*
  * The modules the web build compiles in: enough to open a TrueType face, run its hinting
  * instructions and render anti-aliased glyphs. Found ahead of FreeType's own list through the
