@@ -49,8 +49,8 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
-    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, ShiftHeld()); };
-    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, ShiftHeld()); };
+    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, PB1->ShiftHeld()); };
+    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, PB1->ShiftHeld()); };
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
@@ -92,10 +92,6 @@ void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
 bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
-}
-
-bool TFrstab::ShiftHeld() const {
-    return PB1->MouseModifiers().testFlag(Qt::ShiftModifier);
 }
 
 // Closing the only window ends the program, with exit code 0.

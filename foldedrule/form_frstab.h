@@ -41,8 +41,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Whether Shift is held at the mouse event PB1 is handling.
-    bool ShiftHeld() const;
 };
 
 }  // namespace rechenstab

@@ -91,8 +91,8 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
-    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, ShiftHeld()); };
-    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, ShiftHeld()); };
+    PB1->OnMouseMove = [this](int x, int y) { PB1MouseMove(x, y, PB1->ShiftHeld()); };
+    PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, PB1->ShiftHeld()); };
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
@@ -150,10 +150,6 @@ void TForm1::PB1MouseUp(int x, int /*y*/, bool shift) {
 bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
-}
-
-bool TForm1::ShiftHeld() const {
-    return PB1->MouseModifiers().testFlag(Qt::ShiftModifier);
 }
 
 void TForm1::SetCell(int column, int row, const std::string& text) {

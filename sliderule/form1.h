@@ -55,8 +55,6 @@ protected:
 private:
     // PB1 and Panel3 where the model's client area puts them.
     void PlaceRuleAndPanel();
-    // Whether Shift is held at the mouse event PB1 is handling.
-    bool ShiftHeld() const;
 };
 
 }  // namespace rechenstab

@@ -30,8 +30,8 @@ public:
     // does not take goes on to the toolkit's default handling.
     std::function<bool(int key, Qt::KeyboardModifiers)> OnKeyDown;
 
-    // The modifier keys held at the mouse event being handled, for the mouse handlers.
-    Qt::KeyboardModifiers MouseModifiers() const { return mouseModifiers_; }
+    // Whether Shift is held at the mouse event being handled, for the mouse handlers.
+    bool ShiftHeld() const { return mouseModifiers_.testFlag(Qt::ShiftModifier); }
 
     // Keeps a copy of `image`, drawn at `scale` device pixels to a logical one, as the shown
     // picture, its top-left at the box's (0, 0), and puts it on screen one image pixel to one
