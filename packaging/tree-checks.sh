@@ -114,6 +114,15 @@ $(diff <(echo "$want") <(echo "$have"))"
         zcat "$root/$page" | grep -q "^\.TH .* \"Rechenstab $version\"" ||
             fail "$page does not say version $version"
     done
+    # rule-render's pages have an entry for every option its --help names.
+    local option language
+    for language in "" de/; do
+        page=$usr/share/man/${language}man1/rule-render.1.gz
+        out=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
+        for option in $("$usr/bin/rule-render" --help | grep -o -- '--[a-z]*' | sort -u); do
+            grep -qE -- "^ {7}(-h, )?$option( |\$)" <<<"$out" || fail "$page has no entry for $option"
+        done
+    done
     grep -q "^rechenstab ($version-" < <(zcat "$usr/share/doc/rechenstab/changelog.Debian.gz") ||
         fail "changelog.Debian.gz does not begin with version $version"
 
