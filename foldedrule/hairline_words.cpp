@@ -41,16 +41,14 @@ std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
         {"C", ReadScale(onSlide, s, 0)},
         {"D", ReadScale(onStator, s, 0)},
     };
-    std::string words = "Läufer:";
-    const char* separator = " ";
+    std::string read;
     for (const Reading& r : readings) {
-        if (!r.value)
-            continue;
-        words += separator + FormatNumber(*r.value, 1, 2) + " auf " + r.scale;
-        separator = ", ";
+        if (r.value)
+            read += (read.empty() ? "" : ", ") + FormatNumber(*r.value, 1, 2) + " auf " + r.scale;
     }
-    if (*separator == ' ')
-        return words + " über keiner Skale";
+    if (read.empty())
+        return "Läufer: über keiner Skale";
+    std::string words = "Läufer: " + read;
     if (!readings[2].value)
         words += ". Die Zunge steht nicht unter dem Läufer";
     return words;
