@@ -348,6 +348,60 @@ for (const [program, what, s, y, xs] of TOUCHES) {
     });
 }
 
+// A touch drag the browser cancels half way (a system gesture takes the finger) ends where its
+// last move left the part, wherever the cancel says the finger was; a second finger then grabs
+// afresh. Each: the cancelled drag's y and xs, then the next drag's.
+const CANCELLED_TOUCHES = [
+    ["sliderule", "slide, then the cursor frame", { slide: 0, cursor: 150 },
+     [80, [300, 340, 470]], [15, [205, 260, 600]]],
+    ["sliderule", "cursor frame, then the slide", { slide: 200, cursor: 600 },
+     [15, [660, 700, 900]], [80, [500, 450]]],
+    ["foldedrule", "slide, then the slide again", { slide: 100, cursor: 300 },
+     [200, [500, 420, 380]], [200, [600, 700]]]
+];
+
+for (const [program, what, s, [y1, xs1], [y2, xs2]] of CANCELLED_TOUCHES) {
+    test(`a cancelled touch drag leaves the ${what} where it was (${program})`, async () => {
+        const page = await openPage(PHONE);
+        await load(page, pageUrl(program, hashOf(program, s)));
+        const scale = (await pageState(page)).scale;
+        const fit = Number(scale) / PHONE.deviceScaleFactor;
+        const box = await canvasBox(page);
+        const at = (x, y) => ({ x: box.left + (x + 0.5) * fit, y: box.top + (y + 0.5) * fit });
+        const cdp = await page.createCDPSession();
+        const touch = (type, points) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+        // Chromium puts the cancel where the finger last was; other browsers put it at the
+        // page's corner, as here.
+        await page.evaluate(() => window.addEventListener("pointercancel", (e) => {
+            for (const key of ["clientX", "clientY", "pageX", "pageY", "screenX", "screenY",
+                               "offsetX", "offsetY", "x", "y"]) {
+                Object.defineProperty(e, key, { value: 0 });
+            }
+        }, { capture: true }));
+
+        await touch("touchStart", [at(xs1[0], y1)]);
+        for (const x of xs1.slice(1)) await touch("touchMove", [at(x, y1)]);
+        await touch("touchCancel", []);
+        const last = xs1[xs1.length - 1];
+        const events = [`down ${xs1[0]} ${y1}`, ...xs1.slice(1).map((x) => `move ${x} ${y1}`),
+                        `up ${last} ${y1}`];
+        const cancelled = await assertLikeRender(page, program, s, scale, events, "after the cancel");
+        assert.notDeepEqual([cancelled.slide, cancelled.cursor], [s.slide, s.cursor],
+                            "the moves before the cancel moved the part");
+
+        await touch("touchStart", [at(xs2[0], y2)]);
+        for (const x of xs2.slice(1)) await touch("touchMove", [at(x, y2)]);
+        await touch("touchEnd", []);
+        await cdp.detach();
+        events.push(`down ${xs2[0]} ${y2}`, ...xs2.slice(1).map((x) => `move ${x} ${y2}`),
+                    `up ${xs2[xs2.length - 1]} ${y2}`);
+        const next = await assertLikeRender(page, program, s, scale, events, "after the next drag");
+        assert.notDeepEqual([next.slide, next.cursor], [cancelled.slide, cancelled.cursor],
+                            "the next drag moved a part");
+        await closeClean(page);
+    });
+}
+
 // ---- keys, fine drags and the rule as a slider -----------------------------------------------
 
 // Lower than the rule pages, so that a key the page let through would scroll it.

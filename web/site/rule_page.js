@@ -19,7 +19,8 @@
     var state = RuleAddress.parse(location.hash, program);
     var fit = 1;
     var shownPaints = -1;
-    var drag = null;  // {pointerId} while a pointer holds the rule
+    // While a pointer holds the rule: its id, and the x and Shift state of its last press or move.
+    var drag = null;
     var shownWords = null;
     // Two updates a second at most: enough to follow a drag, few enough to be heard out.
     var say = LiveWords.throttled(document.getElementById("rule-words"), 500);
@@ -167,13 +168,13 @@
         // Cancelling the press also cancels its focus, yet the keys should work after a click;
         // the ring is for keyboard users.
         canvas.focus({ preventScroll: true, focusVisible: false });
-        drag = { pointerId: event.pointerId };
+        var p = logical(event);
+        drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey };
         try {
             canvas.setPointerCapture(event.pointerId);
         } catch (e) {
             // A pointer that is already gone cannot be captured; its events still arrive here.
         }
-        var p = logical(event);
         api.mouseDown(p.x, p.y);
         afterInput();
     }
@@ -185,7 +186,9 @@
         var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
         if (moves.length === 0) moves = [event];
         for (var i = 0; i < moves.length; i++) {
-            api.mouseMove(logical(moves[i]).x, flag(moves[i].shiftKey));
+            drag.x = logical(moves[i]).x;
+            drag.shift = moves[i].shiftKey;
+            api.mouseMove(drag.x, flag(drag.shift));
         }
         afterInput();
     }
@@ -194,6 +197,16 @@
         if (!drag || event.pointerId !== drag.pointerId) return;
         drag = null;
         api.mouseUp(logical(event).x, flag(event.shiftKey));
+        afterInput();
+    }
+
+    // Where a cancel happens is the browser's guess (some say 0, 0): the drag ends where the
+    // last move left it.
+    function onPointerCancel(event) {
+        if (!drag || event.pointerId !== drag.pointerId) return;
+        var last = drag;
+        drag = null;
+        api.mouseUp(last.x, flag(last.shift));
         afterInput();
     }
 
@@ -231,7 +244,7 @@
         canvas.addEventListener("pointerdown", onPointerDown);
         canvas.addEventListener("pointermove", onPointerMove);
         canvas.addEventListener("pointerup", onPointerUp);
-        canvas.addEventListener("pointercancel", onPointerUp);
+        canvas.addEventListener("pointercancel", onPointerCancel);
         canvas.addEventListener("keydown", onKeyDown);
         window.addEventListener("resize", function () { rescale(); });
         watchPixelRatio();
