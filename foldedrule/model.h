@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/rule_model.h"
+#include "core/rule_texts.h"
 
 namespace rechenstab {
 
@@ -26,7 +27,7 @@ public:
             OnClose();
     }
 
-    std::string RuleName() const override { return "Rechenstab mit CF/DF-Skalen"; }
+    std::string RuleName() const override { return kFoldedRuleName; }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/rule_texts.h"
 #include "ui/label.h"
 #include "ui/rule_keys.h"
 
@@ -70,10 +71,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(16, 64);
-    ui::SetAutoSizedText(Label3, QStringLiteral("Linker Mausklick auf die jeweils obere Skale\n"
-                                                "und Bewegung der Maus verschiebt den Stabteil.\n"
-                                                "Der Läufer wird durch Klicken auf den gelben\n"
-                                                "Rahmen verschoben."));
+    ui::SetAutoSizedText(Label3, QString::fromUtf8(kSlideRuleMouseHelp));
 
     // Never so small that the panel hides what the learner checks: the whole readings table
     // and a task line as long as "13,14+3,87 = 17", above at least 200 rows of rule.

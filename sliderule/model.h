@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/rule_model.h"
+#include "core/rule_texts.h"
 #include "core/scale_mode.h"
 #include "sliderule/readings_grid.h"
 
@@ -31,7 +32,7 @@ public:
     // Hides or shows the bottom panel; the box's new size is drawn at the next paint.
     void PB1DblClick();
 
-    std::string RuleName() const override { return "Rechenstab"; }
+    std::string RuleName() const override { return kSlideRuleName; }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/rule_keys.h"
 
+#include "core/rule_texts.h"
+
 namespace rechenstab::ui {
 
 namespace {
@@ -31,10 +33,7 @@ std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 QString RuleKeysDescription() {
-    return QStringLiteral(
-        "Pfeil links und rechts verschieben den Läufer um ein Pixel, mit Umschalt um zehn; mit "
-        "Strg verschieben sie die Zunge. Pos1 und Ende stellen den Läufer auf den linken und den "
-        "rechten Index von D.");
+    return QString::fromUtf8(kRuleKeysHelp);
 }
 
 }  // namespace rechenstab::ui

@@ -14,7 +14,7 @@ namespace rechenstab::ui {
 // every other key.
 std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers);
 
-// What the rule's keys do, in German, for screen readers.
+// What the rule's keys do, for screen readers: the words the web pages show too.
 QString RuleKeysDescription();
 
 }  // namespace rechenstab::ui

@@ -9,6 +9,7 @@
 
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
+#include "core/rule_texts.h"
 #include "web/rule_session.h"
 
 namespace {
@@ -114,6 +115,12 @@ EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
 // UTF-8, valid until the next rs_create.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
     return session->RuleName().c_str();
+}
+
+// The words of core/rule_texts.h named by `name` (a constant's name without its k), UTF-8, for
+// as long as the module runs; null for a name there is none of.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_text(const char* name) {
+    return rechenstab::RuleTextNamed(name);
 }
 
 // The setting of the picture last shown in words, UTF-8, valid until the next paint.

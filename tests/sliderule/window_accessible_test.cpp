@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rule_texts.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/rule_window.h"
@@ -95,7 +96,8 @@ TEST_F(ScreenReader, TheRuleIsASliderNamedAfterTheProgramWhoseValueIsTheSettingI
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(access->role(), QAccessible::Slider);
         EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(rule.name));
-        EXPECT_FALSE(access->text(QAccessible::Description).isEmpty());
+        // What the keys do, in the words the web pages show beside the rule.
+        EXPECT_EQ(access->text(QAccessible::Description), QString::fromUtf8(kRuleKeysHelp));
         EXPECT_TRUE(access->state().focusable);
         EXPECT_EQ(access->text(QAccessible::Value), QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Value), Words(w.ExpectedWords()));

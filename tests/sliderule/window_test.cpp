@@ -19,6 +19,7 @@
 #include "canvas/canvas.h"
 #include "canvas/image.h"
 #include "core/rule_colors.h"
+#include "core/rule_texts.h"
 #include "rechenstab/version.h"
 #include "sliderule/form1.h"
 #include "sliderule/memory_grid.h"
@@ -107,11 +108,8 @@ TEST(WindowLayout, CaptionsTextsAndFonts) {
     EXPECT_LT(form.RG1->Button(0)->x(), form.RG1->Button(1)->x());
     EXPECT_EQ(form.Label1->text(), "Aufgabe");
     EXPECT_EQ(form.Label2->text(), "...");
-    EXPECT_EQ(form.Label3->text(),
-              QString::fromUtf8("Linker Mausklick auf die jeweils obere Skale\n"
-                                "und Bewegung der Maus verschiebt den Stabteil.\n"
-                                "Der Läufer wird durch Klicken auf den gelben\n"
-                                "Rahmen verschoben."));
+    // The help in the words the web page shows too.
+    EXPECT_EQ(form.Label3->text(), QString::fromUtf8(kSlideRuleMouseHelp));
 
     struct Look {
         QWidget* widget;
@@ -131,6 +129,17 @@ TEST(WindowLayout, CaptionsTextsAndFonts) {
         EXPECT_EQ(l.widget->font().bold(), l.bold);
         EXPECT_EQ(l.widget->palette().color(QPalette::WindowText).rgb() & 0xFFFFFF, l.color);
     }
+}
+
+// The shared help keeps the lines the panel needs: beside the readings table, not under it,
+// and within the panel.
+TEST(WindowLayout, HelpFitsBetweenTheScaleKindAndTheTable) {
+    TForm1 form;
+    ShowAndWait(form);
+    const QRect help = form.Label3->geometry();
+    EXPECT_GT(help.top(), form.RG1->geometry().bottom());
+    EXPECT_LT(help.right(), form.SG1->geometry().left());
+    EXPECT_LE(help.bottom(), form.Panel3->height() - 1);
 }
 
 TEST(WindowLayout, PanelsShowTheirColours) {

@@ -658,6 +658,81 @@ for (const [program, s, name, width, before, chord, after] of SLIDERS) {
     });
 }
 
+// ---- the words about the rule ----------------------------------------------------------------
+
+// The texts of core/rule_texts.h as the desktop build has them, name to text.
+function desktopTexts() {
+    const program = process.env.RULE_TEXTS_JSON;
+    assert.ok(program && fs.existsSync(program),
+              "RULE_TEXTS_JSON names the desktop build's rule-texts-json");
+    return JSON.parse(execFileSync(program, { encoding: "utf8" }));
+}
+
+// Each page's name, and its help by element id as the texts joined into it.
+const PAGE_TEXTS = [
+    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp"],
+                                     "drag-help": ["FineDragHelp", "PanelToggleHelp"] }],
+    ["foldedrule", "FoldedRuleName", {
+        "mouse-help": ["FoldedRuleMouseHelp", "FineDragHelp", "BackToStartPageHelp"],
+        "rule-keys": ["RuleKeysHelp"] }]
+];
+
+for (const [program, nameOf, helps] of PAGE_TEXTS) {
+    test(`the page shows the desktop's words about the rule (${program})`, async () => {
+        const desktop = desktopTexts();
+        const page = await openPage(DESKTOP(1));
+        await load(page, pageUrl(program));
+        // innerText, as it is laid out: the C/D rule's help keeps the window label's lines.
+        const shown = await page.evaluate((ids) => ({
+            title: document.title,
+            name: document.getElementById("rule").getAttribute("aria-label"),
+            helps: Object.fromEntries(ids.map((id) => {
+                const element = document.getElementById(id);
+                return [id, element.checkVisibility() ? element.innerText : null];
+            }))
+        }), Object.keys(helps));
+        assert.equal(shown.name, desktop[nameOf], "the slider's name");
+        assert.equal(shown.title, desktop[nameOf], "the page's title");
+        for (const [id, names] of Object.entries(helps)) {
+            assert.equal(shown.helps[id], names.map((name) => desktop[name]).join(" "), `#${id}`);
+        }
+        // The module asked for each text by name, as the page asks for them, and for one it has not.
+        const names = [...Object.keys(desktop), "NoSuchText"];
+        const fromModule = await page.evaluate(async (names) => {
+            const module = await Rechenstab();
+            return Object.fromEntries(names.map((n) => [n, module.ccall("rs_rule_text", "string", ["string"], [n])]));
+        }, names);
+        assert.deepEqual(fromModule, { ...desktop, NoSuchText: "" });
+        await closeClean(page);
+    });
+}
+
+// Without the module the page says so, and shows none of the help, which speaks of a rule
+// that is not there.
+const BROKEN_MODULES = [
+    ["missing", { status: 404, body: "" }],
+    ["refused", { status: 200, contentType: "text/javascript",
+                  body: "function Rechenstab() { return Promise.reject(new Error('no wasm')); }" }]
+];
+
+for (const [what, response] of BROKEN_MODULES) {
+    test(`a ${what} module leaves the failure notice and no help (sliderule)`, async () => {
+        const page = await openPage(DESKTOP(1));
+        await page.setRequestInterception(true);
+        page.on("request", (request) => {
+            if (request.url().endsWith("/rechenstab.js")) request.respond(response);
+            else request.continue();
+        });
+        await page.goto(pageUrl("sliderule"), { waitUntil: "load" });
+        await page.waitForSelector("#failure:not([hidden])", { timeout: 5000 });
+        const visible = await page.evaluate(() => [...document.querySelectorAll("p")]
+            .filter((p) => p.checkVisibility() && p.id !== "rule-words").map((p) => p.id));
+        assert.deepEqual(visible, ["failure"]);
+        assert.equal(await page.evaluate(() => document.body.hasAttribute("data-ready")), false);
+        await page.close();
+    });
+}
+
 test("the live region follows a fast drag at most a few times a second and ends on its words", async () => {
     const page = await openPage(DESKTOP(1));
     const s = { slide: 0, cursor: 150 };

@@ -52,6 +52,7 @@
             hairlineMin: c("rs_hairline_min", "number", []),
             hairlineMax: c("rs_hairline_max", "number", []),
             ruleName: c("rs_rule_name", "string", []),
+            ruleText: c("rs_rule_text", "string", ["string"]),
             settingText: c("rs_setting_text", "string", [])
         };
     }
@@ -221,6 +222,24 @@
         afterInput();
     }
 
+    // The help the desktop shows too, from the module: each element names its texts in
+    // data-rule-texts and stays hidden until they are in, as they mean nothing without the rule.
+    function showHelp() {
+        document.querySelectorAll("[data-rule-texts]").forEach(function (element) {
+            var names = element.getAttribute("data-rule-texts").split(" ");
+            element.textContent = names.map(function (name) {
+                var text = api.ruleText(name);
+                if (!text) throw new Error("the module has no text named " + name);
+                return text;
+            }).join(" ");
+            element.hidden = false;
+        });
+    }
+
+    function showFailure() {
+        document.getElementById("failure").hidden = false;
+    }
+
     // Moving the window to a screen with another pixel ratio need not resize it.
     function watchPixelRatio() {
         if (!window.matchMedia) return;
@@ -236,6 +255,7 @@
         api = bind(module);
         api.create(program.id);
         canvas.setAttribute("aria-label", api.ruleName());
+        showHelp();
         canvas.setAttribute("aria-valuemin", String(api.hairlineMin()));
         canvas.setAttribute("aria-valuemax", String(api.hairlineMax()));
         applyState();
@@ -278,7 +298,10 @@
         document.body.setAttribute("data-ready", "1");
     }
 
-    Rechenstab().then(start, function () {
-        document.getElementById("failure").hidden = false;
-    });
+    // rechenstab.js may be missing altogether, or its wasm refused.
+    if (typeof Rechenstab === "function") {
+        Rechenstab().then(start, showFailure);
+    } else {
+        showFailure();
+    }
 })();

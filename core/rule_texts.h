@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace rechenstab {
+
+// The words about the rule that the desktop windows and the web pages show, in one German
+// wording for all of them. Each is UTF-8 ending in a NUL, so that the C functions of the web
+// module can hand it out as it is. Sentences end with their stop, so that a front end may show
+// several in a row, joined by a space.
+
+inline constexpr char kSlideRuleName[] = "Rechenstab";
+inline constexpr char kFoldedRuleName[] = "Rechenstab mit CF/DF-Skalen";
+
+// What the keys do once the rule has the focus; a screen reader's description of the rule.
+inline constexpr char kRuleKeysHelp[] =
+    "Mit der Tastatur, wenn der Stab den Fokus hat: ← und → schieben den Läufer um einen "
+    "Bildpunkt, mit Umschalt um zehn; mit Strg schieben sie ebenso die Zunge. Pos1 stellt den "
+    "Läuferstrich auf den linken Index von D, Ende auf den rechten.";
+
+// How the mouse moves the parts of the C/D rule; '\n' where the window's panel breaks the
+// lines, which is narrow beside the readings table.
+inline constexpr char kSlideRuleMouseHelp[] =
+    "Linker Mausklick auf die jeweils obere Skale\n"
+    "und Bewegung der Maus verschiebt den Stabteil.\n"
+    "Der Läufer wird durch Klicken auf den gelben\n"
+    "Rahmen verschoben.";
+
+inline constexpr char kFoldedRuleMouseHelp[] =
+    "Die Zunge und den Läufer (an seinen gelben Laschen) mit der Maus oder dem Finger ziehen.";
+
+inline constexpr char kFineDragHelp[] =
+    "Wer beim Ziehen die Umschalttaste hält, bewegt Zunge oder Läufer nur ein Zehntel so weit "
+    "wie die Maus.";
+
+inline constexpr char kPanelToggleHelp[] =
+    "Ein Doppelklick auf den Stab blendet die Tafel aus und wieder ein.";
+
+// Only on the web pages: in the window, Esc closes the folded rule.
+inline constexpr char kBackToStartPageHelp[] = "Esc führt zur Übersicht zurück.";
+
+struct NamedRuleText {
+    // The constant's name without its k, as the web pages ask for the text.
+    std::string_view Name;
+    const char* Text;
+};
+
+// Every text above, by name.
+std::span<const NamedRuleText> RuleTexts();
+
+// The text of that name, or nullptr when there is none.
+const char* RuleTextNamed(std::string_view name);
+
+}  // namespace rechenstab

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// Prints every text of core/rule_texts.h as one JSON object, name to text, as the desktop build
+// has them, for the browser tests to hold the pages against.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "core/rule_texts.h"
+
+namespace rechenstab {
+namespace {
+
+std::string JsonString(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;  // UTF-8 passes through as it is
+        }
+    }
+    return out + '"';
+}
+
+}  // namespace
+}  // namespace rechenstab
+
+int main() {
+    std::string json = "{";
+    for (const rechenstab::NamedRuleText& named : rechenstab::RuleTexts()) {
+        if (json.size() > 1)
+            json += ",\n ";
+        json += rechenstab::JsonString(named.Name) + ": " + rechenstab::JsonString(named.Text);
+    }
+    json += "}\n";
+    return std::fputs(json.c_str(), stdout) < 0 ? 1 : 0;
+}
