@@ -6,11 +6,13 @@
 
 int main(int argc, char** argv) {
     const rechenstab::ui::MainWindowSetup setup{
-        QStringLiteral("foldedrule"), QSize(927, 467),
-        QStringLiteral("org.rechenstab.Rechenstab.Folded"),
-        QStringLiteral("Shows a slide rule with the folded scales CF and DF above C and D (German\n"
-                       "interface). Drag slide and cursor with the mouse, or move them with the\n"
-                       "arrow keys; Esc closes the window.")};
+        {"foldedrule",
+         "Shows a slide rule with the folded scales CF and DF above C and D (German\n"
+         "interface). Drag the slide by its scales and the cursor by its yellow tabs;\n"
+         "with Shift held (Shift-drag) they move a tenth as far as the mouse.",
+         {{"Esc", "close the window, also while the mouse drags"}}},
+        QSize(927, 467),
+        QStringLiteral("org.rechenstab.Rechenstab.Folded")};
     return rechenstab::ui::RunMainWindow(argc, argv, setup,
                                          [] { return std::make_unique<rechenstab::TFrstab>(); });
 }

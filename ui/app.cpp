@@ -15,22 +15,11 @@
 #include <vector>
 
 #include "ui/command_line.h"
+#include "ui/display.h"
 
 namespace rechenstab::ui {
 
 constexpr char kApplicationTitle[] = "Rechenstab";
-
-std::optional<QString> NoDisplayMessage(const QString& program) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
-        !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return std::nullopt;
-    }
-    return QStringLiteral(
-               "%1: no display found (DISPLAY is not set); run it on a desktop, or without "
-               "one: xvfb-run %1")
-        .arg(program);
-}
 
 void FollowDisplayScaling() {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -71,14 +60,16 @@ QImage ProgramIconImage(int size) {
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
     // Answered before anything of the toolkit starts, so they need no display.
-    if (const auto answer =
-            CommandLineAnswer(std::vector<std::string>(argv + 1, argv + argc),
-                              setup.program.toStdString(), setup.summary.toStdString())) {
-        std::fputs(answer->c_str(), stdout);
-        return 0;
+    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto answer = CommandLineAnswer(line, setup.help)) {
+        std::fputs(answer->text.c_str(), answer->exitCode == 0 ? stdout : stderr);
+        return answer->exitCode;
     }
-    if (const auto message = NoDisplayMessage(setup.program)) {
-        std::fprintf(stderr, "%s\n", message->toLocal8Bit().constData());
+    const DisplayEnvironment environment = ProcessDisplayEnvironment();
+    if (const auto message = NoDisplayMessage(
+            setup.help.program,
+            TryPlatforms(PlatformsTried(line.platform, environment), line.display, environment))) {
+        std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }
     FollowDisplayScaling();

@@ -11,24 +11,19 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
+
+#include "ui/command_line.h"
 
 namespace rechenstab::ui {
 
 struct MainWindowSetup {
-    // The executable's name, used in messages.
-    QString program;
+    // The executable's name, used in messages, and what --help says.
+    ProgramHelp help;
     // The outer size of the window, frame included, from which it is centred.
     QSize outerSize;
     // The launcher entry's name without ".desktop", by which desktops match the window to it.
     QString desktopFileName;
-    // What the program shows, a few lines for --help.
-    QString summary;
 };
-
-// The line to print when there is nowhere to show a window, or none when there is; reads
-// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY.
-std::optional<QString> NoDisplayMessage(const QString& program);
 
 // Lets windows follow the desktop's scale, 125 % and 150 % included: their geometry stays in
 // logical pixels, and the rule draws itself at the screen's device pixels.
@@ -42,9 +37,10 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer);
 // `size` asks for another; drawn at that size rather than scaled, so large ones stay sharp.
 QImage ProgramIconImage(int size = 64);
 
-// The whole life of a one-window program: answers --help and --version, checks for a display, makes the application, shows
-// the window made by `makeWindow` centred with the client size it has, and runs until it is
-// closed. Returns the exit code.
+// The whole life of a one-window program: answers --help, --version and arguments that are
+// neither its own nor the toolkit's, checks that a display answers, makes the application,
+// shows the window made by `makeWindow` centred with the client size it has, and runs until it
+// is closed. Returns the exit code.
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow);
 

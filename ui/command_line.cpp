@@ -2,27 +2,115 @@
 #include "ui/command_line.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "rechenstab/version.h"
 
 namespace rechenstab::ui {
 
-std::optional<std::string> CommandLineAnswer(const std::vector<std::string>& args,
-                                             const std::string& program,
-                                             const std::string& summary) {
-    auto given = [&](const char* option) {
-        return std::find(args.begin(), args.end(), option) != args.end();
+namespace {
+
+// The toolkit's options, without their dash: Qt 6's QGuiApplication, QApplication and X11
+// platform take these and leave every other argument to the program.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+    "display",     "geometry",           "title",         "icon",   "name",
+    "visual"};
+constexpr std::string_view kQtFlags[] = {"reverse", "testability", "widgetcount", "nograb",
+                                         "dograb"};
+constexpr std::string_view kQtOptionsWithJoinedValue[] = {
+    "style=", "stylesheet=", "qmljsdebugger="};
+
+// Both rules take these once they have the focus.
+const KeyHelp kCommonKeys[] = {
+    {"Left, Right", "move the cursor by one pixel, with Shift by ten"},
+    {"Ctrl+Left, Ctrl+Right", "move the slide by one pixel, with Shift by ten"},
+    {"Home, End", "put the hairline on the left or right index of D"}};
+
+std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
+    std::vector<KeyHelp> keys(std::begin(kCommonKeys), std::end(kCommonKeys));
+    keys.insert(keys.end(), moreKeys.begin(), moreKeys.end());
+    size_t width = 0;
+    for (const KeyHelp& k : keys)
+        width = std::max(width, k.keys.size());
+    std::string table;
+    for (const KeyHelp& k : keys)
+        table += "  " + k.keys + std::string(width - k.keys.size() + 2, ' ') + k.does + "\n";
+    return table;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    auto refuse = [&](const std::string& fault) {
+        if (line.fault.empty())
+            line.fault = fault;
     };
-    if (given("--help") || given("-h")) {
-        return "Usage: " + program + " [--help | --version]\n\n" + summary +
-               "\n\n"
-               "  -h, --help   show this text and exit\n"
-               "  --version    show the version and exit\n\n"
-               "Other arguments are left to Qt. More in the manual: man " +
-               program + "\n";
+    auto among = [](const auto& names, std::string_view name) {
+        return std::find(std::begin(names), std::end(names), name) != std::end(names);
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
+            continue;
+        }
+        std::string_view name = arg;
+        if (name.starts_with("--"))
+            name.remove_prefix(2);
+        else if (name.starts_with("-"))
+            name.remove_prefix(1);
+        else
+            name = {};
+        if (among(kQtFlags, name))
+            continue;
+        if (std::any_of(std::begin(kQtOptionsWithJoinedValue), std::end(kQtOptionsWithJoinedValue),
+                        [&](std::string_view option) { return name.starts_with(option); }))
+            continue;
+        if (among(kQtOptionsWithValue, name)) {
+            if (i + 1 == args.size()) {
+                refuse("'" + arg + "' needs a value");
+                continue;
+            }
+            const std::string& value = args[++i];
+            if (name == "platform")
+                line.platform = value;
+            else if (name == "display")
+                line.display = value;
+            continue;
+        }
+        refuse("unknown argument '" + arg + "'");
     }
-    if (given("--version"))
-        return program + " " + kVersion + "\n";
+    return line;
+}
+
+std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHelp& help) {
+    const std::string& program = help.program;
+    if (line.help) {
+        return Answer{"Usage: " + program + " [--help | --version]\n\n" + help.summary +
+                          "\n\n"
+                          "With the focus on the rule (Tab or a click) and the mouse not "
+                          "dragging:\n" +
+                          KeyTable(help.moreKeys) +
+                          "\n"
+                          "  -h, --help   show this text and exit\n"
+                          "  --version    show the version and exit\n\n"
+                          "Qt's own options, such as -platform, -display or -style, are passed "
+                          "on to Qt;\n"
+                          "any other argument is refused. More in the manual: man " +
+                          program + "\n",
+                      0};
+    }
+    if (!line.fault.empty())
+        return Answer{program + ": " + line.fault + "; see " + program + " --help\n", 2};
+    if (line.version)
+        return Answer{program + " " + kVersion + "\n", 0};
     return std::nullopt;
 }
 

@@ -7,11 +7,48 @@
 
 namespace rechenstab::ui {
 
-// What a window program prints instead of opening its window: the usage for --help or -h, else
-// "PROGRAM VERSION" for --version; nothing for any other arguments, which are the toolkit's.
-// `summary` says in a few lines what the program shows.
-std::optional<std::string> CommandLineAnswer(const std::vector<std::string>& args,
-                                             const std::string& program,
-                                             const std::string& summary);
+// A window program's arguments, sorted before the toolkit sees them: its own options, the
+// toolkit's that decide where the window goes, and the first that is neither.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    // The values of the toolkit's -platform and -display as it reads them (the last one given);
+    // empty when not given.
+    std::string platform;
+    std::string display;
+    // What is wrong with the first argument that neither the program nor the toolkit takes,
+    // "unknown argument '…'" or "'-opt' needs a value"; empty when there is none.
+    std::string fault;
+};
+
+// The toolkit's own options, as QGuiApplication, QApplication and the X11 platform take them
+// (with one or two dashes, some with a value in the next argument), are passed through.
+CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// One line of the usage text's key table.
+struct KeyHelp {
+    std::string keys;
+    std::string does;
+};
+
+// What the usage text says about one program.
+struct ProgramHelp {
+    std::string program;
+    // What the program shows and what the mouse does, a few lines.
+    std::string summary;
+    // Keys beyond the arrows, Home and End, which both rules take.
+    std::vector<KeyHelp> moreKeys;
+};
+
+struct Answer {
+    std::string text;
+    // 0 for --help and --version, printed on standard output; 2 for a faulty argument, printed
+    // on standard error.
+    int exitCode = 0;
+};
+
+// What the program prints instead of opening its window, if anything: the usage for --help or
+// -h, else a faulty argument's one line, else "PROGRAM VERSION" for --version.
+std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHelp& help);
 
 }  // namespace rechenstab::ui

@@ -627,45 +627,6 @@ TEST(StartUp, IconIsAnOrangeStar) {
     EXPECT_EQ(gaps, 5);
 }
 
-class DisplayVariables : public ::testing::Test {
-protected:
-    const char* names_[3] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
-    QByteArray saved_[3];
-    bool had_[3] = {};
-    void SetUp() override {
-        for (int i = 0; i < 3; ++i) {
-            had_[i] = qEnvironmentVariableIsSet(names_[i]);
-            saved_[i] = qgetenv(names_[i]);
-            qunsetenv(names_[i]);
-        }
-    }
-    void TearDown() override {
-        for (int i = 0; i < 3; ++i) {
-            if (had_[i]) {
-                qputenv(names_[i], saved_[i]);
-            } else {
-                qunsetenv(names_[i]);
-            }
-        }
-    }
-};
-
-TEST_F(DisplayVariables, AnyOfThemMeansThereIsSomewhereToShowTheWindow) {
-    struct Case {
-        const char* name;
-        const char* value;
-    };
-    EXPECT_TRUE(ui::NoDisplayMessage("sliderule").has_value());
-    for (const Case& c : {Case{"QT_QPA_PLATFORM", "offscreen"}, Case{"DISPLAY", ":0"},
-                          Case{"WAYLAND_DISPLAY", "wayland-0"}}) {
-        qputenv(c.name, c.value);
-        EXPECT_FALSE(ui::NoDisplayMessage("sliderule").has_value()) << c.name;
-        qputenv(c.name, "");
-        EXPECT_TRUE(ui::NoDisplayMessage("sliderule").has_value()) << c.name << " empty";
-        qunsetenv(c.name);
-    }
-}
-
 TEST(StartUp, AnswersHelpAndVersionWithoutAWindow) {
     ExpectAnswersWithoutDisplay(QStringLiteral(SLIDERULE_PROGRAM), QStringLiteral("sliderule"),
                                 QString::fromLatin1(kVersion));

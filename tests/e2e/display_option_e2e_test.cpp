@@ -1,0 +1,154 @@
+// SPDX-License-Identifier: MIT
+// Both window programs against a real X server (Xvfb) and a display name where none answers:
+// the one the user names, by -display or DISPLAY, is the one asked, and a live one is never
+// refused.
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <string>
+
+#include "tests/e2e/x_session.h"
+#include "tests/support/dead_x_display.h"
+
+namespace rechenstab::e2e {
+namespace {
+
+// Xvfb on the first free display number, which it reports itself.
+class LiveXServer {
+public:
+    LiveXServer() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        server_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen",
+                                     "0", "1400x900x24", "-nolisten", "tcp"},
+            std::vector<std::string>{}, SIGTERM, quiet);
+        close(fds[1]);
+        if (quiet >= 0)
+            close(quiet);
+        std::string number;
+        const auto end = std::chrono::steady_clock::now() + kPatience;
+        while (number.empty() || number.back() != '\n') {
+            const auto left =
+                std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+            pollfd p{fds[0], POLLIN, 0};
+            char c = 0;
+            if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0 ||
+                read(fds[0], &c, 1) != 1)
+                break;
+            number += c;
+        }
+        close(fds[0]);
+        if (!number.empty() && number.back() == '\n')
+            name_ = QStringLiteral(":") + QString::fromStdString(number).trimmed();
+    }
+    // Empty when the server did not start.
+    const QString& Name() const { return name_; }
+
+private:
+    std::unique_ptr<ChildProcess> server_;
+    QString name_;
+};
+
+QProcessEnvironment Environment(const QStringList& set) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
+        env.remove(QString::fromLatin1(name));
+    for (const QString& s : set)
+        env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    return env;
+}
+
+struct Outcome {
+    // The window was painted and put on the screen, and the program was still running then.
+    bool shown = false;
+    int exitCode = -1;
+    QString errors;
+};
+
+Outcome Start(const QString& path, const QStringList& args, const QStringList& env) {
+    QProcess process;
+    process.setProcessEnvironment(Environment(env));
+    process.setReadChannel(QProcess::StandardError);
+    process.start(path, args);
+    Outcome outcome;
+    if (!process.waitForStarted(int(kPatience.count())))
+        return outcome;
+    QByteArray errors;
+    const QDeadlineTimer deadline(int(kPatience.count()));
+    while (!errors.contains("qt.widgets.painting: Flushing ") && !deadline.hasExpired() &&
+           process.waitForReadyRead(int(deadline.remainingTime()))) {
+        errors += process.readAllStandardError();
+    }
+    outcome.shown =
+        errors.contains("qt.widgets.painting: Flushing ") && process.state() == QProcess::Running;
+    process.kill();
+    process.waitForFinished(5000);
+    errors += process.readAllStandardError();
+    if (!outcome.shown && process.exitStatus() == QProcess::NormalExit)
+        outcome.exitCode = process.exitCode();
+    outcome.errors = QString::fromLocal8Bit(errors.right(2000));
+    return outcome;
+}
+
+TEST(DisplayOption, TheDisplayNamedIsTheOneAsked) {
+    const LiveXServer server;
+    ASSERT_FALSE(server.Name().isEmpty()) << "Xvfb did not start (" XVFB_PROGRAM ")";
+    const QString live = server.Name();
+    const QString dead = QString::fromStdString(DeadXDisplay());
+    ASSERT_FALSE(dead.isEmpty());
+    struct Case {
+        QStringList args;
+        QStringList env;
+        bool shown;
+    };
+    const Case cases[] = {
+        {{}, {QStringLiteral("DISPLAY=") + live}, true},
+        {{QStringLiteral("-display"), live}, {QStringLiteral("DISPLAY=") + dead}, true},
+        {{QStringLiteral("--display"), live}, {}, true},
+        {{QStringLiteral("-display"), dead}, {QStringLiteral("DISPLAY=") + live}, false},
+        // A Wayland compositor that is not there leaves X11 to the toolkit.
+        {{},
+         {QStringLiteral("DISPLAY=") + live, QStringLiteral("WAYLAND_DISPLAY=rechenstab-none"),
+          QStringLiteral("XDG_SESSION_TYPE=wayland")},
+         true},
+    };
+    for (const char* program : {SLIDERULE_PROGRAM, FOLDEDRULE_PROGRAM}) {
+        for (const Case& c : cases) {
+            const std::string what =
+                (QString::fromLatin1(program) + QLatin1Char(' ') + (c.env + c.args).join(' '))
+                    .toStdString();
+            const Outcome outcome = Start(QString::fromLatin1(program), c.args, c.env);
+            EXPECT_EQ(outcome.shown, c.shown) << what << "\n" << outcome.errors.toStdString();
+            if (!c.shown) {
+                EXPECT_EQ(outcome.exitCode, 1) << what;
+                EXPECT_TRUE(
+                    outcome.errors.contains(QStringLiteral("no X server answers at ") + dead))
+                    << what << "\n"
+                    << outcome.errors.toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rechenstab::e2e
