@@ -101,4 +101,8 @@ void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box) {
     drag.CursorX = ClampCursor(box, box.CursorXMax());
 }
 
+void PutHairlineNear(DragState& drag, const RuleMetrics& box, std::int64_t x) {
+    drag.CursorX = ClampCursor(box, x - kHairlineFromCursor);
+}
+
 }  // namespace rechenstab

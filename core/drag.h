@@ -58,5 +58,7 @@ void StepSlide(DragState& drag, int pixels);
 // The hairline onto D's left or right index.
 void PutHairlineOnLeftIndex(DragState& drag, const RuleMetrics& box);
 void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box);
+// The hairline onto x, or the nearest place the cursor's travel allows.
+void PutHairlineNear(DragState& drag, const RuleMetrics& box, std::int64_t x);
 
 }  // namespace rechenstab

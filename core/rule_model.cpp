@@ -2,6 +2,8 @@
 #include "core/rule_model.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "canvas/device_scale.h"
@@ -43,11 +45,14 @@ void RuleModel::PB1Paint() {
     // The picture shown last becomes the next frame to draw on.
     std::swap(frame_, shown_);
     std::string words = DescribeSetting();
-    const bool wordsChanged = words != settingText_;
+    const bool changed = words != settingText_ || Drag.SlideOffset != shownSlideOffset_ ||
+                         Drag.CursorX != shownCursorX_;
     settingText_ = std::move(words);
+    shownSlideOffset_ = Drag.SlideOffset;
+    shownCursorX_ = Drag.CursorX;
     if (OnShow)
         OnShow(shown_);
-    if (wordsChanged && OnSettingChanged)
+    if (changed && OnSettingChanged)
         OnSettingChanged();
 }
 
@@ -92,6 +97,28 @@ bool RuleModel::PB1KeyDown(const KeyPress& key) {
     }
     PB1Paint();
     return true;
+}
+
+std::int64_t RuleModel::HairlineX() const {
+    return std::int64_t{Drag.CursorX} + kHairlineFromCursor;
+}
+
+std::int64_t RuleModel::HairlineMin() const {
+    return Metrics().CursorXMin() + kHairlineFromCursor;
+}
+
+std::int64_t RuleModel::HairlineMax() const {
+    return Metrics().CursorXMax() + kHairlineFromCursor;
+}
+
+void RuleModel::PutHairlineAt(double x) {
+    if (Dragging() || std::isnan(x))
+        return;
+    // Brought within the travel first, so that any double fits the pixel type; the upper bound
+    // last, as the drag rules do on a box too narrow for the travel.
+    const double within = std::min(std::max(x, double(HairlineMin())), double(HairlineMax()));
+    PutHairlineNear(Drag, Metrics(), std::int64_t(std::nearbyint(within)));
+    PB1Paint();
 }
 
 std::optional<Color> RuleModel::ShownColor(int x, int y) const {

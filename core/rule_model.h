@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,11 +70,20 @@ public:
     // key during a mouse drag is taken and does nothing.
     bool PB1KeyDown(const KeyPress& key);
 
+    // The hairline's x and the travel the cursor keeps it in, D's indices, for a slider's value.
+    std::int64_t HairlineX() const;
+    std::int64_t HairlineMin() const;
+    std::int64_t HairlineMax() const;
+    // Moves the cursor so that the hairline stands at the pixel nearest x, or as near as its
+    // travel allows, and paints; does nothing during a mouse drag, like the keys, or for NaN.
+    void PutHairlineAt(double x);
+
     // The rule's name and its setting in words, for screen readers. The words describe the
     // picture last shown.
     virtual std::string RuleName() const = 0;
     const std::string& SettingText() const { return settingText_; }
-    // Runs after a picture was shown whose words differ from the previous picture's.
+    // Runs after a picture was shown whose slide, hairline or words differ from the previous
+    // picture's: a pixel's move can be too small to change the readings.
     std::function<void()> OnSettingChanged;
 
     // The last picture shown. An empty one is never shown, so after a resize it may differ in
@@ -107,6 +117,9 @@ private:
     int renderCount_ = 0;
     FineTravel travel_;
     std::string settingText_;
+    // Where slide and cursor stood in the picture last shown.
+    std::int32_t shownSlideOffset_ = 0;
+    std::int32_t shownCursorX_ = 0;
 };
 
 }  // namespace rechenstab

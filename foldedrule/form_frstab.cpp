@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 
 namespace rechenstab {
@@ -28,21 +29,10 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     PB1->setGeometry(QRect(QPoint(0, 0), client));
     rechenst->AlignChild(PB1, ui::Align::Client);
 
-    MainMenu1 = new QMenuBar(this);
+    MainMenu1 = new ui::MainMenu(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    MainMenu1->hide();
-
-    // The toolkit drops the shortcut of an action it is told to hide, so m1 stays "visible" and
-    // is kept out of sight by living only in the hidden menu. Added to the window as well, it
-    // fires wherever the focus is in the window, and also while a button holds the mouse.
-    m1 = new QAction(QStringLiteral("m"), this);
+    m1 = MainMenu1->AddItem(QStringLiteral("m"), QKeySequence(Qt::Key_Escape));
     m1->setObjectName(QStringLiteral("m1"));
-    m1->setShortcut(QKeySequence(Qt::Key_Escape));
-    m1->setShortcutContext(Qt::WindowShortcut);
-    m1->setEnabled(true);
-    MainMenu1->addAction(m1);
-    addAction(m1);
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
     Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
@@ -53,11 +43,7 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, PB1->ShiftHeld()); };
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
-    PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
-    PB1->setAccessibleDescription(ui::RuleKeysDescription());
-    Model.OnSettingChanged = [this] {
-        PB1->SetValueText(QString::fromStdString(Model.SettingText()));
-    };
+    ui::ShowRuleToScreenReaders(*PB1, Model);
 }
 
 void TFrstab::resizeEvent(QResizeEvent* event) {

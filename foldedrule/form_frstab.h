@@ -2,10 +2,10 @@
 #pragma once
 
 #include <QAction>
-#include <QMenuBar>
 
 #include "foldedrule/model.h"
 #include "ui/form.h"
+#include "ui/main_menu.h"
 #include "ui/paint_box.h"
 #include "ui/panel.h"
 
@@ -19,8 +19,8 @@ public:
 
     ui::Panel* rechenst;
     ui::PaintBox* PB1;
-    // Holds m1 and is never shown: the window has no menu bar, only the menu's shortcut.
-    QMenuBar* MainMenu1;
+    // Holds m1, reached only by its shortcut: the window has no menu bar.
+    ui::MainMenu* MainMenu1;
     QAction* m1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.

@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "core/rule_texts.h"
+#include "sliderule/readings.h"
 #include "ui/label.h"
+#include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 
 namespace rechenstab {
@@ -58,6 +60,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     SG1->SetColor(kPanelGrey);
     // The corner above the row titles holds nothing to read.
     SG1->SetCellSelectable(0, 0, false);
+    SG1->setAccessibleName(QString::fromUtf8(kReadingsTableName));
 
     Label1 = ui::MakeLabel(Panel3, QStringLiteral("Aufgabe"), {kVerdana, 16, false, kNavy});
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -93,11 +96,7 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     PB1->OnMouseUp = [this](Qt::MouseButton, int x, int y) { PB1MouseUp(x, y, PB1->ShiftHeld()); };
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
-    PB1->setAccessibleName(QString::fromStdString(Model.RuleName()));
-    PB1->setAccessibleDescription(ui::RuleKeysDescription());
-    Model.OnSettingChanged = [this] {
-        PB1->SetValueText(QString::fromStdString(Model.SettingText()));
-    };
+    ui::ShowRuleToScreenReaders(*PB1, Model);
     RG1->OnClick = [this] { PB1Paint(); };
 }
 

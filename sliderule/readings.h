@@ -10,6 +10,9 @@
 
 namespace rechenstab {
 
+// The readings table's name, for screen readers.
+inline constexpr char kReadingsTableName[] = "Ablesungen";
+
 // The activation's header texts of the readings table.
 void WriteReadingsHeaders(ReadingsGrid& readings);
 

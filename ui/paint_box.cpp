@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
+#include "ui/atspi_description.h"
 #include "ui/paint_box_accessible.h"
 
 namespace rechenstab::ui {
@@ -89,10 +91,20 @@ void PaintBox::paintEvent(QPaintEvent* event) {
     }
 }
 
-void PaintBox::SetValueText(const QString& text) {
-    valueText_ = text;
-    QAccessibleValueChangeEvent event(this, text);
-    QAccessible::updateAccessibility(&event);
+void PaintBox::SetSliderSetting(const SliderSetting& setting) {
+    const SliderSetting before = std::exchange(setting_, setting);
+    if (setting.Value != before.Value) {
+        QAccessibleValueChangeEvent event(this, setting.Value);
+        QAccessible::updateAccessibility(&event);
+    }
+    // The Linux bridge passes a value change on without its text, so the words travel as the
+    // description, with the text in the event.
+    if (!QAccessible::isActive())
+        return;
+    if (!SendDescriptionChange(QAccessible::queryAccessibleInterface(this), setting.Words)) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event) {

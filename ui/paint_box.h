@@ -11,6 +11,17 @@
 
 namespace rechenstab::ui {
 
+// The box as screen readers see it: a slider whose value is a position in a range, with the
+// same setting in words.
+struct SliderSetting {
+    double Value = 0;
+    double Minimum = 0;
+    double Maximum = 0;
+    QString Words;
+
+    bool operator==(const SliderSetting&) const = default;
+};
+
 // A drawing surface that shows the last picture copied onto it. It draws nothing of its own
 // into the picture: on a paint request it lets OnPaint produce one and then shows the kept copy,
 // with a focus frame over its border while the box has the focus visibly. It takes the focus by
@@ -40,9 +51,16 @@ public:
 
     const QImage& ShownImage() const { return shown_; }
 
-    // Sets the words a screen reader reads as the box's value, and tells it they changed.
-    void SetValueText(const QString& text);
-    const QString& ValueText() const { return valueText_; }
+    // Sets what screen readers read of the box after a change of setting, and tells them: of
+    // the value when it moved, of the words every time, since a setting can change without
+    // them.
+    void SetSliderSetting(const SliderSetting& setting);
+    const SliderSetting& Setting() const { return setting_; }
+    // How to work the box from the keyboard, for screen readers.
+    void SetKeyHelp(const QString& help) { keyHelp_ = help; }
+    const QString& KeyHelp() const { return keyHelp_; }
+    // A screen reader asks for the value to be set.
+    std::function<void(double value)> OnSetValue;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,7 +78,8 @@ private:
     bool FocusFrameShown() const { return focusByKeyboard_ && hasFocus(); }
 
     QImage shown_;
-    QString valueText_;
+    SliderSetting setting_;
+    QString keyHelp_;
     Qt::KeyboardModifiers mouseModifiers_;
     // The focus last came by keyboard, or a key was taken since; kept while the window is away.
     bool focusByKeyboard_ = false;

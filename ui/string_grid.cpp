@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/string_grid.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QHeaderView>
+
+#include "ui/string_grid_accessible.h"
 
 namespace rechenstab::ui {
 
@@ -13,6 +16,7 @@ constexpr Qt::ItemFlags kSelectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 
 StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent)
     : QTableWidget(rows, columns, parent), columnWidth_(columnWidth), rowHeight_(rowHeight) {
+    DescribeStringGridsToScreenReaders();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Qt draws a cell's grid line inside its section, so each section is one pixel longer.
@@ -66,6 +70,32 @@ void StringGrid::focusInEvent(QFocusEvent* event) {
             selectionModel()->setCurrentIndex(indexFromItem(first), QItemSelectionModel::NoUpdate);
     }
     QTableWidget::focusInEvent(event);
+}
+
+void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row() * columnCount() + current.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void StringGrid::selectionChanged(const QItemSelection& selected,
+                                  const QItemSelection& deselected) {
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!QAccessible::isActive())
+        return;
+    for (const QModelIndex& index : selected.indexes()) {
+        QAccessibleEvent event(this, QAccessible::SelectionAdd);
+        event.setChild(index.row() * columnCount() + index.column());
+        QAccessible::updateAccessibility(&event);
+    }
+    for (const QModelIndex& index : deselected.indexes()) {
+        QAccessibleEvent event(this, QAccessible::SelectionRemove);
+        event.setChild(index.row() * columnCount() + index.column());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 const QTableWidgetItem* StringGrid::FirstSelectableCell() const {

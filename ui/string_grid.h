@@ -10,7 +10,8 @@
 namespace rechenstab::ui {
 
 // A fixed table of texts addressed (column, row): no headers, scroll bars or frame, one-pixel
-// grid lines, cells selectable but not editable.
+// grid lines, cells selectable but not editable. Screen readers take its top row and left column
+// as the headers (StringGridAccessible).
 class StringGrid : public QTableWidget {
 public:
     // Column width and row height leave out the grid line that follows each cell.
@@ -31,6 +32,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // The table view would tell screen readers of the current and selected cells as numbered
+    // in its own accessible table, with the hidden header views counted in.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
 private:
     // In rows from the top, each from the left; null when there is none.

@@ -323,6 +323,10 @@ bool XSession::Start(const std::string& program, const std::string& title, const
     return true;
 }
 
+const std::string& XSession::DisplayName() const {
+    return x_->displayName;
+}
+
 Image XSession::Shot() {
     const auto area = x_->Area();
     if (!area)

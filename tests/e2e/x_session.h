@@ -100,6 +100,8 @@ public:
     void LetGo();
 
     bool WindowMapped();
+    // The server's display name, ":N", once started.
+    const std::string& DisplayName() const;
     ChildProcess& Program() { return *program_; }
     // Ends program and server; the destructor does this too.
     void Stop();

@@ -65,12 +65,10 @@ TEST(FoldedWindowLayout, TheRuleFillsTheWholeClientAreaAndNoMenuBarShows) {
     // The picture covers the window pixel for pixel, though the test asked for doubled pixels.
     EXPECT_EQ(OnScreen(&form, form.rect()), Expected(form));
 
-    // The menu exists only for its shortcut.
-    for (QMenuBar* bar : form.findChildren<QMenuBar*>()) {
-        EXPECT_FALSE(bar->isVisible());
-    }
-    ASSERT_EQ(form.MainMenu1->actions().size(), 1);
-    EXPECT_EQ(form.MainMenu1->actions().front(), form.m1);
+    // The menu exists only for its shortcut: no menu bar, not even a hidden one.
+    EXPECT_TRUE(form.findChildren<QMenuBar*>().isEmpty());
+    ASSERT_EQ(form.MainMenu1->Items().size(), 1);
+    EXPECT_EQ(form.MainMenu1->Items().front(), form.m1);
     EXPECT_EQ(form.m1->text(), "m");
     EXPECT_EQ(form.m1->shortcut(), QKeySequence(Qt::Key_Escape));
     EXPECT_TRUE(form.m1->isEnabled());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader learns about the rule in both windows, on Qt's offscreen platform: the
-// paint box's accessible interface and the value changes the windows announce.
+// paint box's accessible interface and the changes the windows announce. On Linux the words
+// travel over the accessibility bus, which tests/e2e/screen_reader_e2e_test.cpp listens to.
 
 #include <QAccessible>
 #include <QTest>
@@ -20,48 +21,53 @@
 namespace rechenstab {
 namespace {
 
+// A value change as "value 160", a change of words as "words " and the words then described.
 struct Announcement {
     QObject* object;
-    QString value;
+    QString what;
 };
 
-std::vector<Announcement>& ValueChanges() {
+std::vector<Announcement>& Announcements() {
     static std::vector<Announcement> changes;
     return changes;
 }
 
-void RecordValueChange(QAccessibleEvent* event) {
+void RecordChange(QAccessibleEvent* event) {
     if (event->type() == QAccessible::ValueChanged) {
-        ValueChanges().push_back(
+        Announcements().push_back(
             {event->object(),
-             static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+             "value " + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+    } else if (event->type() == QAccessible::DescriptionChanged) {
+        Announcements().push_back(
+            {event->object(),
+             "words " + event->accessibleInterface()->text(QAccessible::Description)});
     }
 }
 
-// Accessibility switched on, as by a screen reader, with its updates going to
-// RecordValueChange; as it was before when the test ends.
+// Accessibility switched on, as by a screen reader, with its updates going to RecordChange; as
+// it was before when the test ends.
 class ScreenReader : public ::testing::Test {
 protected:
     void SetUp() override {
         wasActive_ = QAccessible::isActive();
-        previous_ = QAccessible::installUpdateHandler(&RecordValueChange);
+        previous_ = QAccessible::installUpdateHandler(&RecordChange);
         ASSERT_TRUE(SetScreenReaderPresent(true));
         ASSERT_TRUE(QAccessible::isActive());
-        ValueChanges().clear();
+        Announcements().clear();
     }
     void TearDown() override {
         QAccessible::installUpdateHandler(previous_);
         SetScreenReaderPresent(wasActive_);
     }
 
-    // The value changes announced for `box` since the last call.
+    // The changes announced for `box` since the last call.
     std::vector<QString> TakeChanges(const QObject* box) {
-        std::vector<QString> values;
-        for (const Announcement& a : ValueChanges())
+        std::vector<QString> changes;
+        for (const Announcement& a : Announcements())
             if (a.object == box)
-                values.push_back(a.value);
-        ValueChanges().clear();
-        return values;
+                changes.push_back(a.what);
+        Announcements().clear();
+        return changes;
     }
 
 private:
@@ -87,7 +93,7 @@ const Rule kRules[] = {
      "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D"},
 };
 
-TEST_F(ScreenReader, TheRuleIsASliderNamedAfterTheProgramWhoseValueIsTheSettingInWords) {
+TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescribedInWords) {
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(ProgramName(rule.program));
         RuleWindow w(rule.program);
@@ -97,10 +103,16 @@ TEST_F(ScreenReader, TheRuleIsASliderNamedAfterTheProgramWhoseValueIsTheSettingI
         EXPECT_EQ(access->role(), QAccessible::Slider);
         EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(rule.name));
         // What the keys do, in the words the web pages show beside the rule.
-        EXPECT_EQ(access->text(QAccessible::Description), QString::fromUtf8(kRuleKeysHelp));
+        EXPECT_EQ(access->text(QAccessible::Help), QString::fromUtf8(kRuleKeysHelp));
         EXPECT_TRUE(access->state().focusable);
         EXPECT_EQ(access->text(QAccessible::Value), QString::fromUtf8(rule.atStart));
-        EXPECT_EQ(access->text(QAccessible::Value), Words(w.ExpectedWords()));
+        EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
+        QAccessibleValueInterface* value = access->valueInterface();
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->currentValue().toDouble(), 210.0);
+        EXPECT_EQ(value->minimumValue().toDouble(), double(w.model->HairlineMin()));
+        EXPECT_EQ(value->maximumValue().toDouble(), double(w.model->HairlineMax()));
+        EXPECT_EQ(value->minimumStepSize().toDouble(), 1.0);
 
         w.box->setFocus();
         QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ShiftModifier);
@@ -108,12 +120,21 @@ TEST_F(ScreenReader, TheRuleIsASliderNamedAfterTheProgramWhoseValueIsTheSettingI
         const QString moved = Words(w.ExpectedWords());
         EXPECT_NE(moved, QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Value), moved);
+        EXPECT_EQ(access->text(QAccessible::Description), moved);
+        EXPECT_EQ(value->currentValue().toDouble(), 220.0);
+
+        // A screen reader that sets the value moves the hairline, within its travel.
+        value->setCurrentValue(300.4);
+        EXPECT_EQ(w.model->HairlineX(), 300);
+        value->setCurrentValue(-5000.0);
+        EXPECT_EQ(w.model->HairlineX(), w.model->HairlineMin());
+        EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
     }
 }
 
-// Every picture whose words differ from the last is announced once, with the new words; one
-// that reads the same is not.
-TEST_F(ScreenReader, EachNewSettingIsAnnouncedOnce) {
+// Every change of setting is announced once in words, and with its value when the hairline
+// moved; a key that changes nothing announces nothing.
+TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(ProgramName(rule.program));
         RuleWindow w(rule.program);
@@ -124,31 +145,34 @@ TEST_F(ScreenReader, EachNewSettingIsAnnouncedOnce) {
             const char* name;
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
-            bool announced;
+            bool changes;
+            bool movesHairline;
         };
         const Step steps[] = {
-            {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, true},
-            {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, true},
-            {"End", Qt::Key_End, {}, true},
-            // At the right end already: painted again, with the same words.
-            {"Right at the end", Qt::Key_Right, {}, false},
-            {"Alt+Left", Qt::Key_Left, Qt::AltModifier, false},
-            {"Home", Qt::Key_Home, {}, true},
+            {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, true, true},
+            {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, true, false},
+            {"End", Qt::Key_End, {}, true, true},
+            // At the right end already: painted again, the same setting.
+            {"Right at the end", Qt::Key_Right, {}, false, false},
+            {"Alt+Left", Qt::Key_Left, Qt::AltModifier, false, false},
+            {"Home", Qt::Key_Home, {}, true, true},
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
             QTest::keyClick(w.Handle(), step.key, step.modifiers);
             ASSERT_TRUE(RunEventLoopDry());
-            const std::vector<QString> expected =
-                step.announced ? std::vector<QString>{Words(w.ExpectedWords())}
-                               : std::vector<QString>{};
+            std::vector<QString> expected;
+            if (step.movesHairline)
+                expected.push_back("value " + QString::number(w.model->HairlineX()));
+            if (step.changes)
+                expected.push_back("words " + Words(w.ExpectedWords()));
             EXPECT_EQ(TakeChanges(w.box), expected);
         }
         // A drag of the slide under the hairline is announced as it goes.
         const QPoint press = w.OnSlide();
         QTest::mousePress(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x(), press.y()));
         QTest::mouseMove(w.Handle(), w.InWindow(press.x() - 50, press.y()));
-        EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{Words(w.ExpectedWords())});
+        EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{"words " + Words(w.ExpectedWords())});
         QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x() - 50, press.y()));
     }
 }

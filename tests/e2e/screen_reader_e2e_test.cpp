@@ -1,0 +1,256 @@
+// SPDX-License-Identifier: MIT
+// Both programs as a Linux screen reader meets them: each on a real X server with a D-Bus
+// session and the accessibility bus, read by an AT-SPI client (python3-pyatspi) while real X
+// keys move the rule. What the client hears is checked against the models.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "foldedrule/model.h"
+#include "sliderule/memory_grid.h"
+#include "sliderule/model.h"
+#include "sliderule/readings.h"
+#include "tests/e2e/x_session.h"
+
+namespace rechenstab::e2e {
+namespace {
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');)
+        fields.push_back(field);
+    return fields;
+}
+
+// A line from `fd` that starts with `prefix`, read within kPatience; none when there was none.
+std::optional<std::string> LineStartingWith(int fd, const std::string& prefix) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        char c = 0;
+        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0 || read(fd, &c, 1) != 1)
+            return std::nullopt;
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        if (line.rfind(prefix, 0) == 0)
+            return line;
+        line.clear();
+    }
+}
+
+// A D-Bus session of its own with the accessibility bus launched in it.
+class AccessibilityBus {
+public:
+    AccessibilityBus() = default;
+    ~AccessibilityBus() {
+        launcher_.reset();
+        session_.reset();
+        if (output_ >= 0)
+            close(output_);
+    }
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    bool Start() {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+        session_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{DBUS_DAEMON, "--session", "--nofork", "--print-address=1"},
+            std::vector<std::string>{}, SIGTERM, fds[1]);
+        close(fds[1]);
+        // Kept open: the daemon dies of SIGPIPE when it writes to a pipe nobody reads.
+        output_ = fds[0];
+        const std::optional<std::string> address = LineStartingWith(output_, "unix:");
+        if (!address)
+            return false;
+        address_ = *address;
+        launcher_ = std::make_unique<ChildProcess>(
+            std::vector<std::string>{AT_SPI_BUS_LAUNCHER, "--launch-immediately"},
+            std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGTERM);
+        // A client that comes before the bus is there gives up at once.
+        return PollUntil([&] { return Answers(); });
+    }
+    const std::string& Address() const { return address_; }
+
+private:
+    // Whether the launcher tells the accessibility bus's address.
+    bool Answers() const {
+        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        ChildProcess ask({DBUS_SEND, "--session", "--print-reply", "--dest=org.a11y.Bus",
+                          "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
+                         {"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGKILL, quiet);
+        if (quiet >= 0)
+            close(quiet);
+        const std::optional<int> status = ask.WaitForExit(kPatience);
+        return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+    }
+
+    std::unique_ptr<ChildProcess> session_;
+    std::unique_ptr<ChildProcess> launcher_;
+    int output_ = -1;
+    std::string address_;
+};
+
+// What the client printed, by kind: "slider", "table", "hidden", "focus", "key".
+struct Heard {
+    std::vector<std::vector<std::string>> lines;
+    std::string all;
+
+    std::vector<std::vector<std::string>> Of(const std::string& kind) const {
+        std::vector<std::vector<std::string>> found;
+        for (const auto& fields : lines) {
+            if (!fields.empty() && fields[0] == kind)
+                found.push_back(fields);
+        }
+        return found;
+    }
+};
+
+struct KeyStep {
+    std::string xdotool;
+    KeyPress press;
+};
+
+const std::vector<KeyStep> kKeys{
+    {"Right", {RuleKey::Right}},
+    {"shift+Right", {RuleKey::Right, true}},
+    {"ctrl+Right", {RuleKey::Right, false, true}},
+    {"Home", {RuleKey::Home}},
+    {"End", {RuleKey::End}},
+};
+
+class ScreenReader : public ::testing::Test {
+protected:
+    // Starts the program under the accessibility bus and has the client press kKeys.
+    void Listen(const std::string& program, const std::string& title) {
+        ASSERT_TRUE(bus.Start()) << "no D-Bus session";
+        ASSERT_TRUE(session.Start(program, title,
+                                  {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(),
+                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}}))
+            << session.Error();
+        session.FocusWindow();
+        char path[] = "/tmp/rechenstab-atspi-XXXXXX";
+        const int out = mkstemp(path);
+        ASSERT_GE(out, 0);
+        std::vector<std::string> argv{"/usr/bin/python3", ATSPI_CLIENT, "Rechenstab"};
+        for (const KeyStep& key : kKeys)
+            argv.push_back(key.xdotool);
+        ChildProcess client(argv,
+                            {"DISPLAY=" + session.DisplayName(),
+                             "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
+                            SIGKILL, out);
+        close(out);
+        const std::optional<int> status = client.WaitForExit(milliseconds(90000));
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            heard.all += line + "\n";
+            heard.lines.push_back(Fields(line));
+        }
+        unlink(path);
+        ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << "the client failed:\n" << heard.all;
+    }
+
+    // The slider as the client found it, then after each key, against the model driven by the
+    // same keys.
+    void ExpectTheSliderFollows(RuleModel& model) {
+        model.FormActivate();
+        model.PB1Paint();
+        const auto sliders = heard.Of("slider");
+        ASSERT_EQ(sliders.size(), 1u) << heard.all;
+        const std::vector<std::string>& slider = sliders.front();
+        ASSERT_EQ(slider.size(), 7u) << heard.all;
+        EXPECT_EQ(slider[1], model.RuleName());
+        EXPECT_EQ(slider[2], model.SettingText());
+        EXPECT_EQ(std::stod(slider[3]), double(model.HairlineX()));
+        EXPECT_EQ(std::stod(slider[4]), double(model.HairlineMin()));
+        EXPECT_EQ(std::stod(slider[5]), double(model.HairlineMax()));
+        EXPECT_EQ(std::stod(slider[6]), 1.0);
+
+        const auto keys = heard.Of("key");
+        ASSERT_EQ(keys.size(), kKeys.size()) << heard.all;
+        for (std::size_t i = 0; i < kKeys.size(); ++i) {
+            SCOPED_TRACE(kKeys[i].xdotool);
+            const std::int64_t before = model.HairlineX();
+            model.PB1KeyDown(kKeys[i].press);
+            const std::vector<std::string>& key = keys[i];
+            ASSERT_EQ(key.size(), 6u) << heard.all;
+            EXPECT_EQ(key[1], kKeys[i].xdotool);
+            // The value is told when the hairline moved; the words once for every change.
+            EXPECT_EQ(key[2], model.HairlineX() != before ? "1" : "0");
+            EXPECT_EQ(key[3], "1");
+            EXPECT_EQ(std::stod(key[4]), double(model.HairlineX()));
+            EXPECT_EQ(key[5], model.SettingText());
+        }
+        // Nothing in the tree that the screen does not show.
+        EXPECT_TRUE(heard.Of("hidden").empty()) << heard.all;
+    }
+
+    AccessibilityBus bus;
+    XSession session;
+    Heard heard;
+};
+
+std::vector<std::string> FocusRoles(const Heard& heard) {
+    std::vector<std::string> roles;
+    for (const auto& fields : heard.Of("focus"))
+        roles.push_back(fields.size() > 1 ? fields[1] : "");
+    return roles;
+}
+
+TEST_F(ScreenReader, HearsTheSlideRuleAndItsReadingsTable) {
+    ASSERT_NO_FATAL_FAILURE(Listen(SLIDERULE_PROGRAM, "Rechenstab"));
+    MemoryReadingsGrid grid;
+    SlideRuleModel model(grid);
+    ExpectTheSliderFollows(model);
+
+    // The table under its name, its top row and left column as the headers.
+    const auto tables = heard.Of("table");
+    ASSERT_EQ(tables.size(), 1u) << heard.all;
+    ASSERT_EQ(tables.front().size(), 4u) << heard.all;
+    EXPECT_EQ(tables.front()[1], kReadingsTableName);
+    EXPECT_EQ(tables.front()[2], "|" + grid.Cell(1, 0) + "|" + grid.Cell(2, 0));
+    EXPECT_EQ(tables.front()[3],
+              "|" + grid.Cell(0, 1) + "|" + grid.Cell(0, 2) + "|" + grid.Cell(0, 3));
+
+    // The focus starts in the readings table (on its first cell); Tab goes on to the scale
+    // choice, then to the rule.
+    const std::vector<std::string> roles = FocusRoles(heard);
+    ASSERT_GE(roles.size(), 3u) << heard.all;
+    EXPECT_EQ(roles.front(), "table");
+    EXPECT_EQ(roles[roles.size() - 2], "radio button");
+    EXPECT_EQ(roles.back(), "slider");
+}
+
+TEST_F(ScreenReader, HearsTheFoldedRule) {
+    ASSERT_NO_FATAL_FAILURE(Listen(FOLDEDRULE_PROGRAM, "Rechenstab mit CF/DF-Skalen"));
+    FoldedRuleModel model;
+    ExpectTheSliderFollows(model);
+    // The rule is all there is to focus.
+    EXPECT_EQ(FocusRoles(heard), std::vector<std::string>{"slider"}) << heard.all;
+}
+
+}  // namespace
+}  // namespace rechenstab::e2e
