@@ -101,15 +101,15 @@ EMSCRIPTEN_KEEPALIVE int rs_dragging() {
 // The hairline's x and its travel between D's indices, for the page's slider value. Doubles,
 // as a cursor near the end of the 32-bit range puts the hairline beyond it.
 EMSCRIPTEN_KEEPALIVE double rs_hairline_x() {
-    return double(std::int64_t{Model().Drag.CursorX} + rechenstab::kHairlineFromCursor);
+    return double(Model().HairlineX());
 }
 
 EMSCRIPTEN_KEEPALIVE double rs_hairline_min() {
-    return double(Model().Metrics().CursorXMin() + rechenstab::kHairlineFromCursor);
+    return double(Model().HairlineMin());
 }
 
 EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
-    return double(Model().Metrics().CursorXMax() + rechenstab::kHairlineFromCursor);
+    return double(Model().HairlineMax());
 }
 
 // UTF-8, valid until the next rs_create.
