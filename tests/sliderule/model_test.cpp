@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,14 @@ TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
     model.PB1Paint();
     EXPECT_EQ(announced, 1);
 
+    // A pixel's move of the slide that leaves every reading as it was is still a new setting.
+    const std::string before = model.SettingText();
+    model.PB1KeyDown({RuleKey::Right, false, true});
+    EXPECT_EQ(model.SettingText(), before);
+    EXPECT_EQ(announced, 2);
+    model.PB1KeyDown({RuleKey::Left, false, true});
+    EXPECT_EQ(announced, 3);
+
     model.Drag.SlideOffset = 300;
     model.PB1Paint();
     EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
@@ -270,8 +280,40 @@ TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
     model.PB1Paint();
     EXPECT_EQ(model.SettingText(), "Zunge: 0 über 2,77 auf D. Läufer: 8,8 auf C, 1,57 auf D. "
                                    "Aufgabe: 2,77+8,8 = 11,57");
-    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(announced, 5);
     EXPECT_EQ(model.RuleName(), "Rechenstab");
+}
+
+// A screen reader's slider value puts the hairline on the nearest pixel within its travel.
+TEST(SlideRuleModel, PutsTheHairlineWhereAScreenReaderSetsIt) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    model.FormActivate();
+    model.PB1Paint();
+    ASSERT_EQ(model.HairlineMin(), 40);
+    ASSERT_EQ(model.HairlineMax(), 1124);
+    struct Case {
+        double asked;
+        std::int64_t hairline;
+    };
+    const Case cases[] = {
+        {300.0, 300},   {300.4, 300},  {300.5, 300},  {301.5, 302},
+        {39.0, 40},     {-1e300, 40},  {1125.0, 1124}, {INFINITY, 1124},
+        {-INFINITY, 40}, {NAN, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        const int renders = model.RenderCount();
+        model.PutHairlineAt(c.asked);
+        EXPECT_EQ(model.HairlineX(), c.hairline);
+        EXPECT_EQ(model.Drag.CursorX, c.hairline - kHairlineFromCursor);
+        EXPECT_EQ(model.RenderCount(), std::isnan(c.asked) ? renders : renders + 1);
+    }
+    // Not while the mouse holds the slide.
+    model.PB1MouseDown(300, 60);
+    ASSERT_TRUE(model.Dragging());
+    model.PutHairlineAt(500.0);
+    EXPECT_EQ(model.HairlineX(), 40);
 }
 
 }  // namespace
