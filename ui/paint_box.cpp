@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ui/accessible_factory.h"
 #include "ui/atspi_description.h"
 #include "ui/paint_box_accessible.h"
 
@@ -44,7 +45,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    DescribePaintBoxesToScreenReaders();
+    DescribeToScreenReaders<PaintBox, PaintBoxAccessible>();
 }
 
 void PaintBox::CopyImage(const Image& image, double scale) {

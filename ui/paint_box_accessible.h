@@ -27,8 +27,4 @@ private:
     const SliderSetting& Setting() const;
 };
 
-// Has the toolkit describe every paint box by a PaintBoxAccessible; once is enough, more do no
-// harm.
-void DescribePaintBoxesToScreenReaders();
-
 }  // namespace rechenstab::ui

@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 
+#include "ui/accessible_factory.h"
 #include "ui/string_grid_accessible.h"
 
 namespace rechenstab::ui {
@@ -16,7 +17,7 @@ constexpr Qt::ItemFlags kSelectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 
 StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent)
     : QTableWidget(rows, columns, parent), columnWidth_(columnWidth), rowHeight_(rowHeight) {
-    DescribeStringGridsToScreenReaders();
+    DescribeToScreenReaders<StringGrid, StringGridAccessible>();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Qt draws a cell's grid line inside its section, so each section is one pixel longer.

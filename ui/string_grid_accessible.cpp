@@ -3,8 +3,6 @@
 
 #include <QPointer>
 
-#include <mutex>
-
 namespace rechenstab::ui {
 namespace {
 
@@ -101,11 +99,6 @@ private:
     int column_;
 };
 
-QAccessibleInterface* StringGridInterface(const QString&, QObject* object) {
-    auto* grid = dynamic_cast<StringGrid*>(object);
-    return grid ? new StringGridAccessible(grid) : nullptr;
-}
-
 }  // namespace
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid)
@@ -184,11 +177,6 @@ QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const {
     for (const QModelIndex& index : Grid()->selectionModel()->selectedIndexes())
         cells.append(cellAt(index.row(), index.column()));
     return cells;
-}
-
-void DescribeStringGridsToScreenReaders() {
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(&StringGridInterface); });
 }
 
 }  // namespace rechenstab::ui

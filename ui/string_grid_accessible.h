@@ -52,7 +52,4 @@ private:
     mutable std::map<int, QAccessible::Id> cells_;
 };
 
-// Has the toolkit describe every string grid by a StringGridAccessible; once is enough.
-void DescribeStringGridsToScreenReaders();
-
 }  // namespace rechenstab::ui
