@@ -14,7 +14,7 @@ namespace rechenstab {
 inline constexpr char kSlideRuleName[] = "Rechenstab";
 inline constexpr char kFoldedRuleName[] = "Rechenstab mit CF/DF-Skalen";
 
-// What the keys do once the rule has the focus; a screen reader's description of the rule.
+// What the keys do once the rule has the focus; the help a screen reader gives on the rule.
 inline constexpr char kRuleKeysHelp[] =
     "Mit der Tastatur, wenn der Stab den Fokus hat: ← und → schieben den Läufer um einen "
     "Bildpunkt, mit Umschalt um zehn; mit Strg schieben sie ebenso die Zunge. Pos1 stellt den "

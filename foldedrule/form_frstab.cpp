@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "foldedrule/form_frstab.h"
 
+#include "core/rule_texts.h"
+
 #include <QKeySequence>
 #include <QResizeEvent>
 
@@ -13,7 +15,7 @@ namespace rechenstab {
 
 TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
-    setWindowTitle(QStringLiteral("Rechenstab mit CF/DF-Skalen"));
+    setWindowTitle(QString::fromUtf8(kFoldedRuleName));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
     // Small enough for any screen, large enough that the four scales stay readable.

@@ -28,7 +28,7 @@ constexpr int kLeastRuleHeight = 200;
 
 TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Rechenstab"));
+    setWindowTitle(QString::fromUtf8(kSlideRuleName));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
     const QSize client(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight);
