@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "foldedrule/form_frstab.h"
 
-#include "core/rule_texts.h"
-
 #include <QKeySequence>
 #include <QResizeEvent>
 
 #include <optional>
 
+#include "core/rule_texts.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 
