@@ -76,12 +76,12 @@ public:
     // A header heads itself, as the bridge asks the top row for the column headers and the left
     // column for the row headers; the empty corner heads nothing.
     QList<QAccessibleInterface*> columnHeaderCells() const override {
-        if (column_ == 0)
+        if (column_ == 0 || !isValid())
             return {};
         return {Table()->cellAt(0, column_)};
     }
     QList<QAccessibleInterface*> rowHeaderCells() const override {
-        if (row_ == 0)
+        if (row_ == 0 || !isValid())
             return {};
         return {Table()->cellAt(row_, 0)};
     }
