@@ -45,7 +45,7 @@ PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    DescribeToScreenReaders<PaintBox, PaintBoxAccessible>();
+    DescribeToScreenReaders<PaintBox, PaintBoxAccessible>(this);
 }
 
 void PaintBox::CopyImage(const Image& image, double scale) {

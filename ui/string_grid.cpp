@@ -17,7 +17,6 @@ constexpr Qt::ItemFlags kSelectable = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 
 StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QWidget* parent)
     : QTableWidget(rows, columns, parent), columnWidth_(columnWidth), rowHeight_(rowHeight) {
-    DescribeToScreenReaders<StringGrid, StringGridAccessible>();
     horizontalHeader()->hide();
     verticalHeader()->hide();
     // Qt draws a cell's grid line inside its section, so each section is one pixel longer.
@@ -45,6 +44,7 @@ StringGrid::StringGrid(int columns, int rows, int columnWidth, int rowHeight, QW
             setItem(r, c, item);
         }
     }
+    DescribeToScreenReaders<StringGrid, StringGridAccessible>(this);
 }
 
 void StringGrid::SetCell(int column, int row, const std::string& text) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/rule_texts.h"
+#include "sliderule/readings.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/rule_window.h"
@@ -21,7 +22,8 @@
 namespace rechenstab {
 namespace {
 
-// A value change as "value 160", a change of words as "words " and the words then described.
+// A value change as "value 160", a change of words as "words " and the words then described, a
+// focus change as "focus " and the name of what has it.
 struct Announcement {
     QObject* object;
     QString what;
@@ -37,6 +39,10 @@ void RecordChange(QAccessibleEvent* event) {
         Announcements().push_back(
             {event->object(),
              "value " + static_cast<QAccessibleValueChangeEvent*>(event)->value().toString()});
+    } else if (event->type() == QAccessible::Focus) {
+        QAccessibleInterface* focused = event->accessibleInterface();
+        Announcements().push_back(
+            {event->object(), "focus " + (focused ? focused->text(QAccessible::Name) : "")});
     } else if (event->type() == QAccessible::DescriptionChanged) {
         Announcements().push_back(
             {event->object(),
@@ -175,6 +181,61 @@ TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
         EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{"words " + Words(w.ExpectedWords())});
         QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x() - 50, press.y()));
     }
+}
+
+// The readings table under its name, its top row and left column the headers of its cells, the
+// focus on the cell the keyboard is on.
+TEST_F(ScreenReader, TheReadingsTableHasANameAndItsHeaders) {
+    RuleWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    ui::StringGrid* grid = w.SlideRule()->SG1;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(kReadingsTableName));
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    ASSERT_EQ(cells->rowCount(), 4);
+    ASSERT_EQ(cells->columnCount(), 3);
+    // Every child is a cell of the grid, as the grid shows it: nothing hidden besides.
+    ASSERT_EQ(table->childCount(), 12);
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* cell = table->child(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_FALSE(cell->state().invisible);
+        EXPECT_EQ(table->indexOfChild(cell), i);
+        EXPECT_EQ(cell->text(QAccessible::Name),
+                  QString::fromStdString(grid->Cell(i % 3, i / 3)));
+    }
+    for (int row = 1; row < 4; ++row) {
+        for (int column = 1; column < 3; ++column) {
+            SCOPED_TRACE(row * 10 + column);
+            QAccessibleTableCellInterface* cell = cells->cellAt(row, column)->tableCellInterface();
+            ASSERT_NE(cell, nullptr);
+            const auto columnHeaders = cell->columnHeaderCells();
+            const auto rowHeaders = cell->rowHeaderCells();
+            ASSERT_EQ(columnHeaders.size(), 1);
+            ASSERT_EQ(rowHeaders.size(), 1);
+            EXPECT_EQ(columnHeaders.front()->role(), QAccessible::ColumnHeader);
+            EXPECT_EQ(rowHeaders.front()->role(), QAccessible::RowHeader);
+            EXPECT_EQ(columnHeaders.front()->text(QAccessible::Name),
+                      QString::fromStdString(grid->Cell(column, 0)));
+            EXPECT_EQ(rowHeaders.front()->text(QAccessible::Name),
+                      QString::fromStdString(grid->Cell(0, row)));
+        }
+    }
+
+    // The arrow keys move the focus from cell to cell, and the screen reader is told which.
+    grid->setFocus();
+    ASSERT_TRUE(RunEventLoopDry());
+    TakeChanges(grid);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Right);
+    const QModelIndex current = grid->currentIndex();
+    ASSERT_EQ(current.row(), 1);
+    EXPECT_EQ(TakeChanges(grid),
+              (std::vector<QString>{"focus " + QString::fromStdString(grid->Cell(1, 1)),
+                                    "focus " + QString::fromStdString(grid->Cell(2, 1))}));
 }
 
 }  // namespace
