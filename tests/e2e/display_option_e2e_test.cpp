@@ -3,10 +3,6 @@
 // the one the user names, by -display or DISPLAY, is the one asked, and a live one is never
 // refused.
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -16,9 +12,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
-#include <csignal>
-#include <memory>
 #include <string>
 
 #include "tests/e2e/x_session.h"
@@ -26,46 +19,6 @@
 
 namespace rechenstab::e2e {
 namespace {
-
-// Xvfb on the first free display number, which it reports itself.
-class LiveXServer {
-public:
-    LiveXServer() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        server_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen",
-                                     "0", "1400x900x24", "-nolisten", "tcp"},
-            std::vector<std::string>{}, SIGTERM, quiet);
-        close(fds[1]);
-        if (quiet >= 0)
-            close(quiet);
-        std::string number;
-        const auto end = std::chrono::steady_clock::now() + kPatience;
-        while (number.empty() || number.back() != '\n') {
-            const auto left =
-                std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd p{fds[0], POLLIN, 0};
-            char c = 0;
-            if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0 ||
-                read(fds[0], &c, 1) != 1)
-                break;
-            number += c;
-        }
-        close(fds[0]);
-        if (!number.empty() && number.back() == '\n')
-            name_ = QStringLiteral(":") + QString::fromStdString(number).trimmed();
-    }
-    // Empty when the server did not start.
-    const QString& Name() const { return name_; }
-
-private:
-    std::unique_ptr<ChildProcess> server_;
-    QString name_;
-};
 
 QProcessEnvironment Environment(const QStringList& set) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -111,9 +64,9 @@ Outcome Start(const QString& path, const QStringList& args, const QStringList& e
 }
 
 TEST(DisplayOption, TheDisplayNamedIsTheOneAsked) {
-    const LiveXServer server;
-    ASSERT_FALSE(server.Name().isEmpty()) << "Xvfb did not start (" XVFB_PROGRAM ")";
-    const QString live = server.Name();
+    const XServer server("1400x900x24");
+    ASSERT_FALSE(server.DisplayName().empty()) << "Xvfb did not start (" XVFB_PROGRAM ")";
+    const QString live = QString::fromStdString(server.DisplayName());
     const QString dead = QString::fromStdString(DeadXDisplay());
     ASSERT_FALSE(dead.isEmpty());
     struct Case {

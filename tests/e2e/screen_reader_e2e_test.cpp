@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -35,27 +32,6 @@ std::vector<std::string> Fields(const std::string& line) {
     for (std::string field; std::getline(in, field, '\t');)
         fields.push_back(field);
     return fields;
-}
-
-// A line from `fd` that starts with `prefix`, read within kPatience; none when there was none.
-std::optional<std::string> LineStartingWith(int fd, const std::string& prefix) {
-    std::string line;
-    const auto end = std::chrono::steady_clock::now() + kPatience;
-    while (true) {
-        const auto left =
-            std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd p{fd, POLLIN, 0};
-        char c = 0;
-        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0 || read(fd, &c, 1) != 1)
-            return std::nullopt;
-        if (c != '\n') {
-            line += c;
-            continue;
-        }
-        if (line.rfind(prefix, 0) == 0)
-            return line;
-        line.clear();
-    }
 }
 
 // A D-Bus session of its own with the accessibility bus launched in it.
@@ -82,10 +58,15 @@ public:
         close(fds[1]);
         // Kept open: the daemon dies of SIGPIPE when it writes to a pipe nobody reads.
         output_ = fds[0];
-        const std::optional<std::string> address = LineStartingWith(output_, "unix:");
-        if (!address)
+        // The daemon's warnings may come first on the same pipe.
+        for (std::optional<std::string> line; (line = ReadLine(output_));) {
+            if (line->rfind("unix:", 0) == 0) {
+                address_ = *line;
+                break;
+            }
+        }
+        if (address_.empty())
             return false;
-        address_ = *address;
         launcher_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{AT_SPI_BUS_LAUNCHER, "--launch-immediately"},
             std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGTERM);
@@ -148,7 +129,8 @@ protected:
         ASSERT_TRUE(bus.Start()) << "no D-Bus session";
         ASSERT_TRUE(session.Start(program, title,
                                   {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(),
-                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}}))
+                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
+                                   ""}))
             << session.Error();
         session.FocusWindow();
         char path[] = "/tmp/rechenstab-atspi-XXXXXX";
@@ -213,6 +195,17 @@ protected:
     Heard heard;
 };
 
+// Header texts as the client joins them.
+std::string HeaderLine(const std::vector<std::string>& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            line += '|';
+        line += texts[i];
+    }
+    return line;
+}
+
 std::vector<std::string> FocusRoles(const Heard& heard) {
     std::vector<std::string> roles;
     for (const auto& fields : heard.Of("focus"))
@@ -231,9 +224,10 @@ TEST_F(ScreenReader, HearsTheSlideRuleAndItsReadingsTable) {
     ASSERT_EQ(tables.size(), 1u) << heard.all;
     ASSERT_EQ(tables.front().size(), 4u) << heard.all;
     EXPECT_EQ(tables.front()[1], kReadingsTableName);
-    EXPECT_EQ(tables.front()[2], "|" + grid.Cell(1, 0) + "|" + grid.Cell(2, 0));
+    // The corner heads neither its column nor its row.
+    EXPECT_EQ(tables.front()[2], HeaderLine({"", grid.Cell(1, 0), grid.Cell(2, 0)}));
     EXPECT_EQ(tables.front()[3],
-              "|" + grid.Cell(0, 1) + "|" + grid.Cell(0, 2) + "|" + grid.Cell(0, 3));
+              HeaderLine({"", grid.Cell(0, 1), grid.Cell(0, 2), grid.Cell(0, 3)}));
 
     // The focus starts in the readings table (on its first cell); Tab goes on to the scale
     // choice, then to the rule.

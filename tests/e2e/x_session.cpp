@@ -243,6 +243,46 @@ struct XSession::X {
     }
 };
 
+std::optional<std::string> ReadLine(int fd, milliseconds timeout) {
+    std::string line;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+        const auto left =
+            std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        char c = 0;
+        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0 || read(fd, &c, 1) != 1)
+            return std::nullopt;
+        if (c == '\n')
+            return line;
+        line += c;
+    }
+}
+
+XServer::XServer(const std::string& screen) {
+    int fds[2];
+    if (pipe(fds) != 0)
+        return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    process_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 screen, "-dpi", "96", "-nolisten", "tcp", "-noreset"},
+        std::vector<std::string>{}, SIGTERM, quiet);
+    close(fds[1]);
+    if (quiet >= 0)
+        close(quiet);
+    const std::optional<std::string> number = ReadLine(fds[0]);
+    close(fds[0]);
+    if (number && !number->empty())
+        displayName_ = std::string(":").append(*number);
+}
+
+void XServer::Stop() {
+    if (process_)
+        process_->Stop();
+}
+
 XSession::XSession() : x_(std::make_unique<X>()) {}
 
 XSession::~XSession() {
@@ -250,43 +290,12 @@ XSession::~XSession() {
 }
 
 bool XSession::Start(const std::string& program, const std::string& title, const Desktop& desktop) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        error_ = "pipe failed";
-        return false;
-    }
-    fcntl(pipeFds[0], F_SETFD, FD_CLOEXEC);
-    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    // -displayfd lets the server take the first free display number and tell it, so parallel
-    // sessions never meet on one display.
-    server_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{XVFB_PROGRAM, "-displayfd", std::to_string(pipeFds[1]), "-screen",
-                                 "0", "2600x1600x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"},
-        std::vector<std::string>{}, SIGTERM, quiet);
-    close(pipeFds[1]);
-    if (quiet >= 0)
-        close(quiet);
-
-    std::string number;
-    const auto end = std::chrono::steady_clock::now() + kPatience;
-    while (number.empty() || number.back() != '\n') {
-        const auto left =
-            std::chrono::duration_cast<milliseconds>(end - std::chrono::steady_clock::now());
-        pollfd p{pipeFds[0], POLLIN, 0};
-        if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0)
-            break;
-        char c = 0;
-        if (read(pipeFds[0], &c, 1) != 1)
-            break;
-        number += c;
-    }
-    close(pipeFds[0]);
-    if (number.empty() || number.back() != '\n') {
+    server_ = std::make_unique<XServer>();
+    if (server_->DisplayName().empty()) {
         error_ = "Xvfb did not report a display number (" XVFB_PROGRAM ")";
         return false;
     }
-    number.pop_back();
-    x_->displayName = ":" + number;
+    x_->displayName = server_->DisplayName();
 
     XSetErrorHandler(IgnoreXError);
     PollUntil([&] { return (x_->display = XOpenDisplay(x_->displayName.c_str())) != nullptr; },

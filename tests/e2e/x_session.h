@@ -51,6 +51,26 @@ private:
     std::optional<int> status_;
 };
 
+// A line read from `fd` within `timeout`, without its '\n'; none at the end of the input or of
+// the time.
+std::optional<std::string> ReadLine(int fd, milliseconds timeout = kPatience);
+
+// Xvfb at 96 dpi on the first free display number, which it reports itself, so that parallel
+// servers never meet on one display; ended when this object goes.
+class XServer {
+public:
+    // `screen` as Xvfb takes it, "WIDTHxHEIGHTxDEPTH".
+    explicit XServer(const std::string& screen = "2600x1600x24");
+
+    // ":N", or empty when the server did not start.
+    const std::string& DisplayName() const { return displayName_; }
+    void Stop();
+
+private:
+    std::unique_ptr<ChildProcess> process_;
+    std::string displayName_;
+};
+
 enum class Key { Escape, ShiftLeft, Tab, Right };
 
 // Xvfb on a display number it picks itself, one program started on it, and that program's
@@ -109,7 +129,7 @@ public:
 private:
     struct X;
     std::unique_ptr<X> x_;
-    std::unique_ptr<ChildProcess> server_;
+    std::unique_ptr<XServer> server_;
     std::unique_ptr<ChildProcess> program_;
     std::string error_;
 };
