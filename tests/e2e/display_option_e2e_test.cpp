@@ -16,17 +16,14 @@
 
 #include "tests/e2e/x_session.h"
 #include "tests/support/dead_x_display.h"
+#include "tests/support/program_start.h"
 
 namespace rechenstab::e2e {
 namespace {
 
+// No display but those the test names, and the toolkit telling whether the window painted.
 QProcessEnvironment Environment(const QStringList& set) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
-        env.remove(QString::fromLatin1(name));
-    for (const QString& s : set)
-        env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
+    QProcessEnvironment env = WithoutDisplay(set);
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
     return env;
 }

@@ -14,11 +14,15 @@
 
 namespace rechenstab {
 
-inline QProcessEnvironment WithoutDisplay() {
+// The test's environment without any display or platform choice, with `set` ("NAME=value")
+// added.
+inline QProcessEnvironment WithoutDisplay(const QStringList& set = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
         env.remove(QString::fromLatin1(name));
-    }
+    for (const QString& s : set)
+        env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
     return env;
 }
 

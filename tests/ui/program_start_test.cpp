@@ -17,6 +17,7 @@
 #include <string>
 
 #include "tests/support/dead_x_display.h"
+#include "tests/support/program_start.h"
 
 namespace rechenstab {
 namespace {
@@ -33,18 +34,6 @@ void PrintTo(const Program& program, std::ostream* out) {
 const Program kPrograms[] = {{QStringLiteral(SLIDERULE_PROGRAM), QStringLiteral("sliderule")},
                              {QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule")}};
 
-// The test's environment without any display or platform choice, with `set` ("NAME=value")
-// added.
-QProcessEnvironment Environment(const QStringList& set) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE"})
-        env.remove(QString::fromLatin1(name));
-    for (const QString& s : set)
-        env.insert(s.section(QLatin1Char('='), 0, 0), s.section(QLatin1Char('='), 1));
-    return env;
-}
-
 struct Ended {
     QProcess::ExitStatus status;
     int code;
@@ -54,7 +43,7 @@ struct Ended {
 
 Ended RunToEnd(const Program& program, const QStringList& args, const QStringList& env) {
     QProcess process;
-    process.setProcessEnvironment(Environment(env));
+    process.setProcessEnvironment(WithoutDisplay(env));
     process.start(program.path, args);
     // A program that opened a window after all would run on; the wait ends it.
     if (!process.waitForFinished(20000)) {
@@ -169,7 +158,7 @@ TEST_P(ProgramStart, TheToolkitsOptionsAreTakenAndTheWindowRuns) {
         QProcess process;
         QStringList env = c.env;
         env << QStringLiteral("QT_LOGGING_RULES=qt.widgets.painting=true");
-        process.setProcessEnvironment(Environment(env));
+        process.setProcessEnvironment(WithoutDisplay(env));
         process.setReadChannel(QProcess::StandardError);
         process.start(program.path, c.args);
         ASSERT_TRUE(process.waitForStarted(20000)) << what.toStdString();
