@@ -18,8 +18,6 @@ struct SliderSetting {
     double Minimum = 0;
     double Maximum = 0;
     QString Words;
-
-    bool operator==(const SliderSetting&) const = default;
 };
 
 // A drawing surface that shows the last picture copied onto it. It draws nothing of its own
