@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "tools/rule_render/decimal_argument.h"
+#include "practice/decimal_argument.h"
 
 namespace rechenstab {
 namespace {

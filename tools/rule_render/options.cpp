@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "tools/rule_render/decimal_argument.h"
+#include "practice/decimal_argument.h"
 
 namespace rechenstab {
 namespace {

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/program.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "tools/rule_render/calculation.h"
 
 namespace rechenstab {
-
-enum class Program { SlideRule, FoldedRule };
 
 // A mouse press, move or release on the paint box, or a key pressed on the rule.
 struct InputEvent {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tools/rule_render/decimal_argument.h"
+#include "practice/decimal_argument.h"
 
 #include <charconv>
 #include <limits>

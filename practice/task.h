@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/program.h"
+#include "core/scale_mode.h"
+#include "practice/decimal_argument.h"
+
+namespace rechenstab {
+
+// What a learner is asked to do, and on which rule: a · b and a : b on C and D, a + b and a − b
+// on linear C and D, x · π and x : π between CF and D of the folded rule, and reading the
+// scale under the hairline.
+enum class TaskKind { Multiply, Divide, Add, Subtract, PiMultiply, PiDivide, Read };
+
+// The scale a reading task asks for: D of the C/D rule, CF of the folded rule.
+enum class ReadScale { D, CF };
+
+struct Task {
+    TaskKind kind = TaskKind::Multiply;
+    // The operands as written; x of the π tasks is `a`. A reading task's `a` is the value the
+    // hairline is put over, its power of ten the one the answer is to have; zero when the task
+    // leaves the setting to the learner ("Ablesen D").
+    DecimalArgument a;
+    DecimalArgument b;
+    ReadScale scale = ReadScale::D;
+};
+
+// The kinds' short names, as a command line or an address writes them: mul, div, add, sub,
+// pimul, pidiv, read.
+std::string_view KindName(TaskKind kind);
+std::optional<TaskKind> KindNamed(std::string_view name);
+
+Program ProgramFor(const Task& task);
+ScaleMode ModeFor(const Task& task);
+// The kinds a rule offers, in the order its chooser lists them.
+const std::vector<TaskKind>& KindsOn(Program program);
+
+// The task as the windows write it: "2,3 · 3,4", "7,2 : 2,4", "3,5 + 4,2", "8,1 − 2,6",
+// "2,5 · π", "7 : π", "Ablesen D 3,47", "Ablesen CF". Numbers with a decimal comma and no
+// thousands separator.
+std::string TaskText(const Task& task);
+// Reads that form back, also with "*", "x", "/", "-", "pi", a decimal point and any blanks
+// around the parts. Empty on a malformed text or an operand the rule cannot set (zero, or a
+// term outside what the linear scales hold); `error` then says why in one line.
+std::optional<Task> ParseTask(std::string_view text, std::string& error);
+
+// The result a computing task asks for; none for reading, whose result lies in the setting.
+std::optional<double> ExactResult(const Task& task);
+
+// A number's text with a decimal comma, no thousands separator and no trailing zeros.
+std::string DecimalText(const DecimalArgument& number);
+
+}  // namespace rechenstab
