@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/drag.h"
 #include "core/rule_metrics.h"
 #include "practice/task.h"
 
@@ -23,5 +24,9 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
 
 // Whether the task asks anything of the slide.
 bool NeedsSlide(const Task& task);
+
+// What a reading task's answer is at this setting: the value under the hairline on its scale,
+// with the power of ten of the task's value.
+double ReadingResult(const Task& task, const DragState& drag, const RuleMetrics& box);
 
 }  // namespace rechenstab
