@@ -49,6 +49,11 @@ std::string TaskText(const Task& task);
 // term outside what the linear scales hold); `error` then says why in one line.
 std::optional<Task> ParseTask(std::string_view text, std::string& error);
 
+// The power of ten a sum's or difference's terms are set in: 0 where they fit the linear scales
+// as written (each term up to 10, a minuend up to 20 on the lower copy's D), else the least that
+// makes them fit (23 + 45 is set as 2,3 + 4,5).
+int TermPower(const Task& task);
+
 // The result a computing task asks for; none for reading, whose result lies in the setting.
 std::optional<double> ExactResult(const Task& task);
 

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "practice/practice_session.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_text.h"
+#include "practice/answer_check.h"
+#include "practice/setting_check.h"
+
+namespace rechenstab {
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string PowerText(long long power) {
+    return FormatNumber(std::pow(10.0, double(power)), 1, int(std::max(0LL, -power)));
+}
+
+}  // namespace
+
+PracticeSession::PracticeSession(Program program)
+    : program_(program), kind_(KindsOn(program).front()) {
+    StartTask();
+}
+
+void PracticeSession::Choose(TaskKind kind, int level, std::uint64_t seed, int number) {
+    const std::vector<TaskKind>& kinds = Kinds();
+    kind_ = std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? kind : kinds.front();
+    level_ = std::clamp(level, kMinLevel, kMaxLevel);
+    seed_ = seed;
+    number_ = std::max(number, 1);
+    StartTask();
+}
+
+void PracticeSession::Next() {
+    ++number_;
+    StartTask();
+}
+
+void PracticeSession::StartTask() {
+    const ReadScale scale = program_ == Program::FoldedRule ? ReadScale::CF : ReadScale::D;
+    task_ = SeriesTask(kind_, level_, seed_, number_, scale);
+    checked_ = false;
+    tried_ = false;
+    solved_ = false;
+}
+
+std::string PracticeSession::Prompt() const {
+    const std::string number = "Aufgabe " + std::to_string(number_) + ": ";
+    if (task_.kind != TaskKind::Read)
+        return number + "Berechne " + TaskText(task_);
+    const char* scale = task_.scale == ReadScale::CF ? "CF" : "D";
+    std::string prompt = number + "Lies ab, was auf " + scale + " unter dem Läufer steht.";
+    if (task_.a.exponent != 0)
+        prompt += " Das Ergebnis liegt zwischen " + PowerText(task_.a.exponent) + " und " +
+                  PowerText(task_.a.exponent + 1) + ".";
+    return prompt;
+}
+
+std::optional<Setting> PracticeSession::Preset(const RuleMetrics& box) const {
+    if (task_.kind != TaskKind::Read)
+        return std::nullopt;
+    return SolutionSetting(task_, box);
+}
+
+PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const RuleMetrics& box,
+                                                std::string_view answer) {
+    const std::string_view typed = Trim(answer);
+    if (typed.empty())
+        return {false, false, "Schreibe zuerst das abgelesene Ergebnis in das Feld „Ergebnis“."};
+    const std::optional<double> value = ParseAnswer(typed);
+    if (!value)
+        return {false, false,
+                "„" + std::string(typed) +
+                    "“ ist keine Zahl. Schreibe das Ergebnis mit Ziffern und Komma, etwa 12,5."};
+
+    const bool reading = task_.kind == TaskKind::Read;
+    const SettingCheck setting = CheckSetting(task_, drag, box);
+    const double exact = reading ? ReadingResult(task_, drag, box) : *ExactResult(task_);
+    const bool linear = ModeFor(task_) == ScaleMode::Linear;
+    const AnswerCheck result =
+        CheckAnswer(*value, exact, AnswerTolerance(exact, linear, linear ? TermPower(task_) : 0));
+    const bool answerRight = result.verdict == AnswerCheck::Verdict::Right;
+    const bool right = setting.right && answerRight;
+
+    std::string words = right ? "Richtig." : "Noch nicht richtig.";
+    if (!reading)
+        words += setting.right ? " Die Einstellung stimmt."
+                               : " Die Einstellung stimmt nicht: " + setting.faults + ".";
+    if (answerRight)
+        words += " Das Ergebnis stimmt: " +
+                 (reading ? ResultText(exact) : TaskText(task_) + " = " + ResultText(exact)) + ".";
+    else if (result.verdict == AnswerCheck::Verdict::DecimalPoint)
+        words += " Das Komma stimmt nicht: " + result.words + ".";
+    else
+        words += " Das Ergebnis stimmt nicht: " + result.words + ".";
+
+    if (!solved_) {
+        if (right) {
+            ++score_.done;
+            if (!tried_) {
+                ++score_.firstTry;
+                ++score_.inARow;
+            }
+            solved_ = true;
+        } else {
+            score_.inARow = 0;
+        }
+    }
+    tried_ = true;
+    checked_ = true;
+    return {true, right, words};
+}
+
+Demonstration PracticeSession::Show(const DragState& drag, const RuleMetrics& box) {
+    if (!solved_) {
+        tried_ = true;
+        score_.inARow = 0;
+    }
+    return Demonstrate(task_, drag, box);
+}
+
+std::string PracticeSession::ScoreText() const {
+    return "Gelöst: " + std::to_string(score_.done) +
+           " · beim ersten Versuch richtig: " + std::to_string(score_.firstTry) +
+           " · in Folge: " + std::to_string(score_.inARow);
+}
+
+}  // namespace rechenstab

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#include "practice/setting_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "foldedrule/scene.h"
+#include "practice/rule_places.h"
+
+namespace rechenstab {
+namespace {
+
+// One part of a setting: a place on the rule that should lie over a value of a scale.
+struct Part {
+    // What stands there, as the verdict begins: "der Index von C steht über", …
+    const char* subject;
+    const char* scale;
+    // FoldShift where the scale is CF.
+    std::int64_t shift;
+    double place;
+    // The value as the scale writes it, and where the scale puts it.
+    DecimalArgument wanted;
+    double target;
+    // Whether the place is on the part of the rule where that scale can be read at all.
+    bool reachable;
+    const char* unreachable;
+};
+
+// The value a scale shows at a place, written in the same stretch as the wanted one: the
+// lower copy's D is numbered 10 … 20.
+std::string ShownText(const ScalePlaces& places, double place, const DecimalArgument& wanted) {
+    double shown = places.ValueAt(place);
+    if (places.mode == ScaleMode::Linear && wanted.Value() >= 10)
+        shown += 10;
+    return FormatNumber(shown, 1, 2);
+}
+
+DecimalArgument InScaleUnits(const DecimalArgument& value, const Task& task) {
+    DecimalArgument units = value;
+    units.exponent = ModeFor(task) == ScaleMode::Logarithmic ? 0 : value.exponent - TermPower(task);
+    return units;
+}
+
+}  // namespace
+
+double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleLength) {
+    const double s = double(scaleLength);
+    double halfGraduation;
+    if (mode == ScaleMode::Linear) {
+        halfGraduation = s * 0.05 / 10 / 2;
+    } else {
+        const double v = valueOnScale;
+        const double step = v < 1.5 ? 0.01 : v < 3 ? 0.02 : 0.05;
+        halfGraduation = s * (std::log10(v + step) - std::log10(v)) / 2;
+    }
+    return std::clamp(halfGraduation, 1.0, 3.0);
+}
+
+SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box) {
+    const std::int64_t s = box.ScaleLength;
+    if (task.kind == TaskKind::Read)
+        return {true, ""};
+    if (s <= 0)
+        return {false, "der Stab ist zu schmal, um etwas einzustellen"};
+    const ScaleMode mode = ModeFor(task);
+    const ScalePlaces plain{mode, s, 0};
+    const double hairline = double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
+    const double slide = drag.SlideOffset;
+    // On C under the hairline; the lower copy continues the slide one length each way.
+    const double onC = hairline - slide;
+    const bool hairlineOnStator = hairline >= 0 && hairline <= double(s);
+    const bool cUnderHairline = onC >= -double(s) && onC <= 2.0 * double(s);
+    const DecimalArgument a = InScaleUnits(task.a, task);
+    const DecimalArgument b = InScaleUnits(task.b, task);
+    const char* index = mode == ScaleMode::Logarithmic ? "der Index von C steht über"
+                                                       : "die Null von C steht über";
+
+    std::vector<Part> parts;
+    switch (task.kind) {
+        case TaskKind::Multiply:
+        case TaskKind::Add:
+            // Either index: the left one over a, or the right one, a scale length further.
+            parts.push_back({index, "D", 0, slide, a, plain.PlaceOf(a.Value()),
+                             slide >= -double(s) && slide <= double(s),
+                             "kein Index von C steht über D"});
+            parts.push_back({"der Läufer steht über", "C", 0, onC, b, plain.PlaceOf(b.Value()),
+                             cUnderHairline, "unter dem Läufer steht kein C"});
+            break;
+        case TaskKind::Divide:
+        case TaskKind::Subtract:
+            parts.push_back({"der Läufer steht über", "D", 0, hairline, a, plain.PlaceOf(a.Value()),
+                             hairlineOnStator, "der Läufer steht neben dem Stab"});
+            parts.push_back({"unter dem Läufer steht", "C", 0, onC, b, plain.PlaceOf(b.Value()),
+                             cUnderHairline, "unter dem Läufer steht kein C"});
+            break;
+        case TaskKind::PiMultiply:
+        case TaskKind::PiDivide: {
+            const bool onCF = task.kind == TaskKind::PiMultiply;
+            const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
+            parts.push_back({"der Läufer steht über", onCF ? "CF" : "D", places.shift, hairline, a,
+                             places.PlaceOf(a.Value()), hairlineOnStator,
+                             "der Läufer steht neben dem Stab"});
+            break;
+        }
+        case TaskKind::Read:
+            break;
+    }
+
+    SettingCheck check{true, ""};
+    for (const Part& part : parts) {
+        std::string fault;
+        if (!part.reachable) {
+            fault = part.unreachable;
+        } else {
+            const double tolerance = SettingTolerance(part.wanted.Value(), mode, s);
+            if (DistanceModulo(part.place, part.target, s) <= tolerance)
+                continue;
+            const ScalePlaces shownOn{mode, s, part.shift};
+            fault = std::string(part.subject) + " " + ShownText(shownOn, part.place, part.wanted) +
+                    " auf " + part.scale + ", gesucht ist " + DecimalText(part.wanted);
+        }
+        check.right = false;
+        check.faults += (check.faults.empty() ? "" : "; ") + fault;
+    }
+    return check;
+}
+
+}  // namespace rechenstab

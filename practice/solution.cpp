@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "practice/solution.h"
+
+#include <cmath>
+
+#include "core/pixel_math.h"
+#include "core/power_of_ten.h"
+#include "foldedrule/scene.h"
+#include "practice/rule_places.h"
+
+namespace rechenstab {
+namespace {
+
+std::int32_t CursorFor(std::int64_t hairlineFromIndex) {
+    return std::int32_t(hairlineFromIndex + kLeftIndex - kHairlineFromCursor);
+}
+
+// Pixels from the left index to where a value stands on a scale without fold: the digits of a
+// factor (0,023 is set as 2,3), a term in the units its power of ten brings it to.
+double Place(const DecimalArgument& value, ScaleMode mode, int termPower, std::int64_t s) {
+    if (mode == ScaleMode::Logarithmic)
+        return std::log10(value.Mantissa()) * double(s);
+    DecimalArgument units = value;
+    units.exponent -= termPower;
+    return units.Value() / 10 * double(s);
+}
+
+}  // namespace
+
+bool NeedsSlide(const Task& task) {
+    switch (task.kind) {
+        case TaskKind::Multiply:
+        case TaskKind::Divide:
+        case TaskKind::Add:
+        case TaskKind::Subtract:
+            return true;
+        case TaskKind::PiMultiply:
+        case TaskKind::PiDivide:
+        case TaskKind::Read:
+            return false;
+    }
+    return false;
+}
+
+Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t slide) {
+    const std::int64_t s = box.ScaleLength;
+    const ScaleMode mode = ModeFor(task);
+    const int power = mode == ScaleMode::Linear ? TermPower(task) : 0;
+    const double a = Place(task.a, mode, power, s);
+    switch (task.kind) {
+        case TaskKind::Multiply:
+        case TaskKind::Add: {
+            const std::int32_t index = RoundToPixel(a);
+            // Past D's right index the product is read on the lower copy, over b on the slide's
+            // continuation to the left.
+            std::int64_t hairline = RoundToPixel(index + Place(task.b, mode, power, s));
+            if (hairline > s)
+                hairline -= s;
+            return {index, CursorFor(hairline)};
+        }
+        case TaskKind::Divide:
+        case TaskKind::Subtract: {
+            // A minuend beyond 10 stands on the lower copy's D, numbered 10 … 20.
+            const std::int64_t hairline = RoundToPixel(a > double(s) ? a - double(s) : a);
+            return {RoundToPixel(double(hairline) - Place(task.b, mode, power, s)),
+                    CursorFor(hairline)};
+        }
+        case TaskKind::PiMultiply:
+        case TaskKind::PiDivide:
+        case TaskKind::Read: {
+            if (task.kind == TaskKind::Read && task.a.IsZero())
+                return {slide, kStartCursorX};
+            const bool onCF = task.kind == TaskKind::PiMultiply ||
+                              (task.kind == TaskKind::Read && task.scale == ReadScale::CF);
+            const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
+            return {slide, CursorFor(RoundToPixel(places.PlaceOf(task.a.Mantissa())))};
+        }
+    }
+    return {slide, kStartCursorX};
+}
+
+double ReadingResult(const Task& task, const DragState& drag, const RuleMetrics& box) {
+    const std::int64_t s = box.ScaleLength;
+    const bool onCF = task.scale == ReadScale::CF;
+    const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
+    const double hairline = double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
+    const double read = places.ValueAt(hairline);
+    return task.a.IsZero() ? read : read * PowerOfTen(double(task.a.exponent));
+}
+
+}  // namespace rechenstab

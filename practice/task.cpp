@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+#include "practice/task.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace rechenstab {
+namespace {
+
+constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kKindNames{{
+    {TaskKind::Multiply, "mul"},
+    {TaskKind::Divide, "div"},
+    {TaskKind::Add, "add"},
+    {TaskKind::Subtract, "sub"},
+    {TaskKind::PiMultiply, "pimul"},
+    {TaskKind::PiDivide, "pidiv"},
+    {TaskKind::Read, "read"},
+}};
+
+constexpr char kMinus[] = "\u2212";
+constexpr char kDot[] = "\u00B7";
+constexpr char kPi[] = "\u03C0";
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+struct Operator {
+    std::string_view text;
+    TaskKind kind;
+};
+
+// Longest spellings first where one begins another; "x" only between two numbers.
+constexpr Operator kOperators[] = {
+    {kDot, TaskKind::Multiply}, {"*", TaskKind::Multiply},  {"\u00D7", TaskKind::Multiply},
+    {"x", TaskKind::Multiply},  {":", TaskKind::Divide},    {"/", TaskKind::Divide},
+    {"+", TaskKind::Add},       {kMinus, TaskKind::Subtract}, {"-", TaskKind::Subtract},
+};
+
+bool IsNumberChar(char c) {
+    return (c >= '0' && c <= '9') || c == ',' || c == '.';
+}
+
+std::optional<DecimalArgument> ReadOperand(std::string_view text, std::string& error) {
+    const std::optional<DecimalArgument> number = ParseDecimalArgument(text);
+    if (!number) {
+        error = "'" + std::string(text) + "' is not a number";
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool IsPi(std::string_view text) {
+    return text == kPi || text == "pi" || text == "PI" || text == "Pi";
+}
+
+long double Exact(const DecimalArgument& number) {
+    return number.Value();
+}
+
+std::optional<Task> ParseReading(std::string_view rest, std::string& error) {
+    Task task;
+    task.kind = TaskKind::Read;
+    rest = Trim(rest);
+    if (rest.starts_with("CF")) {
+        task.scale = ReadScale::CF;
+        rest.remove_prefix(2);
+    } else if (rest.starts_with("D")) {
+        rest.remove_prefix(1);
+    } else {
+        error = "a reading task names its scale: 'Ablesen D' or 'Ablesen CF'";
+        return std::nullopt;
+    }
+    rest = Trim(rest);
+    if (rest.empty())
+        return task;
+    const std::optional<DecimalArgument> value = ReadOperand(rest, error);
+    if (!value)
+        return std::nullopt;
+    if (value->IsZero()) {
+        error = "the hairline cannot stand over 0 on a logarithmic scale";
+        return std::nullopt;
+    }
+    task.a = *value;
+    return task;
+}
+
+// Far beyond any task, and it keeps the powers of ten a term is brought down by finite.
+constexpr long long kMaxExponent = 15;
+
+// What the rule cannot set, or empty.
+std::string Unsettable(const Task& task) {
+    for (const DecimalArgument* operand : {&task.a, &task.b})
+        if (operand->exponent > kMaxExponent || operand->exponent < -kMaxExponent)
+            return "numbers from 0,000000000000001 to 999999999999999 only";
+    const bool piTask = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide;
+    switch (task.kind) {
+        case TaskKind::Multiply:
+        case TaskKind::Divide:
+        case TaskKind::PiMultiply:
+        case TaskKind::PiDivide:
+            if (task.a.IsZero() || (!piTask && task.b.IsZero()))
+                return "the logarithmic scales hold numbers above zero only";
+            return "";
+        case TaskKind::Subtract:
+            if (Exact(task.a) < Exact(task.b))
+                return "the rule subtracts a smaller number from a larger one only";
+            return "";
+        case TaskKind::Add:
+        case TaskKind::Read:
+            return "";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string_view KindName(TaskKind kind) {
+    for (const auto& [named, name] : kKindNames)
+        if (named == kind)
+            return name;
+    return {};
+}
+
+std::optional<TaskKind> KindNamed(std::string_view name) {
+    for (const auto& [kind, named] : kKindNames)
+        if (named == name)
+            return kind;
+    return std::nullopt;
+}
+
+Program ProgramFor(const Task& task) {
+    const bool folded = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide ||
+                        (task.kind == TaskKind::Read && task.scale == ReadScale::CF);
+    return folded ? Program::FoldedRule : Program::SlideRule;
+}
+
+ScaleMode ModeFor(const Task& task) {
+    const bool linear = task.kind == TaskKind::Add || task.kind == TaskKind::Subtract;
+    return linear ? ScaleMode::Linear : ScaleMode::Logarithmic;
+}
+
+const std::vector<TaskKind>& KindsOn(Program program) {
+    static const std::vector<TaskKind> slideRule{TaskKind::Multiply, TaskKind::Divide,
+                                                 TaskKind::Add, TaskKind::Subtract,
+                                                 TaskKind::Read};
+    static const std::vector<TaskKind> foldedRule{TaskKind::PiMultiply, TaskKind::PiDivide,
+                                                  TaskKind::Read};
+    return program == Program::FoldedRule ? foldedRule : slideRule;
+}
+
+std::string DecimalText(const DecimalArgument& number) {
+    std::string digits = number.digits;
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return "0";
+    std::string text = number.negative ? kMinus : "";
+    const long long e = number.exponent;
+    if (e < 0)
+        return text + "0," + std::string(std::size_t(-e - 1), '0') + digits;
+    const std::size_t integerDigits = std::size_t(e) + 1;
+    if (digits.size() <= integerDigits)
+        return text + digits + std::string(integerDigits - digits.size(), '0');
+    return text + digits.substr(0, integerDigits) + "," + digits.substr(integerDigits);
+}
+
+std::string TaskText(const Task& task) {
+    const std::string a = DecimalText(task.a);
+    switch (task.kind) {
+        case TaskKind::Multiply:
+            return a + " " + kDot + " " + DecimalText(task.b);
+        case TaskKind::Divide:
+            return a + " : " + DecimalText(task.b);
+        case TaskKind::Add:
+            return a + " + " + DecimalText(task.b);
+        case TaskKind::Subtract:
+            return a + " " + kMinus + " " + DecimalText(task.b);
+        case TaskKind::PiMultiply:
+            return a + " " + kDot + " " + kPi;
+        case TaskKind::PiDivide:
+            return a + " : " + kPi;
+        case TaskKind::Read: {
+            std::string text = task.scale == ReadScale::CF ? "Ablesen CF" : "Ablesen D";
+            return task.a.IsZero() ? text : text + " " + a;
+        }
+    }
+    return a;
+}
+
+std::optional<Task> ParseTask(std::string_view text, std::string& error) {
+    text = Trim(text);
+    if (text.starts_with("Ablesen"))
+        return ParseReading(text.substr(7), error);
+    std::size_t end = 0;
+    while (end < text.size() && IsNumberChar(text[end]))
+        ++end;
+    if (end == 0) {
+        error = "a task begins with a number: '2,3 · 3,4', '7 : π' or 'Ablesen D'";
+        return std::nullopt;
+    }
+    const std::string_view rest = Trim(text.substr(end));
+    const Operator* found = nullptr;
+    for (const Operator& op : kOperators) {
+        if (rest.starts_with(op.text)) {
+            found = &op;
+            break;
+        }
+    }
+    if (!found) {
+        error = "no operation in '" + std::string(text) + "': one of · * x : / + − -";
+        return std::nullopt;
+    }
+    Task task;
+    task.kind = found->kind;
+    const std::optional<DecimalArgument> a = ReadOperand(text.substr(0, end), error);
+    if (!a)
+        return std::nullopt;
+    task.a = *a;
+    const std::string_view second = Trim(rest.substr(found->text.size()));
+    if (IsPi(second)) {
+        if (task.kind != TaskKind::Multiply && task.kind != TaskKind::Divide) {
+            error = "π goes with · or : only";
+            return std::nullopt;
+        }
+        task.kind = task.kind == TaskKind::Multiply ? TaskKind::PiMultiply : TaskKind::PiDivide;
+    } else {
+        const std::optional<DecimalArgument> b = ReadOperand(second, error);
+        if (!b)
+            return std::nullopt;
+        task.b = *b;
+    }
+    if (std::string why = Unsettable(task); !why.empty()) {
+        error = "cannot set '" + std::string(text) + "': " + why;
+        return std::nullopt;
+    }
+    return task;
+}
+
+int TermPower(const Task& task) {
+    const long double minuendLimit = task.kind == TaskKind::Subtract ? 20 : 10;
+    int power = 0;
+    long double scale = 1;
+    while (Exact(task.a) > minuendLimit * scale || Exact(task.b) > 10 * scale) {
+        ++power;
+        scale *= 10;
+    }
+    return power;
+}
+
+std::optional<double> ExactResult(const Task& task) {
+    const long double a = Exact(task.a);
+    const long double b = Exact(task.b);
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    switch (task.kind) {
+        case TaskKind::Multiply:
+            return double(a * b);
+        case TaskKind::Divide:
+            return double(a / b);
+        case TaskKind::Add:
+            return double(a + b);
+        case TaskKind::Subtract:
+            return double(a - b);
+        case TaskKind::PiMultiply:
+            return double(a * pi);
+        case TaskKind::PiDivide:
+            return double(a / pi);
+        case TaskKind::Read:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace rechenstab
