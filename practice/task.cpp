@@ -47,10 +47,17 @@ bool IsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == ',' || c == '.';
 }
 
+// Built up in place: GCC 12 warns of a bogus overlap for "'" + std::string(text).
+std::string Quoted(std::string_view text) {
+    std::string quoted(1, '\'');
+    quoted.append(text) += '\'';
+    return quoted;
+}
+
 std::optional<DecimalArgument> ReadOperand(std::string_view text, std::string& error) {
     const std::optional<DecimalArgument> number = ParseDecimalArgument(text);
     if (!number) {
-        error = "'" + std::string(text) + "' is not a number";
+        error = Quoted(text) + " is not a number";
         return std::nullopt;
     }
     return number;
@@ -214,7 +221,7 @@ std::optional<Task> ParseTask(std::string_view text, std::string& error) {
         }
     }
     if (!found) {
-        error = "no operation in '" + std::string(text) + "': one of · * x : / + − -";
+        error = "no operation in " + Quoted(text) + ": one of · * x : / + − -";
         return std::nullopt;
     }
     Task task;
@@ -237,7 +244,7 @@ std::optional<Task> ParseTask(std::string_view text, std::string& error) {
         task.b = *b;
     }
     if (std::string why = Unsettable(task); !why.empty()) {
-        error = "cannot set '" + std::string(text) + "': " + why;
+        error = "cannot set " + Quoted(text) + ": " + why;
         return std::nullopt;
     }
     return task;

@@ -61,6 +61,10 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             line.version = true;
             continue;
         }
+        if (arg == "--practice") {
+            line.practice = true;
+            continue;
+        }
         std::string_view name = arg;
         if (name.starts_with("--"))
             name.remove_prefix(2);
@@ -93,12 +97,15 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
 std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHelp& help) {
     const std::string& program = help.program;
     if (line.help) {
-        return Answer{"Usage: " + program + " [--help | --version]\n\n" + help.summary +
+        return Answer{"Usage: " + program + " [--help | --version]\n       " + program +
+                          " [--practice]\n\n" + help.summary +
                           "\n\n"
                           "With the focus on the rule (Tab or a click) and the mouse not "
                           "dragging:\n" +
                           KeyTable(help.moreKeys) +
                           "\n"
+                          "  --practice   practise with tasks: the window checks setting and "
+                          "result\n"
                           "  -h, --help   show this text and exit\n"
                           "  --version    show the version and exit\n\n"
                           "Qt's own options, such as -platform, -display or -style, are passed "

@@ -12,6 +12,8 @@ namespace rechenstab::ui {
 struct CommandLine {
     bool help = false;
     bool version = false;
+    // --practice: the window sets tasks and checks them.
+    bool practice = false;
     // The values of the toolkit's -platform and -display as it reads them (the last one given);
     // empty when not given.
     std::string platform;

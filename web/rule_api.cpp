@@ -5,19 +5,20 @@
 
 #include <cstdint>
 #include <iterator>
-#include <memory>
 
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
 #include "core/rule_texts.h"
-#include "web/rule_session.h"
+#include "web/current_session.h"
 
 namespace {
 
-std::unique_ptr<rechenstab::RuleSession> session;
+rechenstab::RuleSession& Session() {
+    return rechenstab::CurrentRuleSession();
+}
 
 rechenstab::RuleModel& Model() {
-    return session->Model();
+    return Session().Model();
 }
 
 }  // namespace
@@ -25,9 +26,8 @@ rechenstab::RuleModel& Model() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void rs_create(int program) {
-    session.reset();
-    session = std::make_unique<rechenstab::RuleSession>(
-        program == 1 ? rechenstab::WebProgram::FoldedRule : rechenstab::WebProgram::SlideRule);
+    rechenstab::StartRuleSession(program == 1 ? rechenstab::WebProgram::FoldedRule
+                                              : rechenstab::WebProgram::SlideRule);
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {
@@ -35,7 +35,7 @@ EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {
-    session->SetLogarithmic(logarithmic != 0);
+    Session().SetLogarithmic(logarithmic != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_position(int slide, int cursor) {
@@ -75,15 +75,15 @@ EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
 }
 
 EMSCRIPTEN_KEEPALIVE const unsigned char* rs_pixels() {
-    return session->Rgba().data();
+    return Session().Rgba().data();
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_width() {
-    return session->PictureWidth();
+    return Session().PictureWidth();
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_height() {
-    return session->PictureHeight();
+    return Session().PictureHeight();
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_slide() {
@@ -114,7 +114,7 @@ EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
 
 // UTF-8, valid until the next rs_create.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
-    return session->RuleName().c_str();
+    return Session().RuleName().c_str();
 }
 
 // The words of core/rule_texts.h named by `name` (a constant's name without its k), UTF-8, for
@@ -129,11 +129,11 @@ EMSCRIPTEN_KEEPALIVE const char* rs_setting_text() {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_cell(int column, int row) {
-    return session->Cell(column, row).c_str();
+    return Session().Cell(column, row).c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_task_line() {
-    return session->TaskLine().c_str();
+    return Session().TaskLine().c_str();
 }
 
 }  // extern "C"

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 extern char** environ;
@@ -22,6 +23,16 @@ namespace fs = std::filesystem;
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::optional<ReportedState> ReadReportedState(const std::string& report) {
+    std::istringstream words(report.substr(0, report.find('\n')));
+    std::string slideWord, cursorWord, extra;
+    ReportedState state;
+    if (!(words >> slideWord >> state.slide >> cursorWord >> state.cursor) || (words >> extra) ||
+        slideWord != "slide" || cursorWord != "cursor")
+        return std::nullopt;
+    return state;
 }
 
 void RuleRenderRun::SetUp() {

@@ -21,6 +21,13 @@ struct RunResult {
 
 std::string ReadFile(const std::filesystem::path& path);
 
+// Slide offset and cursor position from a report's first line, "slide N cursor N".
+struct ReportedState {
+    std::int32_t slide = 0;
+    std::int32_t cursor = 0;
+};
+std::optional<ReportedState> ReadReportedState(const std::string& report);
+
 // Runs the built rule-render in a scratch folder of its own per test; `png_` is where the tests
 // ask it to write.
 class RuleRenderRun : public testing::Test {

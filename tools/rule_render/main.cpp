@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// rule-render: draws a program's rule headless, as its window would show it, into a PNG.
+// rule-render: draws a program's rule headless, as its window would show it, into a PNG; checks
+// a practice task at a setting and lists practice series.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +8,9 @@
 #include "canvas/png_file.h"
 #include "rechenstab/version.h"
 #include "tools/rule_render/options.h"
+#include "tools/rule_render/practice_report.h"
 #include "tools/rule_render/render_session.h"
+#include "tools/rule_render/usage.h"
 
 int main(int argc, char** argv) {
     using namespace rechenstab;
@@ -25,20 +28,31 @@ int main(int argc, char** argv) {
         std::cerr << "rule-render: " << parsed.error << "\n";
         return 2;
     }
-    RenderSession session(parsed.options);
+    const RenderOptions& options = parsed.options;
+    if (options.request == Request::Series) {
+        std::cout << SeriesListing(options.series);
+        return 0;
+    }
+    RenderSession session(options);
     if (const std::string refusal = session.Refusal(); !refusal.empty()) {
         std::cerr << "rule-render: " << refusal << "\n";
         return 2;
     }
     session.Run();
     const Image& picture = session.Shown();
-    if (picture.Width() == 0 || picture.Height() == 0) {
-        // PNG has no empty pictures: say so and report the state all the same.
-        std::cerr << "rule-render: the picture is empty, no PNG written\n";
-    } else if (!WritePng(picture, parsed.options.out, parsed.options.dpi * parsed.options.scale)) {
-        std::cerr << "rule-render: cannot write " << parsed.options.out << "\n";
-        return 1;
+    // Only a check goes without a file to draw to.
+    if (!options.out.empty()) {
+        if (picture.Width() == 0 || picture.Height() == 0) {
+            // PNG has no empty pictures: say so and report the state all the same.
+            std::cerr << "rule-render: the picture is empty, no PNG written\n";
+        } else if (!WritePng(picture, options.out, options.dpi * options.scale)) {
+            std::cerr << "rule-render: cannot write " << options.out << "\n";
+            return 1;
+        }
     }
-    std::cout << session.Report();
+    if (options.request == Request::Check)
+        std::cout << CheckReport(*options.task, options.answer, session.Drag(), session.Metrics());
+    else
+        std::cout << session.Report();
     return 0;
 }

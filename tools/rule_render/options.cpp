@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <limits>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "practice/answer_check.h"
 #include "practice/decimal_argument.h"
+#include "tools/rule_render/calculation_arguments.h"
 
 namespace rechenstab {
 namespace {
@@ -140,6 +143,140 @@ bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events) 
     return true;
 }
 
+
+namespace {
+
+std::string ProgramName(Program program) {
+    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+}
+
+std::string ModeWords(ScaleMode mode) {
+    return mode == ScaleMode::Linear ? "linear scales" : "logarithmic scales";
+}
+
+bool ParseBounded(std::string_view text, int low, int high, int& value) {
+    std::int32_t number = 0;
+    if (!ParseInt(text, number) || number < low || number > high)
+        return false;
+    value = number;
+    return true;
+}
+
+bool ParseSeed(std::string_view text, std::uint64_t& seed) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+// Which options were on the command line, for the checks once all are read.
+struct Given {
+    bool program = false;
+    bool size = false;
+    bool slide = false;
+    bool cursor = false;
+    bool mode = false;
+    bool dpi = false;
+    bool scale = false;
+    bool events = false;
+    bool level = false;
+    bool seed = false;
+    bool count = false;
+    bool answer = false;
+    bool series = false;
+    // --multiply, --add, --solve or --check, once one has been given.
+    std::string taskOption;
+};
+
+std::string FinishSeries(RenderOptions& o, const Given& given) {
+    if (!given.taskOption.empty())
+        return "--series prints tasks and draws no rule; leave out " + given.taskOption;
+    for (const auto& [set, name] :
+         {std::pair{given.size, "--size"}, {given.slide, "--slide"}, {given.cursor, "--cursor"},
+          {given.mode, "--mode"}, {given.dpi, "--dpi"}, {given.scale, "--scale"},
+          {given.events, "--events"}, {!o.out.empty(), "--out"}}) {
+        if (set)
+            return std::string("--series prints tasks and draws no rule; leave out ") + name;
+    }
+    SeriesChoice& series = o.series;
+    if (given.program) {
+        const std::vector<TaskKind>& offered = KindsOn(o.program);
+        if (std::find(offered.begin(), offered.end(), series.kind) == offered.end()) {
+            Task task;
+            task.kind = series.kind;
+            return std::string(KindName(series.kind)) + " tasks are for " +
+                   ProgramName(ProgramFor(task)) + ", not " + ProgramName(o.program);
+        }
+        if (o.program == Program::FoldedRule)
+            series.scale = ReadScale::CF;
+    }
+    o.request = Request::Series;
+    return "";
+}
+
+// --solve and --check: the task picks the rule and its scales.
+std::string FinishTask(RenderOptions& o, const Given& given) {
+    const Task& task = *o.task;
+    const bool solve = given.taskOption == "--solve";
+    const std::string quoted = "the task '" + TaskText(task) + "'";
+    const Program program = ProgramFor(task);
+    if (given.program && o.program != program)
+        return quoted + " is one for " + ProgramName(program) + ", not " + ProgramName(o.program);
+    const ScaleMode mode = ModeFor(task);
+    if (given.mode && o.mode != mode)
+        return quoted + " is set on " + ModeWords(mode) + ", not on " + ModeWords(o.mode);
+    o.program = program;
+    o.mode = mode;
+    const bool reading = task.kind == TaskKind::Read;
+    // A reading task with a value puts the hairline over it itself; without one the learner
+    // has set the rule, and there is nothing to solve.
+    if (solve && reading && task.a.IsZero())
+        return quoted + " gives no value to put the hairline over, as '" + TaskText(task) +
+               " 3,47' does";
+    o.solved = solve || (reading && !task.a.IsZero());
+    if (o.solved) {
+        const std::string setter = solve ? "--solve" : quoted;
+        for (const auto& [set, name] :
+             {std::pair{given.slide, "--slide"}, {given.cursor, "--cursor"}}) {
+            if (set)
+                return setter + " sets slide and cursor; leave out " + name;
+        }
+    }
+    if (solve) {
+        if (o.out.empty())
+            return "--out FILE.png is required";
+        return "";
+    }
+    if (reading && !given.answer)
+        return "--check of a reading task needs --answer: the reading is all there is to check";
+    o.request = Request::Check;
+    return "";
+}
+
+// A picture of the rule as the options set it, or as --multiply or --add does.
+std::string FinishPicture(RenderOptions& o, const Given& given) {
+    if (!given.program)
+        return "--program sliderule|foldedrule is required";
+    if (o.out.empty())
+        return "--out FILE.png is required";
+    if (given.mode && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
+        return "foldedrule has logarithmic scales only";
+    if (!o.task)
+        return "";
+    for (const auto& [set, name] :
+         {std::pair{given.slide, "--slide"}, {given.cursor, "--cursor"}, {given.mode, "--mode"}}) {
+        if (set)
+            return given.taskOption + " sets slide, cursor and mode; leave out " + name;
+    }
+    const bool sum = o.task->kind == TaskKind::Add;
+    if (sum && o.program == Program::FoldedRule)
+        return "--add needs linear scales, and foldedrule has logarithmic ones only";
+    o.mode = sum ? ScaleMode::Linear : ScaleMode::Logarithmic;
+    o.solved = true;
+    return "";
+}
+
+}  // namespace
+
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
@@ -157,12 +294,15 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         parsed.version = true;
         return parsed;
     }
-    bool slideGiven = false;
-    bool cursorGiven = false;
-    bool modeGiven = false;
-    bool programGiven = false;
-    // --multiply or --add, once one has been given.
-    std::string calculationOption;
+    Given given;
+    auto takeTask = [&](const std::string& option, const Task& task) {
+        if (!given.taskOption.empty() && given.taskOption != option)
+            return false;
+        given.taskOption = option;
+        o.task = task;
+        return true;
+    };
+    constexpr char kOneTask[] = "one calculation at a time: --multiply, --add, --solve or --check";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
         if (argument.rfind("--", 0) != 0)
@@ -174,16 +314,13 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail(option + " takes its two values as two arguments: " + option + " A B");
             if (i + 2 >= args.size())
                 return fail("option " + option + " needs two values");
-            const Operation operation = option == "--add" ? Operation::Add : Operation::Multiply;
-            Calculation calculation;
-            const std::string error =
-                ReadCalculation(operation, args[i + 1], args[i + 2], calculation);
+            const TaskKind kind = option == "--add" ? TaskKind::Add : TaskKind::Multiply;
+            Task task;
+            const std::string error = ReadCalculation(kind, args[i + 1], args[i + 2], task);
             if (!error.empty())
                 return fail(option + ": " + error);
-            if (!calculationOption.empty() && calculationOption != option)
-                return fail("one calculation at a time: --multiply or --add");
-            calculationOption = option;
-            o.calculation = calculation;
+            if (!takeTask(option, task))
+                return fail(kOneTask);
             i += 2;
             continue;
         }
@@ -205,18 +342,19 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 o.program = Program::FoldedRule;
             else
                 return fail("unknown program '" + value + "' (sliderule or foldedrule)");
-            programGiven = true;
+            given.program = true;
         } else if (option == "--size") {
             if (!ParseSize(value, o.width, o.height))
                 return fail("bad size '" + value + "': WxH, each 0 to " + std::to_string(kMaxSide));
+            given.size = true;
         } else if (option == "--slide") {
             if (!ParseInt(value, o.slide))
                 return fail("bad slide offset '" + value + "'");
-            slideGiven = true;
+            given.slide = true;
         } else if (option == "--cursor") {
             if (!ParseInt(value, o.cursor))
                 return fail("bad cursor position '" + value + "'");
-            cursorGiven = true;
+            given.cursor = true;
         } else if (option == "--mode") {
             if (value == "log")
                 o.mode = ScaleMode::Logarithmic;
@@ -224,104 +362,83 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 o.mode = ScaleMode::Linear;
             else
                 return fail("unknown mode '" + value + "' (log or linear)");
-            modeGiven = true;
+            given.mode = true;
         } else if (option == "--dpi") {
             if (!ParseInt(value, number) || number < 1 || number > kMaxDpi)
                 return fail("bad dpi '" + value + "': 1 to " + std::to_string(kMaxDpi));
             o.dpi = number;
+            given.dpi = true;
         } else if (option == "--scale") {
             const std::optional<DecimalArgument> scale = ParseDecimalArgument(value);
             if (!scale || !(scale->Value() >= kMinScale && scale->Value() <= kMaxScale))
                 return fail("bad scale '" + value + "': 0.25 to 16");
             o.scale = scale->Value();
+            given.scale = true;
         } else if (option == "--events") {
             if (!ParseInputEvents(value, o.events))
                 return fail("bad events '" + value +
                             "': \"down X Y; move X Y [shift]; up X Y [shift]; key NAME\"");
+            given.events = true;
         } else if (option == "--out") {
             if (value.empty())
                 return fail("--out needs a file name");
             o.out = value;
+        } else if (option == "--solve" || option == "--check") {
+            std::string error;
+            const std::optional<Task> task = ParseTask(value, error);
+            if (!task)
+                return fail("bad task '" + value + "': " + error);
+            if (!takeTask(option, *task))
+                return fail(kOneTask);
+        } else if (option == "--answer") {
+            o.answer = ParseAnswer(value);
+            if (!o.answer)
+                return fail("bad answer '" + value + "': a number with a decimal comma or point");
+            given.answer = true;
+        } else if (option == "--series") {
+            const std::optional<TaskKind> kind = KindNamed(value);
+            if (!kind)
+                return fail("unknown task kind '" + value +
+                            "' (mul, div, add, sub, pimul, pidiv or read)");
+            o.series.kind = *kind;
+            given.series = true;
+        } else if (option == "--level") {
+            if (!ParseBounded(value, kMinLevel, kMaxLevel, o.series.level))
+                return fail("bad level '" + value + "': " + std::to_string(kMinLevel) + " to " +
+                            std::to_string(kMaxLevel));
+            given.level = true;
+        } else if (option == "--seed") {
+            if (!ParseSeed(value, o.series.seed))
+                return fail("bad seed '" + value + "': a whole number from 0 to " +
+                            std::to_string(std::numeric_limits<std::uint64_t>::max()));
+            given.seed = true;
+        } else if (option == "--count") {
+            if (!ParseBounded(value, 1, kMaxSeriesCount, o.series.count))
+                return fail("bad count '" + value + "': 1 to " + std::to_string(kMaxSeriesCount));
+            given.count = true;
         } else {
             return fail("unknown option " + option);
         }
     }
-    if (!programGiven)
-        return fail("--program sliderule|foldedrule is required");
-    if (o.out.empty())
-        return fail("--out FILE.png is required");
-    if (modeGiven && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
-        return fail("foldedrule has logarithmic scales only");
-    if (o.calculation) {
-        for (const auto& [given, name] :
-             {std::pair{slideGiven, "--slide"}, {cursorGiven, "--cursor"}, {modeGiven, "--mode"}}) {
-            if (given)
-                return fail(calculationOption + " sets slide, cursor and mode; leave out " + name);
+    if (!given.series) {
+        for (const auto& [set, name] :
+             {std::pair{given.level, "--level"}, {given.seed, "--seed"}, {given.count, "--count"}}) {
+            if (set)
+                return fail(std::string(name) + " goes with --series KIND");
         }
-        const bool sum = o.calculation->operation == Operation::Add;
-        if (sum && o.program == Program::FoldedRule)
-            return fail("--add needs linear scales, and foldedrule has logarithmic ones only");
-        o.mode = sum ? ScaleMode::Linear : ScaleMode::Logarithmic;
     }
+    if (given.answer && given.taskOption != "--check")
+        return fail("--answer goes with --check TASK");
+    std::string error;
+    if (given.series)
+        error = FinishSeries(o, given);
+    else if (given.taskOption == "--solve" || given.taskOption == "--check")
+        error = FinishTask(o, given);
+    else
+        error = FinishPicture(o, given);
+    if (!error.empty())
+        return fail(error);
     return parsed;
-}
-
-std::string RenderUsage() {
-    const RenderOptions defaults;
-    return "Usage: rule-render --program sliderule|foldedrule --out FILE.png [OPTION]...\n"
-           "\n"
-           "Draws a program's rule without a window, exactly as its window shows it, writes\n"
-           "it as a PNG and prints the slide offset and cursor position; for sliderule also\n"
-           "the readings table and the task line.\n"
-           "\n"
-           "  --program sliderule|foldedrule  which rule to draw (required)\n"
-           "  --out FILE.png                  the picture to write (required)\n"
-           "  --size WxH                      paint-box size in pixels, each 0 to " +
-           std::to_string(kMaxSide) +
-           "\n"
-           "                                  (default: the program's own layout)\n"
-           "  --slide N                       slide offset in pixels (default " +
-           std::to_string(defaults.slide) +
-           ")\n"
-           "  --cursor N                      cursor position in pixels (default " +
-           std::to_string(defaults.cursor) +
-           ");\n"
-           "                                  the hairline stands at x = N + 60\n"
-           "  --mode log|linear               scale kind, linear for sliderule only\n"
-           "                                  (default log)\n"
-           "  --multiply A B                  sets A · B: the slide's index over A on D, the\n"
-           "                                  hairline over B on C (on the lower copy where\n"
-           "                                  B lies beyond D's end); A and B above zero,\n"
-           "                                  each brought into 1 … 10 (20 · 0,4 is set\n"
-           "                                  as 2 · 4)\n"
-           "  --add A B                       sets A + B on linear scales, sliderule only;\n"
-           "                                  A and B from 0 to 10\n"
-           "  --dpi N                         screen dpi the texts are sized for, 1 to " +
-           std::to_string(kMaxDpi) + " (default " + std::to_string(defaults.dpi) +
-           ")\n"
-           "  --scale R                       device pixels per pixel, 0.25 to 16 (default 1):\n"
-           "                                  the same layout R times as wide and high\n"
-           "  --events \"down X Y; move X Y; up X Y; key NAME\"\n"
-           "                                  mouse presses, moves and releases and keys\n"
-           "                                  replayed on the paint box, after the start\n"
-           "                                  state above; \"move X Y shift\" and\n"
-           "                                  \"up X Y shift\" hold Shift (a tenth of the\n"
-           "                                  travel), NAME is [Shift+][Ctrl+]Left, Right,\n"
-           "                                  Home or End\n"
-           "  -h, --help                      show this text and exit\n"
-           "  --version                       show the version and exit\n"
-           "\n"
-           "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"
-           "slide, cursor and mode themselves and go with none of those options.\n"
-           "A, B and R take a decimal comma or point. An option with one value may also be\n"
-           "written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
-           "The PNG records dpi × R as its print resolution: --scale 3.125 prints the rule\n"
-           "at its screen size in 300 dpi.\n"
-           "\n"
-           "Exit status: 0 when done (a picture 0 pixels wide or high is reported but not\n"
-           "written), 1 when the PNG cannot be written, 2 for bad arguments, among them a\n"
-           "picture more than " +
-           std::to_string(kMaxSide) + " device pixels wide or high.\n";
 }
 
 }  // namespace rechenstab

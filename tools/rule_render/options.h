@@ -9,7 +9,8 @@
 #include "core/program.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
-#include "tools/rule_render/calculation.h"
+#include "practice/series.h"
+#include "practice/task.h"
 
 namespace rechenstab {
 
@@ -24,7 +25,20 @@ struct InputEvent {
     KeyPress key{RuleKey::Left};
 };
 
+// What is printed: the rule's report, a series of tasks without any rule, or the verdict on a
+// task at the rule's setting.
+enum class Request { Picture, Series, Check };
+
+struct SeriesChoice {
+    TaskKind kind = TaskKind::Multiply;
+    int level = kMinLevel;
+    std::uint64_t seed = 1;
+    int count = 10;
+    ReadScale scale = ReadScale::D;
+};
+
 struct RenderOptions {
+    Request request = Request::Picture;
     Program program = Program::SlideRule;
     // -1 until given: each program has its own paint-box size at its layout.
     int width = -1;
@@ -35,9 +49,15 @@ struct RenderOptions {
     int dpi = 96;
     // Device pixels to a logical one: the same layout drawn that much finer.
     double scale = 1;
-    // Given, it decides slide, cursor and scale kind.
-    std::optional<Calculation> calculation;
+    // From --multiply, --add, --solve or --check.
+    std::optional<Task> task;
+    // The task decides slide and cursor: they start at its solution.
+    bool solved = false;
+    // --check's typed result.
+    std::optional<double> answer;
+    SeriesChoice series;
     std::vector<InputEvent> events;
+    // Empty for a check that is not to be drawn, and for a series.
     std::string out;
 };
 
@@ -53,9 +73,6 @@ struct ParsedOptions {
 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-// What --help prints: the synopsis and every option with its default.
-std::string RenderUsage();
-
 // "down X Y; move X Y [shift]; up X Y [shift]; key [Shift+][Ctrl+]Left|Right|Home|End; ..."
 // with signed 32-bit coordinates; false when malformed.
 bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events);
@@ -64,5 +81,6 @@ constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 16;
+constexpr int kMaxSeriesCount = 1000;
 
 }  // namespace rechenstab

@@ -2,6 +2,7 @@
 #include "tools/rule_render/render_session.h"
 
 #include "foldedrule/model.h"
+#include "practice/solution.h"
 #include "sliderule/model.h"
 
 namespace rechenstab {
@@ -37,7 +38,7 @@ std::string RenderSession::Refusal() const {
     if (width > kMaxSide || height > kMaxSide)
         return "the picture would be " + std::to_string(width) + "x" + std::to_string(height) +
                " device pixels, more than " + std::to_string(kMaxSide) + " on a side";
-    if (options_.calculation && model_->Metrics().ScaleLength <= 0)
+    if (options_.task && model_->Metrics().ScaleLength <= 0)
         return "a rule " + std::to_string(model_->Width()) +
                " pixels wide has no scale to calculate on (more than 80 needed)";
     return "";
@@ -45,8 +46,8 @@ std::string RenderSession::Refusal() const {
 
 void RenderSession::Run() {
     model_->FormActivate();
-    const Setting start = options_.calculation
-                              ? SettingFor(*options_.calculation, model_->Metrics())
+    const Setting start = options_.solved
+                              ? SolutionSetting(*options_.task, model_->Metrics(), options_.slide)
                               : Setting{options_.slide, options_.cursor};
     model_->Drag.SlideOffset = start.slide;
     model_->Drag.CursorX = start.cursor;

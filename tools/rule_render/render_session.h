@@ -18,13 +18,14 @@ public:
     explicit RenderSession(const RenderOptions& options);
 
     // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
-    // side than kMaxSide, or a calculation on a rule too short to have a scale.
+    // side than kMaxSide, or a task on a rule too short to have a scale.
     std::string Refusal() const;
 
     void Run();
 
     const Image& Shown() const { return model_->Shown(); }
     const DragState& Drag() const { return model_->Drag; }
+    RuleMetrics Metrics() const { return model_->Metrics(); }
     // "slide N cursor N", then for sliderule the readings grid row by row (cells separated by a
     // tab) and the task line.
     std::string Report() const;
