@@ -85,7 +85,12 @@ double ReadingResult(const Task& task, const DragState& drag, const RuleMetrics&
     const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
     const double hairline = double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
     const double read = places.ValueAt(hairline);
-    return task.a.IsZero() ? read : read * PowerOfTen(double(task.a.exponent));
+    if (task.a.IsZero())
+        return read;
+    // At an index the scale shows 1 and 10 at once: the decade is the one the task's value
+    // is in.
+    const double power = std::round(std::log10(task.a.Value() / read));
+    return read * PowerOfTen(power);
 }
 
 }  // namespace rechenstab

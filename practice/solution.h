@@ -26,7 +26,7 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
 bool NeedsSlide(const Task& task);
 
 // What a reading task's answer is at this setting: the value under the hairline on its scale,
-// with the power of ten of the task's value.
+// in the decade of the task's value.
 double ReadingResult(const Task& task, const DragState& drag, const RuleMetrics& box);
 
 }  // namespace rechenstab

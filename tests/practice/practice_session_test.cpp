@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+#include "practice/practice_session.h"
+
+#include <gtest/gtest.h>
+
+#include "core/number_text.h"
+#include "practice/setting_check.h"
+
+namespace rechenstab {
+namespace {
+
+const RuleMetrics kSlideRuleBox(1164, 539);
+
+DragState DragAt(Setting setting) {
+    return {.SlideOffset = setting.slide, .CursorX = setting.cursor};
+}
+
+DragState Solved(const PracticeSession& session) {
+    return DragAt(SolutionSetting(session.Current(), kSlideRuleBox));
+}
+
+std::string ExactAnswer(const PracticeSession& session) {
+    return FormatNumber(*ExactResult(session.Current()), 1, 6);
+}
+
+TEST(PracticeSession, StartsOnTheRulesFirstKindAndFollowsTheSeries) {
+    PracticeSession session(Program::SlideRule);
+    EXPECT_EQ(session.Kind(), TaskKind::Multiply);
+    session.Choose(TaskKind::Divide, 2, 42, 3);
+    EXPECT_EQ(TaskText(session.Current()), TaskText(SeriesTask(TaskKind::Divide, 2, 42, 3)));
+    EXPECT_EQ(session.Prompt(), "Aufgabe 3: Berechne " + TaskText(session.Current()));
+    session.Next();
+    EXPECT_EQ(session.Number(), 4);
+    EXPECT_EQ(TaskText(session.Current()), TaskText(SeriesTask(TaskKind::Divide, 2, 42, 4)));
+}
+
+TEST(PracticeSession, ChoicesOutsideTheRuleAreBroughtIn) {
+    PracticeSession folded(Program::FoldedRule);
+    folded.Choose(TaskKind::Multiply, 7, 1, 0);
+    EXPECT_EQ(folded.Kind(), TaskKind::PiMultiply);
+    EXPECT_EQ(folded.Level(), 3);
+    EXPECT_EQ(folded.Number(), 1);
+    folded.Choose(TaskKind::Read, 1, 1);
+    EXPECT_EQ(folded.Current().scale, ReadScale::CF);
+}
+
+TEST(PracticeSession, EmptyOrJunkAnswersAreNoTry) {
+    PracticeSession session(Program::SlideRule);
+    for (const char* typed : {"", "  ", "sieben"}) {
+        const PracticeSession::Verdict verdict = session.Check(Solved(session), kSlideRuleBox, typed);
+        EXPECT_FALSE(verdict.counted) << typed;
+        EXPECT_FALSE(verdict.words.empty());
+    }
+    EXPECT_FALSE(session.Checked());
+    EXPECT_EQ(session.Check({}, kSlideRuleBox, "sieben").words,
+              "„sieben“ ist keine Zahl. Schreibe das Ergebnis mit Ziffern und Komma, etwa 12,5.");
+    const PracticeSession::Verdict right =
+        session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session));
+    EXPECT_TRUE(right.right);
+    EXPECT_EQ(session.CurrentScore().firstTry, 1);
+}
+
+TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
+    PracticeSession session(Program::SlideRule);
+    session.Choose(TaskKind::Multiply, 1, 1);
+    const std::string task = TaskText(session.Current());
+    const PracticeSession::Verdict right =
+        session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session));
+    EXPECT_EQ(right.words, "Richtig. Die Einstellung stimmt. Das Ergebnis stimmt: " + task +
+                               " = " + FormatNumber(*ExactResult(session.Current()), 1, 4) + ".");
+    session.Next();
+    DragState off = Solved(session);
+    off.SlideOffset += 8;
+    const PracticeSession::Verdict wrong = session.Check(off, kSlideRuleBox, "1000000");
+    EXPECT_FALSE(wrong.right);
+    EXPECT_NE(wrong.words.find("Noch nicht richtig. Die Einstellung stimmt nicht: der Index von C "
+                               "steht über "),
+              std::string::npos)
+        << wrong.words;
+    EXPECT_NE(wrong.words.find("Das Ergebnis stimmt nicht: 1000000 ist "), std::string::npos)
+        << wrong.words;
+}
+
+TEST(PracticeSession, ScoreCountsDoneFirstTryAndRun) {
+    PracticeSession session(Program::SlideRule);
+    session.Choose(TaskKind::Add, 2, 9);
+    // Task 1: right at once. Task 2: wrong, then right. Task 3: shown, then right. Task 4: right.
+    EXPECT_TRUE(session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session)).right);
+    session.Next();
+    EXPECT_FALSE(session.Check({}, kSlideRuleBox, ExactAnswer(session)).right);
+    EXPECT_TRUE(session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session)).right);
+    // Checking a solved task again counts nothing more.
+    EXPECT_TRUE(session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session)).right);
+    session.Next();
+    const Demonstration shown = session.Show({}, kSlideRuleBox);
+    EXPECT_TRUE(session.Check(DragAt(shown.End()), kSlideRuleBox, ExactAnswer(session)).right);
+    session.Next();
+    EXPECT_TRUE(session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session)).right);
+    EXPECT_EQ(session.CurrentScore().done, 4);
+    EXPECT_EQ(session.CurrentScore().firstTry, 2);
+    EXPECT_EQ(session.CurrentScore().inARow, 1);
+    EXPECT_EQ(session.ScoreText(), "Gelöst: 4 · beim ersten Versuch richtig: 2 · in Folge: 1");
+    EXPECT_TRUE(session.Checked());
+    session.Next();
+    EXPECT_FALSE(session.Checked());
+}
+
+TEST(PracticeSession, AReadingTaskSetsTheRuleAndChecksWhatItShows) {
+    PracticeSession session(Program::SlideRule);
+    session.Choose(TaskKind::Read, 3, 5);
+    const std::optional<Setting> preset = session.Preset(kSlideRuleBox);
+    ASSERT_TRUE(preset);
+    const double shown = ReadingResult(session.Current(), DragAt(*preset), kSlideRuleBox);
+    EXPECT_NE(session.Prompt().find("Das Ergebnis liegt zwischen "), std::string::npos);
+    EXPECT_TRUE(session.Check(DragAt(*preset), kSlideRuleBox, FormatNumber(shown, 1, 6)).right);
+    session.Choose(TaskKind::Multiply, 1, 5);
+    EXPECT_FALSE(session.Preset(kSlideRuleBox));
+}
+
+}  // namespace
+}  // namespace rechenstab

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "practice/setting_check.h"
+
+#include <gtest/gtest.h>
+
+namespace rechenstab {
+namespace {
+
+// The C/D rule's paint box at the window's default size: ScaleLength 1084.
+const RuleMetrics kSlideRuleBox(1164, 539);
+
+Task Parsed(std::string_view text) {
+    std::string error;
+    return ParseTask(text, error).value();
+}
+
+DragState At(std::int32_t slide, std::int32_t hairline) {
+    return {.SlideOffset = slide, .CursorX = hairline + kLeftIndex - kHairlineFromCursor};
+}
+
+// Places worked out by hand, in pixels from D's left index, s = 1084: 2,3 stands at 392,11 on
+// D (half a graduation of 0,02 there: 2,04 pixels), 3,4 at 576,12 on C (3,44, so 3), 4,6 at
+// 718,43.
+struct Case {
+    const char* name;
+    const char* task;
+    std::int32_t slide;
+    std::int32_t hairline;
+    bool right;
+    const char* faults;
+};
+
+const Case kCases[] = {
+    {"solution", "2,3 · 3,4", 392, 968, true, ""},
+    {"index 1,89 px right", "2,3 · 3,4", 394, 970, true, ""},
+    {"index 1,11 px left", "2,3 · 3,4", 391, 967, true, ""},
+    {"index 2,89 px right", "2,3 · 3,4", 395, 971, false,
+     "der Index von C steht über 2,31 auf D, gesucht ist 2,3"},
+    {"index 2,11 px left", "2,3 · 3,4", 390, 966, false,
+     "der Index von C steht über 2,29 auf D, gesucht ist 2,3"},
+    {"hairline 3 px off", "2,3 · 3,4", 392, 971, true, ""},
+    {"hairline 6 px off", "2,3 · 3,4", 392, 974, false,
+     "der Läufer steht über 3,44 auf C, gesucht ist 3,4"},
+    {"right index", "2,3 · 3,4", 392 - 1084, 968, true, ""},
+    {"lower copy", "4,6 · 3,4", 718, 210, true, ""},
+    {"right index, product past the stator", "4,6 · 3,4", 718 - 1084, 210, true, ""},
+    {"decimal point is the learner's", "0,046 · 3400", 718, 210, true, ""},
+    {"slide many lengths away", "2,3 · 3,4", 392 + 5 * 1084, 968, false,
+     "kein Index von C steht über D; unter dem Läufer steht kein C"},
+    {"division", "7,82 : 3,4", 392, 968, true, ""},
+    {"division, b on C off", "7,82 : 3,4", 386, 968, false,
+     "unter dem Läufer steht 3,44 auf C, gesucht ist 3,4"},
+    {"division, hairline off", "7,82 : 3,4", 392, 962, false,
+     "der Läufer steht über 7,72 auf D, gesucht ist 7,82; unter dem Läufer steht 3,36 auf C, "
+     "gesucht ist 3,4"},
+    // Linear: a unit is 108,4 pixels, a half graduation 2,71.
+    {"sum", "3,5 + 4,2", 379, 834, true, ""},
+    {"sum past 10 on the lower copy", "7,5 + 4,2", 813, 184, true, ""},
+    {"sum, zero 3,6 px off", "3,5 + 4,2", 383, 838, false,
+     "die Null von C steht über 3,53 auf D, gesucht ist 3,5"},
+    {"difference from the lower copy's D", "13,4 − 5,7", -249, 369, true, ""},
+    {"difference, the left index", "13,4 − 5,7", 835, 369, true, ""},
+    {"difference, same in tens", "134 − 57", 835, 369, true, ""},
+};
+
+TEST(SettingCheck, PositionsAgainstTheExactPlaces) {
+    for (const Case& c : kCases) {
+        const SettingCheck check = CheckSetting(Parsed(c.task), At(c.slide, c.hairline),
+                                                kSlideRuleBox);
+        EXPECT_EQ(check.right, c.right) << c.name;
+        EXPECT_EQ(check.faults, c.faults) << c.name;
+    }
+}
+
+TEST(SettingCheck, FoldedRuleTasksNeedOnlyTheHairline) {
+    // s = 831, FoldShift 413: 2,5 on CF at 413 + 330,69 = 743,69; 7 on D at 702,28.
+    const RuleMetrics folded(911, 428);
+    const std::tuple<const char*, std::int32_t, std::int32_t, bool> cases[] = {
+        {"2,5 · π", 0, 744, true},     {"2,5 · π", 300, 744, true},
+        {"2,5 · π", 0, 738, false},    {"7 : π", -50, 702, true},
+        {"7 : π", 0, 708, false},
+    };
+    for (const auto& [task, slide, hairline, right] : cases)
+        EXPECT_EQ(CheckSetting(Parsed(task), At(slide, hairline), folded).right, right)
+            << task << " at " << hairline;
+    EXPECT_EQ(CheckSetting(Parsed("2,5 · π"), At(0, 738), folded).faults,
+              "der Läufer steht über 2,46 auf CF, gesucht ist 2,5");
+}
+
+TEST(SettingCheck, ReadingTasksLeaveTheSettingToTheTask) {
+    EXPECT_TRUE(CheckSetting(Parsed("Ablesen D"), At(123, 456), kSlideRuleBox).right);
+}
+
+TEST(SettingCheck, ToleranceIsHalfAGraduationBetweenOneAndThreePixels) {
+    struct Tolerance {
+        double value;
+        ScaleMode mode;
+        std::int64_t s;
+        double pixels;
+    };
+    const Tolerance cases[] = {
+        {1.0, ScaleMode::Logarithmic, 1084, 2.3422},   // 0,01 steps
+        {1.49, ScaleMode::Logarithmic, 1084, 1.5745},
+        {2.3, ScaleMode::Logarithmic, 1084, 2.0380},   // 0,02 steps
+        {7.5, ScaleMode::Logarithmic, 1084, 1.5640},   // 0,05 steps
+        {3.0, ScaleMode::Logarithmic, 1084, 3.0},      // 3,9 held to 3
+        {9.9, ScaleMode::Logarithmic, 831, 1.0},       // 0,91 raised to 1
+        {4.2, ScaleMode::Linear, 1084, 2.71},
+        {4.2, ScaleMode::Linear, 3000, 3.0},
+    };
+    for (const Tolerance& t : cases)
+        EXPECT_NEAR(SettingTolerance(t.value, t.mode, t.s), t.pixels, 5e-5) << t.value;
+}
+
+}  // namespace
+}  // namespace rechenstab

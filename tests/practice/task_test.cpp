@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "practice/task.h"
+
+#include <gtest/gtest.h>
+
+namespace rechenstab {
+namespace {
+
+Task Parsed(std::string_view text) {
+    std::string error;
+    const std::optional<Task> task = ParseTask(text, error);
+    EXPECT_TRUE(task) << text << ": " << error;
+    return task.value_or(Task{});
+}
+
+TEST(TaskText, EveryKindReadsBackAsWritten) {
+    const char* texts[] = {"2,3 · 3,4",  "7,2 : 2,4",     "3,5 + 4,2", "8,1 − 2,6",
+                           "2,5 · π",    "7 : π",         "0,023 · 4500", "13,4 − 5,75",
+                           "Ablesen D",  "Ablesen CF 347", "Ablesen D 0,0347"};
+    for (const char* text : texts)
+        EXPECT_EQ(TaskText(Parsed(text)), text);
+}
+
+TEST(TaskText, OtherSpellingsMeanTheSameTask) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2.3*3.4", "2,3 · 3,4"},     {"2,3 x 3,4", "2,3 · 3,4"}, {" 7,2/2,4 ", "7,2 : 2,4"},
+        {"8,1-2,6", "8,1 − 2,6"},     {"2,5 * pi", "2,5 · π"},    {"7/pi", "7 : π"},
+        {"4500,0 · 0,0230", "4500 · 0,023"}, {"Ablesen  CF", "Ablesen CF"},
+    };
+    for (const auto& [typed, written] : cases)
+        EXPECT_EQ(TaskText(Parsed(typed)), written) << typed;
+}
+
+TEST(TaskText, KindRuleAndScaleFollowTheTask) {
+    struct Case {
+        const char* text;
+        TaskKind kind;
+        Program program;
+        ScaleMode mode;
+    };
+    const Case cases[] = {
+        {"2 · 3", TaskKind::Multiply, Program::SlideRule, ScaleMode::Logarithmic},
+        {"2 : 3", TaskKind::Divide, Program::SlideRule, ScaleMode::Logarithmic},
+        {"2 + 3", TaskKind::Add, Program::SlideRule, ScaleMode::Linear},
+        {"3 - 2", TaskKind::Subtract, Program::SlideRule, ScaleMode::Linear},
+        {"2 · π", TaskKind::PiMultiply, Program::FoldedRule, ScaleMode::Logarithmic},
+        {"2 : π", TaskKind::PiDivide, Program::FoldedRule, ScaleMode::Logarithmic},
+        {"Ablesen D", TaskKind::Read, Program::SlideRule, ScaleMode::Logarithmic},
+        {"Ablesen CF", TaskKind::Read, Program::FoldedRule, ScaleMode::Logarithmic},
+    };
+    for (const Case& c : cases) {
+        const Task task = Parsed(c.text);
+        EXPECT_EQ(task.kind, c.kind) << c.text;
+        EXPECT_EQ(ProgramFor(task), c.program) << c.text;
+        EXPECT_EQ(ModeFor(task), c.mode) << c.text;
+    }
+}
+
+TEST(TaskText, MalformedOrUnsettableTasksAreRefusedWithAReason) {
+    const char* texts[] = {"",          "2,3",       "2,3 ·",     "· 3,4",  "2,3 · abc",
+                           "2,3 ^ 3,4", "0 · 3",     "2 : 0",     "2 − 3",  "π · 2",
+                           "2 + π",     "Ablesen E", "Ablesen D 0", "1,2,3 · 4",
+                           "1e3 · 2",   "2 · 10000000000000000000"};
+    for (const char* text : texts) {
+        std::string error;
+        EXPECT_FALSE(ParseTask(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << text;
+    }
+}
+
+TEST(TaskText, TermsAreSetInThePowerThatFitsTheScales) {
+    const std::pair<const char*, int> cases[] = {
+        {"3,5 + 4,2", 0}, {"10 + 10", 0}, {"0,35 + 0,42", 0}, {"23 + 45", 1},
+        {"35 + 4,2", 1},  {"230 + 450", 2}, {"13,4 − 5,7", 0}, {"134 − 57", 1},
+    };
+    for (const auto& [text, power] : cases)
+        EXPECT_EQ(TermPower(Parsed(text)), power) << text;
+}
+
+TEST(TaskText, ExactResults) {
+    EXPECT_DOUBLE_EQ(*ExactResult(Parsed("2,3 · 3,4")), 7.82);
+    EXPECT_DOUBLE_EQ(*ExactResult(Parsed("0,023 · 4500")), 103.5);
+    EXPECT_DOUBLE_EQ(*ExactResult(Parsed("7,2 : 2,4")), 3);
+    EXPECT_DOUBLE_EQ(*ExactResult(Parsed("13,4 − 5,7")), 7.7);
+    EXPECT_NEAR(*ExactResult(Parsed("2,5 · π")), 7.853981633974483, 1e-15);
+    EXPECT_NEAR(*ExactResult(Parsed("7 : π")), 2.228169203286535, 1e-15);
+    EXPECT_FALSE(ExactResult(Parsed("Ablesen D 3,47")));
+}
+
+TEST(TaskText, KindNamesRoundTrip) {
+    for (const char* name : {"mul", "div", "add", "sub", "pimul", "pidiv", "read"})
+        EXPECT_EQ(KindName(*KindNamed(name)), name);
+    EXPECT_FALSE(KindNamed("Mul"));
+}
+
+}  // namespace
+}  // namespace rechenstab
