@@ -19,12 +19,6 @@ double Ease(double t) {
     return t * t * (3 - 2 * t);
 }
 
-std::string OnScale(const DecimalArgument& value, const Task& task) {
-    DecimalArgument units = value;
-    units.exponent = ModeFor(task) == ScaleMode::Logarithmic ? 0 : value.exponent - TermPower(task);
-    return DecimalText(units);
-}
-
 std::string Reading(double value) {
     return FormatNumber(value, 1, 2);
 }
@@ -36,8 +30,8 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
     const double hairline =
         double(std::int64_t{solution.cursor} + kHairlineFromCursor - kLeftIndex);
     const ScalePlaces d{mode, s, 0};
-    const std::string a = OnScale(task.a, task);
-    const std::string b = OnScale(task.b, task);
+    const std::string a = DecimalText(OnScale(task.a, task));
+    const std::string b = DecimalText(OnScale(task.b, task));
     const std::optional<double> exact = ExactResult(task);
     const std::string result =
         exact ? " Ergebnis: " + TaskText(task) + " = " + ResultText(*exact) + "." : "";

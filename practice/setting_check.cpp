@@ -38,12 +38,6 @@ std::string ShownText(const ScalePlaces& places, double place, const DecimalArgu
     return FormatNumber(shown, 1, 2);
 }
 
-DecimalArgument InScaleUnits(const DecimalArgument& value, const Task& task) {
-    DecimalArgument units = value;
-    units.exponent = ModeFor(task) == ScaleMode::Logarithmic ? 0 : value.exponent - TermPower(task);
-    return units;
-}
-
 }  // namespace
 
 double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleLength) {
@@ -73,8 +67,8 @@ SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMet
     const double onC = hairline - slide;
     const bool hairlineOnStator = hairline >= 0 && hairline <= double(s);
     const bool cUnderHairline = onC >= -double(s) && onC <= 2.0 * double(s);
-    const DecimalArgument a = InScaleUnits(task.a, task);
-    const DecimalArgument b = InScaleUnits(task.b, task);
+    const DecimalArgument a = OnScale(task.a, task);
+    const DecimalArgument b = OnScale(task.b, task);
     const char* index = mode == ScaleMode::Logarithmic ? "der Index von C steht über"
                                                        : "die Null von C steht über";
 

@@ -15,14 +15,11 @@ std::int32_t CursorFor(std::int64_t hairlineFromIndex) {
     return std::int32_t(hairlineFromIndex + kLeftIndex - kHairlineFromCursor);
 }
 
-// Pixels from the left index to where a value stands on a scale without fold: the digits of a
-// factor (0,023 is set as 2,3), a term in the units its power of ten brings it to.
-double Place(const DecimalArgument& value, ScaleMode mode, int termPower, std::int64_t s) {
-    if (mode == ScaleMode::Logarithmic)
-        return std::log10(value.Mantissa()) * double(s);
-    DecimalArgument units = value;
-    units.exponent -= termPower;
-    return units.Value() / 10 * double(s);
+// Pixels from the left index to where an operand stands on a scale without fold.
+double Place(const DecimalArgument& operand, const Task& task, std::int64_t s) {
+    const double value = OnScale(operand, task).Value();
+    return ModeFor(task) == ScaleMode::Logarithmic ? std::log10(value) * double(s)
+                                                   : value / 10 * double(s);
 }
 
 }  // namespace
@@ -44,16 +41,14 @@ bool NeedsSlide(const Task& task) {
 
 Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t slide) {
     const std::int64_t s = box.ScaleLength;
-    const ScaleMode mode = ModeFor(task);
-    const int power = mode == ScaleMode::Linear ? TermPower(task) : 0;
-    const double a = Place(task.a, mode, power, s);
+    const double a = Place(task.a, task, s);
     switch (task.kind) {
         case TaskKind::Multiply:
         case TaskKind::Add: {
             const std::int32_t index = RoundToPixel(a);
             // Past D's right index the product is read on the lower copy, over b on the slide's
             // continuation to the left.
-            std::int64_t hairline = RoundToPixel(index + Place(task.b, mode, power, s));
+            std::int64_t hairline = RoundToPixel(index + Place(task.b, task, s));
             if (hairline > s)
                 hairline -= s;
             return {index, CursorFor(hairline)};
@@ -62,7 +57,7 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
         case TaskKind::Subtract: {
             // A minuend beyond 10 stands on the lower copy's D, numbered 10 … 20.
             const std::int64_t hairline = RoundToPixel(a > double(s) ? a - double(s) : a);
-            return {RoundToPixel(double(hairline) - Place(task.b, mode, power, s)),
+            return {RoundToPixel(double(hairline) - Place(task.b, task, s)),
                     CursorFor(hairline)};
         }
         case TaskKind::PiMultiply:

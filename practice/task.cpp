@@ -261,6 +261,13 @@ int TermPower(const Task& task) {
     return power;
 }
 
+DecimalArgument OnScale(const DecimalArgument& operand, const Task& task) {
+    DecimalArgument units = operand;
+    units.exponent =
+        ModeFor(task) == ScaleMode::Logarithmic ? 0 : operand.exponent - TermPower(task);
+    return units;
+}
+
 std::optional<double> ExactResult(const Task& task) {
     const long double a = Exact(task.a);
     const long double b = Exact(task.b);

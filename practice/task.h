@@ -54,6 +54,10 @@ std::optional<Task> ParseTask(std::string_view text, std::string& error);
 // makes them fit (23 + 45 is set as 2,3 + 4,5).
 int TermPower(const Task& task);
 
+// An operand as the scales write it: a factor's digits brought into 1 … 10 (0,023 is set as
+// 2,3), a term in the units of its TermPower (23 as 2,3).
+DecimalArgument OnScale(const DecimalArgument& operand, const Task& task);
+
 // The result a computing task asks for; none for reading, whose result lies in the setting.
 std::optional<double> ExactResult(const Task& task);
 
