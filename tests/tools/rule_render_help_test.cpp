@@ -121,5 +121,27 @@ TEST_F(RuleRenderHelp, DefaultsItStatesAreTheOnesUsed) {
     }
 }
 
+TEST_F(RuleRenderHelp, NamesThePracticeOptionsWithTheSeriesDefaultsUsed) {
+    const std::string usage = Render({"--help"}).out;
+    for (const std::string option :
+         {"--solve", "--check", "--answer", "--series", "--level", "--seed", "--count"}) {
+        EXPECT_NE(std::string::npos, usage.find(option)) << option << " missing from\n" << usage;
+    }
+    std::vector<std::string> stated = {"--series", "pidiv"};
+    for (const std::string option : {"--level", "--seed", "--count"}) {
+        std::smatch value;
+        ASSERT_TRUE(std::regex_search(usage, value,
+                                      std::regex(option + R"( [A-Z][^(]*\(default (\d+)\))")))
+            << option << " states no default in\n"
+            << usage;
+        stated.insert(stated.end(), {option, value[1].str()});
+    }
+    const RunResult defaults = Render({"--series", "pidiv"});
+    ASSERT_EQ(0, defaults.exitCode) << defaults.err;
+    const RunResult explicitly = Render(stated);
+    ASSERT_EQ(0, explicitly.exitCode) << explicitly.err;
+    EXPECT_EQ(explicitly.out, defaults.out);
+}
+
 }  // namespace
 }  // namespace rechenstab

@@ -143,7 +143,6 @@ bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events) 
     return true;
 }
 
-
 namespace {
 
 std::string ProgramName(Program program) {
@@ -190,10 +189,14 @@ struct Given {
 std::string FinishSeries(RenderOptions& o, const Given& given) {
     if (!given.taskOption.empty())
         return "--series prints tasks and draws no rule; leave out " + given.taskOption;
-    for (const auto& [set, name] :
-         {std::pair{given.size, "--size"}, {given.slide, "--slide"}, {given.cursor, "--cursor"},
-          {given.mode, "--mode"}, {given.dpi, "--dpi"}, {given.scale, "--scale"},
-          {given.events, "--events"}, {!o.out.empty(), "--out"}}) {
+    for (const auto& [set, name] : {std::pair{given.size, "--size"},
+                                    {given.slide, "--slide"},
+                                    {given.cursor, "--cursor"},
+                                    {given.mode, "--mode"},
+                                    {given.dpi, "--dpi"},
+                                    {given.scale, "--scale"},
+                                    {given.events, "--events"},
+                                    {!o.out.empty(), "--out"}}) {
         if (set)
             return std::string("--series prints tasks and draws no rule; leave out ") + name;
     }
@@ -241,11 +244,8 @@ std::string FinishTask(RenderOptions& o, const Given& given) {
                 return setter + " sets slide and cursor; leave out " + name;
         }
     }
-    if (solve) {
-        if (o.out.empty())
-            return "--out FILE.png is required";
-        return "";
-    }
+    if (solve)
+        return o.out.empty() ? "--out FILE.png is required" : "";
     if (reading && !given.answer)
         return "--check of a reading task needs --answer: the reading is all there is to check";
     o.request = Request::Check;
@@ -421,8 +421,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         }
     }
     if (!given.series) {
-        for (const auto& [set, name] :
-             {std::pair{given.level, "--level"}, {given.seed, "--seed"}, {given.count, "--count"}}) {
+        for (const auto& [set, name] : {std::pair{given.level, "--level"},
+                                        {given.seed, "--seed"},
+                                        {given.count, "--count"}}) {
             if (set)
                 return fail(std::string(name) + " goes with --series KIND");
         }
