@@ -61,7 +61,7 @@ var RuleAddress = (function () {
         return "#" + parts.join("&");
     }
 
-    return { parse: parse, format: format, readInt32: readInt32 };
+    return { parse: parse, format: format, fields: fields, readInt32: readInt32 };
 })();
 
 if (typeof module !== "undefined") module.exports = RuleAddress;

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+// The practice page: the practice panel over the rule of the chosen kind. The module poses,
+// checks and demonstrates; the page passes the learner's input on and shows what comes back.
+(function () {
+    "use strict";
+
+    var $ = function (id) { return document.getElementById(id); };
+    var kindChoice = $("practice-kind");
+    var levelChoice = $("practice-level");
+    var answer = $("practice-answer");
+    var verdict = $("practice-verdict");
+    var reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
+    var view = null;
+    var api = null;
+    var practice = null;
+    // The chooser's entries: the rule, the kind's short name and the scale a reading task reads.
+    var kinds = [];
+    var current = null;
+    // The demonstration under way: its animation frame and start time.
+    var playing = null;
+
+    function bind(module) {
+        var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
+        return {
+            use: c("rp_use", null, ["number"]),
+            kindCount: c("rp_kind_count", "number", ["number"]),
+            kindName: c("rp_kind_name", "string", ["number", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            minLevel: c("rp_min_level", "number", []),
+            maxLevel: c("rp_max_level", "number", []),
+            levelLabel: c("rp_level_label", "string", ["number"]),
+            text: c("rp_practice_text", "string", ["string"]),
+            choose: c("rp_choose", "number", ["string", "number", "string", "number"]),
+            next: c("rp_next", null, []),
+            level: c("rp_level", "number", []),
+            seed: c("rp_seed", "string", []),
+            number: c("rp_number", "number", []),
+            prompt: c("rp_prompt", "string", []),
+            logarithmic: c("rp_logarithmic", "number", []),
+            hasPreset: c("rp_has_preset", "number", []),
+            presetSlide: c("rp_preset_slide", "number", []),
+            presetCursor: c("rp_preset_cursor", "number", []),
+            check: c("rp_check", null, ["string"]),
+            counted: c("rp_verdict_counted", "number", []),
+            right: c("rp_verdict_right", "number", []),
+            verdictWords: c("rp_verdict_words", "string", []),
+            checked: c("rp_checked", "number", []),
+            scoreText: c("rp_score_text", "string", []),
+            show: c("rp_show", null, []),
+            demoDuration: c("rp_demo_duration", "number", []),
+            demoSlideAt: c("rp_demo_slide_at", "number", ["number", "number"]),
+            demoCursorAt: c("rp_demo_cursor_at", "number", ["number", "number"]),
+            demoWords: c("rp_demo_words", "string", [])
+        };
+    }
+
+    // One chooser with a group per rule, named as the rule is.
+    function listKinds() {
+        [["sliderule", "SlideRuleName"], ["foldedrule", "FoldedRuleName"]].forEach(function (rule) {
+            var id = RuleView.PROGRAMS[rule[0]].id;
+            var group = document.createElement("optgroup");
+            group.label = api.ruleText(rule[1]);
+            for (var i = 0; i < practice.kindCount(id); i++) {
+                var entry = { program: rule[0], id: id, kind: practice.kindName(id, i),
+                              scale: practice.kindScale(id, i) };
+                kinds.push(entry);
+                var option = new Option(practice.kindLabel(id, i), String(kinds.length - 1));
+                // As the address writes the entry.
+                option.setAttribute("data-kind", entry.kind);
+                if (entry.scale) option.setAttribute("data-scale", entry.scale);
+                group.appendChild(option);
+            }
+            kindChoice.appendChild(group);
+        });
+        for (var level = practice.minLevel(); level <= practice.maxLevel(); level++) {
+            levelChoice.appendChild(new Option(practice.levelLabel(level), String(level)));
+        }
+    }
+
+    // The entry an address names: its kind, on the rule of its scale where two rules offer it;
+    // the first entry for a kind there is none of.
+    function kindNamed(kind, scale) {
+        var matching = kinds.filter(function (k) { return k.kind === kind; });
+        var onScale = matching.filter(function (k) { return k.scale === scale; });
+        return onScale[0] || matching[0] || kinds[0];
+    }
+
+    function randomSeed() {
+        return String(crypto.getRandomValues(new Uint32Array(1))[0]);
+    }
+
+    function showReadings() {
+        var rows = $("readings").rows;
+        for (var row = 0; row < 4; row++) {
+            for (var column = 0; column < 3; column++) {
+                rows[row].cells[column].textContent = api.cell(column, row);
+            }
+        }
+        $("task").textContent = api.taskLine();
+    }
+
+    // The readings would give the result away: only the C/D rule has them, and only once checked.
+    function revealReadings() {
+        $("practice-readings").hidden = !(current.program === "sliderule" && practice.checked());
+    }
+
+    function say(words, right) {
+        verdict.textContent = words;
+        if (right === undefined) {
+            verdict.removeAttribute("data-right");
+        } else {
+            verdict.setAttribute("data-right", right ? "1" : "0");
+        }
+    }
+
+    function rememberAddress() {
+        var hash = PracticeAddress.format({ kind: current.kind, scale: current.scale,
+                                            level: practice.level(), seed: practice.seed(),
+                                            task: practice.number() });
+        if (location.hash === hash) return;
+        try {
+            history.replaceState(history.state, "", hash);
+        } catch (e) {
+            location.replace(hash);  // where the history API refuses this document's address
+        }
+    }
+
+    // Ends a demonstration where it stands: the learner has taken the rule or moved on.
+    function stopDemonstration() {
+        if (!playing) return;
+        cancelAnimationFrame(playing.frame);
+        playing = null;
+        document.body.removeAttribute("data-demonstrating");
+    }
+
+    // Puts the chosen rule up; a new rule starts in its own start setting.
+    function useKind(entry) {
+        if (!current || current.program !== entry.program) {
+            view.use(entry.program);
+            practice.use(entry.id);
+        }
+        current = entry;
+        kindChoice.value = String(kinds.indexOf(entry));
+    }
+
+    // Shows the task the practice has just chosen; only a reading task moves the rule.
+    function startTask() {
+        stopDemonstration();
+        api.setMode(practice.logarithmic());
+        if (practice.hasPreset()) api.setPosition(practice.presetSlide(), practice.presetCursor());
+        view.rescale();
+        levelChoice.value = String(practice.level());
+        $("practice-task").textContent = practice.prompt();
+        answer.value = "";
+        say("");
+        $("practice-score").textContent = practice.scoreText();
+        revealReadings();
+        rememberAddress();
+    }
+
+    function choose(entry, level, seed, number) {
+        useKind(entry);
+        practice.choose(entry.kind, level, seed, number);
+        startTask();
+    }
+
+    function followAddress() {
+        var address = PracticeAddress.parse(location.hash);
+        choose(kindNamed(address.kind, address.scale), address.level,
+               address.seed || randomSeed(), address.task);
+    }
+
+    function check() {
+        stopDemonstration();
+        practice.check(answer.value);
+        say(practice.verdictWords(), practice.counted() ? practice.right() === 1 : undefined);
+        $("practice-score").textContent = practice.scoreText();
+        revealReadings();
+    }
+
+    // Plays the solution frame by frame; with reduced motion each step jumps, as the module says.
+    function demonstrate() {
+        stopDemonstration();
+        practice.show();
+        $("practice-score").textContent = practice.scoreText();
+        say("");
+        var duration = practice.demoDuration();
+        var reduced = reducedMotion.matches ? 1 : 0;
+        playing = { frame: 0, start: null };
+        document.body.setAttribute("data-demonstrating", "1");
+        var frame = function (now) {
+            if (playing.start === null) playing.start = now;
+            var elapsed = Math.min(Math.round(now - playing.start), duration);
+            view.place(practice.demoSlideAt(elapsed, reduced), practice.demoCursorAt(elapsed, reduced));
+            if (elapsed < duration) {
+                playing.frame = requestAnimationFrame(frame);
+                return;
+            }
+            stopDemonstration();
+            say(practice.demoWords());
+        };
+        playing.frame = requestAnimationFrame(frame);
+    }
+
+    function start(module) {
+        view = RuleView.create(module, {
+            canvas: $("rule"),
+            box: $("rule-box"),
+            words: $("rule-words"),
+            onShow: function () { if (current && current.program === "sliderule") showReadings(); },
+            beforeInput: stopDemonstration
+        });
+        api = view.api;
+        practice = bind(module);
+        listKinds();
+        RuleView.showTexts("data-rule-texts", api.ruleText);
+        RuleView.showTexts("data-practice-texts", practice.text);
+        $("practice").hidden = false;
+        followAddress();
+
+        kindChoice.addEventListener("change", function () {
+            var seed = practice.seed();
+            choose(kinds[Number(kindChoice.value)], practice.level(), seed, 1);
+        });
+        levelChoice.addEventListener("change", function () {
+            choose(current, Number(levelChoice.value), practice.seed(), 1);
+        });
+        $("practice-form").addEventListener("submit", function (event) {
+            event.preventDefault();
+            check();
+        });
+        $("practice-show").addEventListener("click", demonstrate);
+        $("practice-next").addEventListener("click", function () {
+            practice.next();
+            startTask();
+        });
+        window.addEventListener("hashchange", followAddress);
+        document.body.setAttribute("data-ready", "1");
+    }
+
+    RuleView.load(start);
+})();
