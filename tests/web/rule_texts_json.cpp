@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Prints every text of core/rule_texts.h as one JSON object, name to text, as the desktop build
-// has them, for the browser tests to hold the pages against.
+// Prints every text of core/rule_texts.h, or with the argument "practice" of
+// practice/practice_texts.h, as one JSON object, name to text, as the desktop build has them,
+// for the browser tests to hold the pages against.
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/rule_texts.h"
+#include "practice/practice_texts.h"
 
 namespace rechenstab {
 namespace {
@@ -30,9 +33,12 @@ std::string JsonString(std::string_view text) {
 }  // namespace
 }  // namespace rechenstab
 
-int main() {
+int main(int argc, char** argv) {
+    const bool practice = argc > 1 && std::string_view(argv[1]) == "practice";
+    const std::span<const rechenstab::NamedRuleText> texts =
+        practice ? rechenstab::PracticeTexts() : rechenstab::RuleTexts();
     std::string json = "{";
-    for (const rechenstab::NamedRuleText& named : rechenstab::RuleTexts()) {
+    for (const rechenstab::NamedRuleText& named : texts) {
         if (json.size() > 1)
             json += ",\n ";
         json += rechenstab::JsonString(named.Name) + ": " + rechenstab::JsonString(named.Text);

@@ -9,15 +9,12 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const crypto = require("node:crypto");
 const fs = require("node:fs");
-const http = require("node:http");
-const os = require("node:os");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const { pathToFileURL } = require("node:url");
-const puppeteer = require("puppeteer-core");
 const { decodePng } = require("./png.js");
+const { harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
 
 const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
 const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
@@ -34,65 +31,18 @@ const LOGICAL = { sliderule: [1164, 539], foldedrule: [911, 428] };
 const DESKTOP = (dpr) => ({ width: 1280, height: 1000, deviceScaleFactor: dpr });
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
-let browser, server, baseUrl;
-
-// ---- rule-render ---------------------------------------------------------------------------
-
-let renders = 0;
-// Runs rule-render; returns the printed slide, cursor, readings rows and task line, and the
-// decoded picture when asked for one.
-function render(args, withPicture = true) {
-    const out = path.join(scratch, `r${renders++}.png`);
-    const text = execFileSync(ruleRender, [...args, "--out", out], { encoding: "utf8" });
-    const lines = text.replace(/\n$/, "").split("\n");
-    const head = /^slide (-?\d+) cursor (-?\d+)$/.exec(lines[0]);
-    assert.ok(head, `rule-render printed ${JSON.stringify(lines[0])}`);
-    const result = { slide: Number(head[1]), cursor: Number(head[2]) };
-    if (lines.length >= 6) {
-        result.rows = lines.slice(1, 5).map((line) => line.split("\t"));
-        result.task = lines[5];
-    }
-    if (withPicture) result.picture = decodePng(fs.readFileSync(out));
-    fs.rmSync(out, { force: true });
-    return result;
-}
+const h = harness({ site, ruleRender, chromium });
+const { render, openPage } = h;
+fs.mkdirSync(shots, { recursive: true });
 
 function stateArgs(program, s) {
     return ["--program", program, "--slide", String(s.slide), "--cursor", String(s.cursor),
             "--mode", s.mode || "log"];
 }
 
-// ---- the browser -----------------------------------------------------------------------------
+// ---- the pages -------------------------------------------------------------------------------
 
-// Every page records what reaches its console and every uncaught exception; a test ends with
-// both lists empty.
-async function openPage(viewport) {
-    const page = await browser.newPage();
-    page.problems = [];
-    page.on("console", (m) => page.problems.push(`console.${m.type()}: ${m.text()}`));
-    page.on("pageerror", (e) => page.problems.push(`uncaught: ${e.message}`));
-    page.on("requestfailed", (r) => page.problems.push(`request failed: ${r.url()}`));
-    page.on("response", (r) => {
-        if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
-    });
-    await page.setViewport(viewport);
-    return page;
-}
-
-async function load(page, url) {
-    await page.goto("about:blank");
-    await page.goto(url, { waitUntil: "load" });
-    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
-}
-
-async function closeClean(page) {
-    const problems = page.problems;
-    await page.close();
-    assert.deepEqual(problems, [], "the page's console stays empty");
-}
-
-const pageUrl = (program, hash = "") => `${baseUrl}/${program}.html${hash}`;
+const pageUrl = (program, hash = "") => `${h.baseUrl}/${program}.html${hash}`;
 const hashOf = (program, s) => program === "sliderule"
     ? `#mode=${s.mode || "log"}&slide=${s.slide}&cursor=${s.cursor}&panel=${s.panel ?? 1}`
     : `#slide=${s.slide}&cursor=${s.cursor}`;
@@ -116,99 +66,12 @@ async function pageState(page) {
     });
 }
 
-// The canvas's bytes, read in the page through a copy, so that the page's own canvas is never
-// read back: repeated reads of it make the browser advise willReadFrequently on the console.
-// With `digestOnly` they are hashed there: moving ten megabytes per comparison is needless
-// unless they differ.
-async function canvasBytes(page, digestOnly) {
-    return page.evaluate(async (digestOnly) => {
-        const c = document.getElementById("rule");
-        const copy = document.createElement("canvas");
-        copy.width = c.width;
-        copy.height = c.height;
-        const context = copy.getContext("2d", {willReadFrequently: true});
-        context.drawImage(c, 0, 0);
-        const data = context.getImageData(0, 0, c.width, c.height).data;
-        if (digestOnly) {
-            const digest = await crypto.subtle.digest("SHA-256", data);
-            return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
-        }
-        let s = "";
-        for (let i = 0; i < data.length; i += 0x8000) {
-            s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-        }
-        return btoa(s);
-    }, digestOnly);
-}
-
-async function canvasDigest(page) {
-    return canvasBytes(page, true);
-}
-
-async function countDifferingPixels(page, picture) {
-    const b64 = await canvasBytes(page, false);
-    const shown = Buffer.from(b64, "base64");
-    let differing = 0, first = -1;
-    for (let p = 0; p < picture.rgba.length; p += 4) {
-        if (shown.compare(picture.rgba, p, p + 4, p, p + 4) !== 0) {
-            differing++;
-            if (first < 0) first = p / 4;
-        }
-    }
-    return { differing, first: first < 0 ? null : [first % picture.width, Math.floor(first / picture.width)] };
-}
-
-async function assertPictureMatches(page, picture, what) {
-    const st = await pageState(page);
-    assert.deepEqual([st.width, st.height], [picture.width, picture.height], `${what}: canvas size`);
-    const expected = crypto.createHash("sha256").update(picture.rgba).digest("hex");
-    if ((await canvasDigest(page)) !== expected) {
-        const d = await countDifferingPixels(page, picture);
-        assert.fail(`${what}: ${d.differing} pixels differ from rule-render, first at ${d.first}`);
-    }
-}
-
 async function canvasBox(page) {
     return page.evaluate(() => {
         const r = document.getElementById("rule").getBoundingClientRect();
         return { left: r.left, top: r.top };
     });
 }
-
-// ---- set-up ----------------------------------------------------------------------------------
-
-const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".png": "image/png", ".wasm": "application/wasm" };
-
-test.before(async () => {
-    server = http.createServer((req, res) => {
-        const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
-        const file = path.join(site, path.normalize(rel));
-        if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-            res.writeHead(404).end();
-            return;
-        }
-        res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
-        fs.createReadStream(file).pipe(res);
-    });
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    baseUrl = `http://127.0.0.1:${server.address().port}`;
-    browser = await puppeteer.launch({
-        executablePath: chromium,
-        headless: true,
-        userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
-        args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-               "--disable-background-networking", "--disable-component-update", "--disable-sync",
-               "--hide-scrollbars"]
-    });
-    fs.mkdirSync(shots, { recursive: true });
-});
-
-test.after(async () => {
-    if (browser) await browser.close();
-    if (server) server.close();
-    fs.rmSync(scratch, { recursive: true, force: true });
-});
 
 // ---- the tests -------------------------------------------------------------------------------
 
@@ -894,7 +757,7 @@ test("Esc on foldedrule returns to the start page", async () => {
 
 test("the start page shows both programs with their pictures", async () => {
     const page = await openPage(DESKTOP(1));
-    await page.goto(`${baseUrl}/index.html`, { waitUntil: "load" });
+    await page.goto(`${h.baseUrl}/index.html`, { waitUntil: "load" });
     const info = await page.evaluate(() => ({
         links: [...document.querySelectorAll("a")].map((a) => a.getAttribute("href")),
         images: [...document.images].map((i) => [i.getAttribute("src"), i.naturalWidth, i.naturalHeight]),

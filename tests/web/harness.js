@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+// What every browser test file needs: the built site served over HTTP, headless Chromium, pages
+// that record every problem on their console, rule-render for the pictures and texts to hold
+// the pages against, and the canvas compared with its PNG.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const crypto = require("node:crypto");
+const fs = require("node:fs");
+const http = require("node:http");
+const os = require("node:os");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const puppeteer = require("puppeteer-core");
+const { decodePng } = require("./png.js");
+
+const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+                ".png": "image/png", ".wasm": "application/wasm" };
+
+// Registers the set-up and tear-down with node:test; baseUrl is set once the tests run.
+function harness({ site, ruleRender, chromium }) {
+    const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
+    let browser, server;
+    const h = { baseUrl: null, scratch };
+
+    test.before(async () => {
+        server = http.createServer((req, res) => {
+            const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+            const file = path.join(site, path.normalize(rel));
+            if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+                res.writeHead(404).end();
+                return;
+            }
+            res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+            fs.createReadStream(file).pipe(res);
+        });
+        await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+        h.baseUrl = `http://127.0.0.1:${server.address().port}`;
+        browser = await puppeteer.launch({
+            executablePath: chromium,
+            headless: true,
+            userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
+            args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                   "--hide-scrollbars"]
+        });
+    });
+
+    test.after(async () => {
+        if (browser) await browser.close();
+        if (server) server.close();
+        fs.rmSync(scratch, { recursive: true, force: true });
+    });
+
+    let renders = 0;
+    // Runs rule-render; returns the printed slide, cursor, readings rows and task line, and the
+    // decoded picture when asked for one.
+    h.render = function render(args, withPicture = true) {
+        const out = path.join(scratch, `r${renders++}.png`);
+        const text = execFileSync(ruleRender, [...args, "--out", out], { encoding: "utf8" });
+        const lines = text.replace(/\n$/, "").split("\n");
+        const head = /^slide (-?\d+) cursor (-?\d+)$/.exec(lines[0]);
+        assert.ok(head, `rule-render printed ${JSON.stringify(lines[0])}`);
+        const result = { slide: Number(head[1]), cursor: Number(head[2]) };
+        if (lines.length >= 6) {
+            result.rows = lines.slice(1, 5).map((line) => line.split("\t"));
+            result.task = lines[5];
+        }
+        if (withPicture) result.picture = decodePng(fs.readFileSync(out));
+        fs.rmSync(out, { force: true });
+        return result;
+    };
+
+    // rule-render's printed lines for arguments that draw no picture.
+    h.renderText = (args) =>
+        execFileSync(ruleRender, args, { encoding: "utf8" }).replace(/\n$/, "").split("\n");
+
+    // Every page records what reaches its console and every uncaught exception; a test ends with
+    // both lists empty.
+    h.openPage = async function openPage(viewport) {
+        const page = await browser.newPage();
+        page.problems = [];
+        page.on("console", (m) => page.problems.push(`console.${m.type()}: ${m.text()}`));
+        page.on("pageerror", (e) => page.problems.push(`uncaught: ${e.message}`));
+        page.on("requestfailed", (r) => page.problems.push(`request failed: ${r.url()}`));
+        page.on("response", (r) => {
+            if (r.status() >= 400) page.problems.push(`HTTP ${r.status()}: ${r.url()}`);
+        });
+        await page.setViewport(viewport);
+        return page;
+    };
+
+    return h;
+}
+
+async function load(page, url) {
+    await page.goto("about:blank");
+    await page.goto(url, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+}
+
+async function closeClean(page) {
+    const problems = page.problems;
+    await page.close();
+    assert.deepEqual(problems, [], "the page's console stays empty");
+}
+
+// The canvas's bytes, read in the page through a copy, so that the page's own canvas is never
+// read back: repeated reads of it make the browser advise willReadFrequently on the console.
+// With `digestOnly` they are hashed there: moving ten megabytes per comparison is needless
+// unless they differ.
+async function canvasBytes(page, digestOnly) {
+    return page.evaluate(async (digestOnly) => {
+        const c = document.getElementById("rule");
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", {willReadFrequently: true});
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        if (digestOnly) {
+            const digest = await crypto.subtle.digest("SHA-256", data);
+            return [...new Uint8Array(digest)].map((b) => b.toString(16).padStart(2, "0")).join("");
+        }
+        let s = "";
+        for (let i = 0; i < data.length; i += 0x8000) {
+            s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+        }
+        return btoa(s);
+    }, digestOnly);
+}
+
+async function canvasDigest(page) {
+    return canvasBytes(page, true);
+}
+
+async function countDifferingPixels(page, picture) {
+    const b64 = await canvasBytes(page, false);
+    const shown = Buffer.from(b64, "base64");
+    let differing = 0, first = -1;
+    for (let p = 0; p < picture.rgba.length; p += 4) {
+        if (shown.compare(picture.rgba, p, p + 4, p, p + 4) !== 0) {
+            differing++;
+            if (first < 0) first = p / 4;
+        }
+    }
+    return { differing, first: first < 0 ? null : [first % picture.width, Math.floor(first / picture.width)] };
+}
+
+async function assertPictureMatches(page, picture, what) {
+    const size = await page.evaluate(() => {
+        const canvas = document.getElementById("rule");
+        return [canvas.width, canvas.height];
+    });
+    assert.deepEqual(size, [picture.width, picture.height], `${what}: canvas size`);
+    const expected = crypto.createHash("sha256").update(picture.rgba).digest("hex");
+    if ((await canvasDigest(page)) !== expected) {
+        const d = await countDifferingPixels(page, picture);
+        assert.fail(`${what}: ${d.differing} pixels differ from rule-render, first at ${d.first}`);
+    }
+}
+
+module.exports = { harness, load, closeClean, canvasDigest, assertPictureMatches };

@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: MIT
+// Browser tests of the practice page: a task solved with the keys alone, the readings kept back
+// until the check, the demonstration with and without reduced motion, the series against
+// rule-render's --series, the address fragment, the rule switching with the kind, and the
+// desktop's words.
+//
+// Usage: node practice_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]
+//        (or WEB_SITE, RULE_RENDER, WEB_SCREENSHOTS in the environment; CHROMIUM for the browser,
+//        RULE_TEXTS_JSON for the desktop's texts)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
+
+const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+const shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
+                           path.join(site, "..", "web-screenshots"));
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!fs.existsSync(path.join(site, "practice.html")) || !fs.existsSync(ruleRender)) {
+    console.error("usage: node practice_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]");
+    process.exit(2);
+}
+
+const DESKTOP = { width: 1280, height: 1000, deviceScaleFactor: 1 };
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const PROGRAM_ID = { sliderule: 0, foldedrule: 1 };
+
+const h = harness({ site, ruleRender, chromium });
+const { render, renderText, openPage } = h;
+fs.mkdirSync(shots, { recursive: true });
+
+const practiceUrl = (hash) => `${h.baseUrl}/practice.html${hash}`;
+
+async function panel(page) {
+    return page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const canvas = $("rule");
+        return {
+            hash: location.hash,
+            rule: canvas.getAttribute("aria-label"),
+            width: canvas.width,
+            hairline: Number(canvas.getAttribute("aria-valuenow")),
+            prompt: $("practice-task").textContent,
+            verdict: $("practice-verdict").textContent,
+            right: $("practice-verdict").getAttribute("data-right"),
+            score: $("practice-score").textContent,
+            answer: $("practice-answer").value,
+            readingsShown: $("practice-readings").checkVisibility(),
+            rows: [...$("readings").rows].map((r) => [...r.cells].map((c) => c.textContent)),
+            task: $("task").textContent,
+            demonstrating: document.body.hasAttribute("data-demonstrating")
+        };
+    });
+}
+
+// What a fresh module says of a series' task at the rule's start setting: its text as the
+// windows write it, the setting that solves it and the steps its demonstration takes.
+async function moduleTask(page, program, kind, level, seed, number) {
+    return page.evaluate(async (program, kind, level, seed, number) => {
+        const M = await Rechenstab();
+        M.ccall("rs_create", null, ["number"], [program]);
+        M.ccall("rp_use", null, ["number"], [program]);
+        const chosen = M.ccall("rp_choose", "number", ["string", "number", "string", "number"],
+                               [kind, level, seed, number]);
+        const task = {
+            chosen,
+            text: M.ccall("rp_task_text", "string", [], []),
+            slide: M.ccall("rp_solution_slide", "number", [], []),
+            cursor: M.ccall("rp_solution_cursor", "number", [], [])
+        };
+        M.ccall("rp_show", null, [], []);
+        task.steps = M.ccall("rp_demo_steps", "number", [], []);
+        return task;
+    }, PROGRAM_ID[program], kind, level, String(seed), number);
+}
+
+// The exact result of "a · b", "a : b", "a + b" or "a − b", written with a decimal comma.
+function resultOf(taskText) {
+    const m = /^(\S+) ([·:+−]) (\S+)$/.exec(taskText);
+    assert.ok(m, `a task of two operands: ${taskText}`);
+    const a = Number(m[1].replace(",", ".")), b = Number(m[3].replace(",", "."));
+    const r = { "·": a * b, ":": a / b, "+": a + b, "−": a - b }[m[2]];
+    return String(Math.round(r * 1e6) / 1e6).replace(".", ",");
+}
+
+async function pressTimes(page, key, modifiers, times) {
+    for (const m of modifiers) await page.keyboard.down(m);
+    for (let i = 0; i < times; i++) await page.keyboard.press(key);
+    for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
+}
+
+// Steps a part by `pixels` with the arrows: tens with Shift, then ones.
+async function stepWithKeys(page, pixels, modifiers) {
+    const key = pixels < 0 ? "ArrowLeft" : "ArrowRight";
+    const n = Math.abs(pixels);
+    await pressTimes(page, key, ["Shift", ...modifiers], Math.floor(n / 10));
+    await pressTimes(page, key, modifiers, n % 10);
+}
+
+async function tabTo(page, id) {
+    for (let stops = 0; stops < 12; stops++) {
+        await page.keyboard.press("Tab");
+        if (await page.evaluate(() => document.activeElement.id) === id) return;
+    }
+    assert.fail(`Tab never reached #${id}`);
+}
+
+test("a task solved with the keys alone is right, and only then are the readings shown", async () => {
+    const page = await openPage(DESKTOP);
+    const hash = "#kind=mul&level=1&seed=5&task=1";
+    await load(page, practiceUrl(hash));
+    const target = await moduleTask(page, "sliderule", "mul", 1, 5, 1);
+    assert.equal(target.chosen, 1);
+    // The module's solution is the one rule-render sets for the same task.
+    const solved = render(["--solve", target.text], false);
+    assert.deepEqual([solved.slide, solved.cursor], [target.slide, target.cursor]);
+
+    let p = await panel(page);
+    assert.equal(p.hash, hash, "the address names the series and task as given");
+    assert.ok(p.prompt.endsWith(` ${target.text}`), `the prompt poses ${target.text}: ${p.prompt}`);
+    assert.equal(p.readingsShown, false, "no readings before the check");
+    const scoreBefore = p.score;
+
+    await tabTo(page, "rule");
+    await stepWithKeys(page, target.slide, ["Control"]);
+    await stepWithKeys(page, target.cursor - 150, []);
+    p = await panel(page);
+    assert.equal(p.hairline, target.cursor + 60, "the keys brought the hairline to the solution");
+    assert.equal(p.readingsShown, false, "setting the rule shows no readings");
+
+    // An empty field is no try: the words say what to type, nothing is counted or shown.
+    await tabTo(page, "practice-answer");
+    await page.keyboard.press("Enter");
+    p = await panel(page);
+    assert.ok(p.verdict.length > 0 && p.right === null, `no verdict yet: ${p.verdict}`);
+    assert.equal(p.score, scoreBefore);
+    assert.equal(p.readingsShown, false);
+
+    await page.keyboard.type(resultOf(target.text));
+    await page.keyboard.press("Enter");
+    p = await panel(page);
+    assert.match(p.verdict, /^Richtig\./);
+    assert.equal(p.right, "1");
+    assert.match(p.score, /Gelöst: 1\b/);
+    assert.equal(p.readingsShown, true, "the check shows the readings");
+    const expected = render(["--program", "sliderule", "--slide", String(target.slide),
+                             "--cursor", String(target.cursor)], false);
+    assert.deepEqual(p.rows, expected.rows);
+    assert.equal(p.task, expected.task);
+    assert.equal(p.hash, hash);
+
+    // Moving on writes the task into the address and keeps the readings back again.
+    await page.click("#practice-next");
+    p = await panel(page);
+    assert.equal(p.hash, "#kind=mul&level=1&seed=5&task=2");
+    assert.deepEqual([p.readingsShown, p.verdict, p.answer], [false, "", ""]);
+    const second = await moduleTask(page, "sliderule", "mul", 1, 5, 2);
+    assert.ok(p.prompt.endsWith(` ${second.text}`), p.prompt);
+    await closeClean(page);
+});
+
+// Counts the distinct settings the rule is described in while a demonstration plays, and waits
+// for its end.
+async function playDemonstration(page) {
+    await page.evaluate(() => {
+        window.settingsSeen = new Set();
+        new MutationObserver(() => window.settingsSeen.add(
+            document.getElementById("rule").getAttribute("aria-valuetext")))
+            .observe(document.getElementById("rule"), { attributeFilter: ["aria-valuetext"] });
+    });
+    await page.click("#practice-show");
+    await page.waitForFunction(() => !document.body.hasAttribute("data-demonstrating") &&
+                                     document.getElementById("practice-verdict").textContent !== "",
+                               { timeout: 10000 });
+    return page.evaluate(() => window.settingsSeen.size);
+}
+
+// Kinds whose solution moves both slide and cursor from the start setting.
+const DEMONSTRATIONS = [
+    ["reduce", "#kind=div&level=2&seed=11&task=1", "div", 2, 11],
+    ["no-preference", "#kind=add&level=1&seed=4&task=2", "add", 1, 4, 2]
+];
+
+for (const [motion, hash, kind, level, seed, number = 1] of DEMONSTRATIONS) {
+    test(`"Zeigen" with ${motion} motion ends on a setting the check calls right`, async () => {
+        const page = await openPage(DESKTOP);
+        await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: motion }]);
+        await load(page, practiceUrl(hash));
+        const target = await moduleTask(page, "sliderule", kind, level, seed, number);
+        const seen = await playDemonstration(page);
+        assert.equal(target.steps, 2, "slide and cursor both move");
+        if (motion === "reduce") {
+            assert.equal(seen, target.steps, "one jump per step");
+        } else {
+            assert.ok(seen > 5 * target.steps, `the parts glide, ${seen} settings shown`);
+        }
+        let p = await panel(page);
+        assert.equal(p.hairline, target.cursor + 60, "the demonstration ends on the solution");
+        assert.ok(p.verdict.includes(target.text), `the words name the task: ${p.verdict}`);
+        assert.equal(p.readingsShown, false, "showing is no check");
+        await page.type("#practice-answer", resultOf(target.text));
+        await page.keyboard.press("Enter");
+        p = await panel(page);
+        assert.match(p.verdict, /^Richtig\./);
+        assert.match(p.score, /beim ersten Versuch richtig: 0\b/, "a shown task is no first try");
+        await closeClean(page);
+    });
+}
+
+test("a key on the rule stops the demonstration where it stands", async () => {
+    const page = await openPage(DESKTOP);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);
+    await load(page, practiceUrl("#kind=mul&level=2&seed=3&task=1"));
+    await page.click("#practice-show");
+    // Half way through the cursor's step: the slide stands, the cursor glides.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await page.focus("#rule");
+    await page.keyboard.press("ArrowRight");
+    const stopped = await panel(page);
+    assert.equal(stopped.demonstrating, false);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const later = await panel(page);
+    assert.equal(later.hairline, stopped.hairline, "nothing moves the rule after the key");
+    assert.equal(later.verdict, "", "a stopped demonstration says nothing");
+    await closeClean(page);
+});
+
+// The series as rule-render lists them, against what the page poses task after task. A reading
+// task poses no number: the page sets the rule where rule-render's --solve does.
+const SERIES = [
+    ["mul", 1, 5, "sliderule"], ["div", 2, 42, "sliderule"], ["add", 3, 7, "sliderule"],
+    ["sub", 2, 9, "sliderule"], ["pimul", 1, 3, "foldedrule"], ["pidiv", 3, 8, "foldedrule"],
+    ["read", 2, 4, "sliderule"], ["read", 3, 7, "foldedrule"]
+];
+const COUNT = 3;
+
+for (const [kind, level, seed, program] of SERIES) {
+    const scale = kind === "read" ? (program === "foldedrule" ? "CF" : "D") : "";
+    test(`the page poses rule-render's series ${kind}${scale && " " + scale} level ${level} seed ${seed}`, async () => {
+        const lines = renderText(["--series", kind, "--program", program, "--level", String(level),
+                                  "--seed", String(seed), "--count", String(COUNT)]);
+        assert.equal(lines.length, COUNT);
+        const page = await openPage(DESKTOP);
+        const scalePart = scale && `&scale=${scale}`;
+        await load(page, practiceUrl(`#kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=1`));
+        for (let number = 1; number <= COUNT; number++) {
+            if (number > 1) await page.click("#practice-next");
+            const p = await panel(page);
+            assert.equal(p.hash, `#kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=${number}`);
+            if (kind === "read") {
+                const expected = render(["--solve", lines[number - 1]]);
+                await assertPictureMatches(page, expected.picture, `task ${number}: ${lines[number - 1]}`);
+            } else {
+                assert.ok(p.prompt.endsWith(` ${lines[number - 1]}`),
+                          `task ${number}: "${p.prompt}" poses ${lines[number - 1]}`);
+            }
+        }
+        await closeClean(page);
+    });
+}
+
+test("the kind chooses the rule, and the address follows the choices", async () => {
+    const desktop = JSON.parse(execFileSync(process.env.RULE_TEXTS_JSON, { encoding: "utf8" }));
+    const page = await openPage(DESKTOP);
+    await load(page, practiceUrl("#kind=mul&level=2&seed=42&task=3"));
+    let p = await panel(page);
+    assert.deepEqual([p.rule, p.width], [desktop.SlideRuleName, 1164]);
+
+    const chooseKind = async (selector) => {
+        await page.select("#practice-kind", await page.$eval(`#practice-kind ${selector}`, (o) => o.value));
+        return panel(page);
+    };
+    p = await chooseKind("[data-kind=pimul]");
+    assert.deepEqual([p.rule, p.width, p.readingsShown], [desktop.FoldedRuleName, 911, false]);
+    assert.equal(p.hash, "#kind=pimul&level=2&seed=42&task=1", "a new kind starts its series");
+    p = await chooseKind("[data-kind=read][data-scale=CF]");
+    assert.equal(p.hash, "#kind=read&scale=CF&level=2&seed=42&task=1");
+    await page.select("#practice-level", "3");
+    p = await panel(page);
+    assert.equal(p.hash, "#kind=read&scale=CF&level=3&seed=42&task=1");
+
+    // A link typed into the address takes effect at once: back to the C/D rule, on linear scales
+    // for a difference, in the rule's start setting.
+    await page.evaluate(() => { location.hash = "#kind=sub&level=1&seed=9&task=2"; });
+    await page.waitForFunction(() => document.getElementById("rule").width === 1164);
+    p = await panel(page);
+    assert.equal(p.rule, desktop.SlideRuleName);
+    assert.equal(p.hash, "#kind=sub&level=1&seed=9&task=2");
+    const linear = render(["--program", "sliderule", "--mode", "linear"]);
+    await assertPictureMatches(page, linear.picture, "the subtraction's rule");
+    await closeClean(page);
+});
+
+// An address people type or paste: each part that cannot be read falls back on its own.
+const ADDRESSES = [
+    ["#kind=nope&level=9&seed=abc&task=-4", /^#kind=mul&level=3&seed=\d+&task=1$/],
+    ["#kind=read", /^#kind=read&scale=D&level=1&seed=\d+&task=1$/],
+    ["#kind=read&scale=XY&level=2&seed=0007&task=5", /^#kind=read&scale=D&level=2&seed=7&task=5$/],
+    ["#kind=pidiv&scale=D&seed=99999999999999999999", /^#kind=pidiv&level=1&seed=\d+&task=1$/],
+    ["#kind=div&level=0&seed=18446744073709551615&task=2",
+     /^#kind=div&level=1&seed=\d+&task=2$/],
+    ["", /^#kind=mul&level=1&seed=\d+&task=1$/]
+];
+
+test("an address that cannot be read falls back part by part", async () => {
+    const page = await openPage(DESKTOP);
+    for (const [hash, expected] of ADDRESSES) {
+        await load(page, practiceUrl(hash));
+        assert.match((await panel(page)).hash, expected, `from "${hash}"`);
+    }
+    await closeClean(page);
+});
+
+test("the panel's words are the desktop's, and its parts are named", async () => {
+    const texts = JSON.parse(execFileSync(process.env.RULE_TEXTS_JSON, ["practice"], { encoding: "utf8" }));
+    const page = await openPage(DESKTOP);
+    await load(page, practiceUrl("#kind=mul&level=1&seed=1&task=1"));
+    const shown = await page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const label = (id) => $(id).labels[0].textContent;
+        return {
+            title: document.title,
+            kind: label("practice-kind"),
+            level: label("practice-level"),
+            answer: label("practice-answer"),
+            check: $("practice-check").textContent,
+            show: $("practice-show").textContent,
+            next: $("practice-next").textContent,
+            help: $("practice-help").textContent,
+            live: [$("practice-verdict").getAttribute("aria-live"), $("rule-words").getAttribute("aria-live")]
+        };
+    });
+    assert.deepEqual(shown, {
+        title: texts.PracticeTitle, kind: texts.PracticeKindLabel, level: texts.PracticeLevelLabel,
+        answer: texts.PracticeAnswerLabel, check: texts.PracticeCheckButton,
+        show: texts.PracticeShowButton, next: texts.PracticeNextButton, help: texts.PracticeHelp,
+        live: ["polite", "polite"]
+    });
+    await closeClean(page);
+});
+
+test("a finger drags the slide on a phone, and the start page links the practice", async () => {
+    const page = await openPage(PHONE);
+    await load(page, practiceUrl("#kind=mul&level=1&seed=5&task=1"));
+    const scale = await page.evaluate(() => document.getElementById("rule").getAttribute("data-scale"));
+    const fit = Number(scale) / PHONE.deviceScaleFactor;
+    assert.ok(fit < 1, "the rule shrinks to the phone's width");
+    const box = await page.evaluate(() => {
+        const r = document.getElementById("rule").getBoundingClientRect();
+        return { left: r.left, top: r.top };
+    });
+    const at = (x) => ({ x: box.left + (x + 0.5) * fit, y: box.top + 80.5 * fit });
+    const xs = [300, 360, 480];
+    const cdp = await page.createCDPSession();
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at(xs[0])] });
+    for (const x of xs.slice(1)) {
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(x)] });
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await cdp.detach();
+    const expected = render(["--program", "sliderule", "--scale", scale, "--events",
+                             "down 300 80; move 360 80; move 480 80; up 480 80"]);
+    assert.notEqual(expected.slide, 0, "the drag moves the slide");
+    await assertPictureMatches(page, expected.picture, "after the touch drag");
+    await page.screenshot({ path: path.join(shots, "practice-phone.png"), fullPage: true });
+
+    await page.goto(`${h.baseUrl}/index.html`, { waitUntil: "load" });
+    const links = await page.evaluate(() => [...document.querySelectorAll("a")].map((a) => a.getAttribute("href")));
+    assert.ok(links.includes("practice.html"));
+    await closeClean(page);
+});
+
+test("without the module the practice page says so and shows no panel", async () => {
+    const page = await openPage(DESKTOP);
+    await page.setRequestInterception(true);
+    page.on("request", (request) => {
+        if (request.url().endsWith("/rechenstab.js")) request.respond({ status: 404, body: "" });
+        else request.continue();
+    });
+    await page.goto(practiceUrl("#kind=mul&level=1&seed=5&task=1"), { waitUntil: "load" });
+    await page.waitForSelector("#failure:not([hidden])", { timeout: 5000 });
+    const shown = await page.evaluate(() => ["practice", "rule-keys", "drag-help"].map(
+        (id) => document.getElementById(id).checkVisibility()));
+    assert.deepEqual(shown, [false, false, false]);
+    await page.close();
+});
