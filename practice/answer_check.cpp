@@ -8,6 +8,7 @@
 
 #include "core/number_text.h"
 #include "practice/decimal_argument.h"
+#include "practice/solution.h"
 
 namespace rechenstab {
 namespace {
@@ -91,6 +92,35 @@ double AnswerTolerance(double exact, bool linear, double unitPower) {
     if (!linear)
         return relative;
     return std::fmax(relative, kRelativeTolerance * 10 * std::pow(10.0, unitPower));
+}
+
+AnswerCheck CheckTaskAnswer(const Task& task, double answer, const DragState& drag,
+                            const RuleMetrics& box) {
+    const double exact =
+        task.kind == TaskKind::Read ? ReadingResult(task, drag, box) : *ExactResult(task);
+    const bool linear = ModeFor(task) == ScaleMode::Linear;
+    return CheckAnswer(answer, exact,
+                       AnswerTolerance(exact, linear, linear ? TermPower(task) : 0));
+}
+
+namespace {
+
+std::string VerdictLine(const char* label, const char* verdict, const std::string& words) {
+    std::string line = std::string(label) + ": " + verdict;
+    return words.empty() ? line : line + " – " + words;
+}
+
+}  // namespace
+
+std::string SettingLine(bool right, const std::string& faults) {
+    return VerdictLine("Einstellung", right ? "richtig" : "falsch", faults);
+}
+
+std::string AnswerLine(const AnswerCheck& check) {
+    const char* verdict = check.verdict == AnswerCheck::Verdict::Right          ? "richtig"
+                          : check.verdict == AnswerCheck::Verdict::DecimalPoint ? "Komma falsch"
+                                                                                : "falsch";
+    return VerdictLine("Ergebnis", verdict, check.words);
 }
 
 std::string ResultText(double value) {

@@ -82,10 +82,7 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
 
     const bool reading = task_.kind == TaskKind::Read;
     const SettingCheck setting = CheckSetting(task_, drag, box);
-    const double exact = reading ? ReadingResult(task_, drag, box) : *ExactResult(task_);
-    const bool linear = ModeFor(task_) == ScaleMode::Linear;
-    const AnswerCheck result =
-        CheckAnswer(*value, exact, AnswerTolerance(exact, linear, linear ? TermPower(task_) : 0));
+    const AnswerCheck result = CheckTaskAnswer(task_, *value, drag, box);
     const bool answerRight = result.verdict == AnswerCheck::Verdict::Right;
     const bool right = setting.right && answerRight;
 
@@ -95,7 +92,9 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
                                : " Die Einstellung stimmt nicht: " + setting.faults + ".";
     if (answerRight)
         words += " Das Ergebnis stimmt: " +
-                 (reading ? ResultText(exact) : TaskText(task_) + " = " + ResultText(exact)) + ".";
+                 (reading ? ResultText(ReadingResult(task_, drag, box))
+                          : TaskText(task_) + " = " + ResultText(*ExactResult(task_))) +
+                 ".";
     else if (result.verdict == AnswerCheck::Verdict::DecimalPoint)
         words += " Das Komma stimmt nicht: " + result.words + ".";
     else
