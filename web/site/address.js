@@ -61,7 +61,17 @@ var RuleAddress = (function () {
         return "#" + parts.join("&");
     }
 
-    return { parse: parse, format: format, fields: fields, readInt32: readInt32 };
+    // Puts `hash` into the address without a new history entry.
+    function write(hash) {
+        if (location.hash === hash) return;
+        try {
+            history.replaceState(history.state, "", hash);
+        } catch (e) {
+            location.replace(hash);  // where the history API refuses this document's address
+        }
+    }
+
+    return { parse: parse, format: format, write: write, fields: fields, readInt32: readInt32 };
 })();
 
 if (typeof module !== "undefined") module.exports = RuleAddress;

@@ -90,16 +90,6 @@
         return String(crypto.getRandomValues(new Uint32Array(1))[0]);
     }
 
-    function showReadings() {
-        var rows = $("readings").rows;
-        for (var row = 0; row < 4; row++) {
-            for (var column = 0; column < 3; column++) {
-                rows[row].cells[column].textContent = api.cell(column, row);
-            }
-        }
-        $("task").textContent = api.taskLine();
-    }
-
     // The readings would give the result away: only the C/D rule has them, and only once checked.
     function revealReadings() {
         $("practice-readings").hidden = !(current.program === "sliderule" && practice.checked());
@@ -115,15 +105,9 @@
     }
 
     function rememberAddress() {
-        var hash = PracticeAddress.format({ kind: current.kind, scale: current.scale,
-                                            level: practice.level(), seed: practice.seed(),
-                                            task: practice.number() });
-        if (location.hash === hash) return;
-        try {
-            history.replaceState(history.state, "", hash);
-        } catch (e) {
-            location.replace(hash);  // where the history API refuses this document's address
-        }
+        RuleAddress.write(PracticeAddress.format({ kind: current.kind, scale: current.scale,
+                                                   level: practice.level(), seed: practice.seed(),
+                                                   task: practice.number() }));
     }
 
     // Ends a demonstration where it stands: the learner has taken the rule or moved on.
@@ -208,7 +192,11 @@
             canvas: $("rule"),
             box: $("rule-box"),
             words: $("rule-words"),
-            onShow: function () { if (current && current.program === "sliderule") showReadings(); },
+            onShow: function () {
+                if (current && current.program === "sliderule") {
+                    RuleView.showReadings(api, $("readings"), $("task"));
+                }
+            },
             beforeInput: stopDemonstration
         });
         api = view.api;

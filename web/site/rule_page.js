@@ -12,25 +12,14 @@
     var api = null;
 
     function showReadings() {
-        var rows = document.getElementById("readings").rows;
-        for (var row = 0; row < 4; row++) {
-            for (var column = 0; column < 3; column++) {
-                rows[row].cells[column].textContent = api.cell(column, row);
-            }
-        }
-        document.getElementById("task").textContent = api.taskLine();
+        RuleView.showReadings(api, document.getElementById("readings"),
+                              document.getElementById("task"));
     }
 
     function rememberAddress() {
         state.slide = api.slide();
         state.cursor = api.cursor();
-        var hash = RuleAddress.format(state, program);
-        if (location.hash === hash) return;
-        try {
-            history.replaceState(history.state, "", hash);
-        } catch (e) {
-            location.replace(hash);  // where the history API refuses this document's address
-        }
+        RuleAddress.write(RuleAddress.format(state, program));
     }
 
     function applyState() {

@@ -242,6 +242,16 @@ var RuleView = (function () {
         };
     }
 
+    // The C/D rule's readings and task line as its model last wrote them.
+    function showReadings(api, table, taskLine) {
+        for (var row = 0; row < 4; row++) {
+            for (var column = 0; column < 3; column++) {
+                table.rows[row].cells[column].textContent = api.cell(column, row);
+            }
+        }
+        taskLine.textContent = api.taskLine();
+    }
+
     // Fills each element that names texts in `attribute` with them, joined by a space, and shows
     // it: the help means nothing without the rule, so it stays hidden until the texts are in.
     function showTexts(attribute, lookup) {
@@ -267,5 +277,6 @@ var RuleView = (function () {
         }
     }
 
-    return { PROGRAMS: PROGRAMS, create: create, showTexts: showTexts, load: load };
+    return { PROGRAMS: PROGRAMS, create: create, showReadings: showReadings, showTexts: showTexts,
+             load: load };
 })();
