@@ -4,15 +4,22 @@
 #include <QKeySequence>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/rule_texts.h"
+#include "ui/practice_controller.h"
+#include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 
 namespace rechenstab {
 
-TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
+TFrstab::TFrstab(QWidget* parent) : TFrstab(ui::WithPractice::No, parent) {}
+
+TFrstab::~TFrstab() = default;
+
+TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
     setWindowTitle(QString::fromUtf8(kFoldedRuleName));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
@@ -45,16 +52,40 @@ TFrstab::TFrstab(QWidget* parent) : ui::Form(parent) {
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
+    if (practice == ui::WithPractice::Yes)
+        SetUpPractice();
+}
+
+void TFrstab::SetUpPractice() {
+    PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
+    resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
+    setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),
+                   minimumHeight() + PracticeHeight());
+    rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
+
+    practice_ =
+        std::make_unique<ui::PracticeController>(Program::FoldedRule, *PracticePanel1, *PB1, Model,
+                                                 ui::PracticeHooks{[this] { PB1Paint(); }, {}, {}});
+
+    // The learner works from the task's choice to the rule.
+    setTabOrder(PracticePanel1->LastStop(), PB1);
+    PracticePanel1->FirstStop()->setFocus();
+}
+
+int TFrstab::PracticeHeight() const {
+    return PracticePanel1 ? ui::PracticePanel::kHeight : 0;
 }
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
     rechenst->setGeometry(rect());
-    Model.SetPaintBoxSize(width(), height());
+    Model.SetPaintBoxSize(width(), height() - PracticeHeight());
 }
 
 void TFrstab::FormActivate() {
     Model.FormActivate();
+    if (practice_)
+        practice_->RuleActivated();
 }
 
 void TFrstab::PB1Paint() {

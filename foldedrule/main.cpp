@@ -3,16 +3,22 @@
 
 #include "foldedrule/form_frstab.h"
 #include "ui/app.h"
+#include "ui/command_line.h"
+#include "ui/practice_panel.h"
 
 int main(int argc, char** argv) {
+    using rechenstab::ui::WithPractice;
+    const WithPractice practice = rechenstab::ui::PracticeAsked(argc, argv);
     const rechenstab::ui::MainWindowSetup setup{
         {"foldedrule",
          "Shows a slide rule with the folded scales CF and DF above C and D (German\n"
          "interface). Drag the slide by its scales and the cursor by its yellow tabs;\n"
-         "with Shift held (Shift-drag) they move a tenth as far as the mouse.",
+         "with Shift held (Shift-drag) they move a tenth as far as the mouse. With\n"
+         "--practice it sets tasks below the rule.",
          {{"Esc", "close the window, also while the mouse drags"}}},
-        QSize(927, 467),
+        QSize(927,
+              467 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
         QStringLiteral("org.rechenstab.Rechenstab.Folded")};
-    return rechenstab::ui::RunMainWindow(argc, argv, setup,
-                                         [] { return std::make_unique<rechenstab::TFrstab>(); });
+    return rechenstab::ui::RunMainWindow(
+        argc, argv, setup, [practice] { return std::make_unique<rechenstab::TFrstab>(practice); });
 }

@@ -36,6 +36,7 @@ expected_files() {
     for p in "${programs[@]}"; do echo "usr/bin/$p"; done
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/applications/$app_id.Folded.desktop"
+    echo "usr/share/applications/$app_id.Practice.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     for s in "${icon_sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
     man_pages
@@ -82,7 +83,7 @@ $(diff <(echo "$want") <(echo "$have"))"
         grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
             fail "the metainfo does not name $(basename "$desktop")"
     done
-    [ "$found" -eq 2 ] || fail "expected two launcher entries, found $found"
+    [ "$found" -eq 3 ] || fail "expected three launcher entries, found $found"
 
     for s in "${icon_sizes[@]}"; do
         [ "$(png_size "$usr/share/icons/hicolor/${s}x$s/apps/$app_id.png")" = "$s $s" ] ||

@@ -8,8 +8,11 @@
 #include <optional>
 
 #include "core/rule_texts.h"
+#include "practice/practice_texts.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
+#include "ui/practice_controller.h"
+#include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 
@@ -26,7 +29,11 @@ constexpr int kMargin = 16;
 constexpr int kLeastRuleHeight = 200;
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
+TForm1::TForm1(QWidget* parent) : TForm1(ui::WithPractice::No, parent) {}
+
+TForm1::~TForm1() = default;
+
+TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), Model(*this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kSlideRuleName));
     setFont(ui::PixelFont(kVerdana, 12));
@@ -98,12 +105,49 @@ TForm1::TForm1(QWidget* parent) : ui::Form(parent), Model(*this) {
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
     RG1->OnClick = [this] { PB1Paint(); };
+    if (practice == ui::WithPractice::Yes)
+        SetUpPractice();
+}
+
+void TForm1::SetUpPractice() {
+    setWindowTitle(QString::fromUtf8(kPracticeTitle));
+    PracticePanel1 = new ui::PracticePanel(Program::SlideRule, rechenst);
+    resize(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight + PracticeHeight());
+    setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),
+                   minimumHeight() + PracticeHeight());
+    PlaceRuleAndPanel();
+    RG1->hide();
+    ShowReadings(false);
+
+    practice_ = std::make_unique<ui::PracticeController>(
+        Program::SlideRule, *PracticePanel1, *PB1, Model,
+        ui::PracticeHooks{[this] { PB1Paint(); },
+                          [this](ScaleMode mode) {
+                              RG1->SetItemIndex(mode == ScaleMode::Logarithmic ? kLogarithmicItem
+                                                                               : 0);
+                          },
+                          [this](bool shown) { ShowReadings(shown); }});
+
+    // The learner works from the task's choice to the rule, and then to the readings.
+    setTabOrder(PracticePanel1->LastStop(), PB1);
+    setTabOrder(PB1, SG1);
+    PracticePanel1->FirstStop()->setFocus();
+}
+
+int TForm1::PracticeHeight() const {
+    return PracticePanel1 ? ui::PracticePanel::kHeight : 0;
+}
+
+void TForm1::ShowReadings(bool shown) {
+    SG1->setVisible(shown);
+    Label1->setVisible(shown);
+    Label2->setVisible(shown);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
     rechenst->setGeometry(rect());
-    Model.SetClientSize(width(), height());
+    Model.SetClientSize(width(), height() - PracticeHeight());
     PlaceRuleAndPanel();
 }
 
@@ -112,10 +156,14 @@ void TForm1::PlaceRuleAndPanel() {
     PB1->setGeometry(0, 0, Model.Width(), boxHeight);
     Panel3->setGeometry(0, boxHeight, Model.ClientWidth(), Model.ClientHeight() - boxHeight);
     Panel3->setVisible(Model.PanelVisible());
+    if (PracticePanel1)
+        PracticePanel1->setGeometry(0, Model.ClientHeight(), Model.ClientWidth(), PracticeHeight());
 }
 
 void TForm1::FormActivate() {
     Model.FormActivate();
+    if (practice_)
+        practice_->RuleActivated();
 }
 
 void TForm1::PB1Paint() {

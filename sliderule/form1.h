@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include <memory>
 #include <string>
 
 #include "sliderule/model.h"
@@ -12,14 +13,24 @@
 #include "ui/panel.h"
 #include "ui/radio_group.h"
 #include "ui/string_grid.h"
+#include "ui/with_practice.h"
 
 namespace rechenstab {
 
+namespace ui {
+class PracticeController;
+class PracticePanel;
+}  // namespace ui
+
 // The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
 // It is also the readings grid the scene writes: SG1's cells and Label2's task line.
+// With practice, the task's kind chooses the scales instead of RG1, and the readings and task
+// line wait below the rule until the task has been checked.
 class TForm1 : public ui::Form, public ReadingsGrid {
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    TForm1(ui::WithPractice practice, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     ui::Panel* rechenst;
     ui::PaintBox* PB1;
@@ -29,9 +40,13 @@ public:
     QLabel* Label1;
     QLabel* Label2;
     QLabel* Label3;
+    // At the bottom, with practice only.
+    ui::PracticePanel* PracticePanel1 = nullptr;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;
+    // Null without practice.
+    const ui::PracticeController* Practice() const { return practice_.get(); }
 
     void FormActivate();
     // Renders the scene at PB1's size and puts it on screen before returning.
@@ -53,8 +68,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // PB1 and Panel3 where the model's client area puts them.
+    void SetUpPractice();
+    // PB1 and Panel3 where the model's client area puts them, the practice panel below.
     void PlaceRuleAndPanel();
+    int PracticeHeight() const;
+    void ShowReadings(bool shown);
+
+    std::unique_ptr<ui::PracticeController> practice_;
 };
 
 }  // namespace rechenstab

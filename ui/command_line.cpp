@@ -94,6 +94,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
     return line;
 }
 
+WithPractice PracticeAsked(int argc, char** argv) {
+    return ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc)).practice
+               ? WithPractice::Yes
+               : WithPractice::No;
+}
+
 std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHelp& help) {
     const std::string& program = help.program;
     if (line.help) {

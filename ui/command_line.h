@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/with_practice.h"
+
 namespace rechenstab::ui {
 
 // A window program's arguments, sorted before the toolkit sees them: its own options, the
@@ -26,6 +28,9 @@ struct CommandLine {
 // The toolkit's own options, as QGuiApplication, QApplication and the X11 platform take them
 // (with one or two dashes, some with a value in the next argument), are passed through.
 CommandLine ReadCommandLine(const std::vector<std::string>& args);
+
+// Whether a program's arguments (argv after its name) ask for the practice window.
+WithPractice PracticeAsked(int argc, char** argv);
 
 // One line of the usage text's key table.
 struct KeyHelp {

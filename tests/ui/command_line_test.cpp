@@ -79,6 +79,33 @@ TEST(ReadCommandLine, SortsOwnToolkitAndUnknownArguments) {
     }
 }
 
+// --practice is the windows' own, spelled out in full; it leaves the toolkit's options and the
+// refusal of anything else as they are.
+TEST(ReadCommandLine, TakesPracticeAsTheProgramsOwn) {
+    struct Case {
+        std::vector<std::string> args;
+        bool practice;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{}, false, ""},
+        {{"--practice"}, true, ""},
+        {{"-platform", "offscreen", "--practice", "-style", "fusion"}, true, ""},
+        {{"--practice", "--practice"}, true, ""},
+        {{"-practice"}, false, "unknown argument '-practice'"},
+        {{"--practise"}, false, "unknown argument '--practise'"},
+        {{"--practice=1"}, false, "unknown argument '--practice=1'"},
+        // A value is the toolkit's however it looks.
+        {{"-qwindowtitle", "--practice"}, false, ""},
+    };
+    for (const Case& c : cases) {
+        const CommandLine got = ReadCommandLine(c.args);
+        EXPECT_EQ(got.practice, c.practice) << Joined(c.args);
+        EXPECT_EQ(got.fault, c.fault) << Joined(c.args);
+    }
+    EXPECT_FALSE(CommandLineAnswer(ReadCommandLine({"--practice"}), {"sliderule", "", {}}));
+}
+
 const ProgramHelp kHelp{"sliderule", "Shows a rule.", {}};
 
 TEST(CommandLineAnswer, HelpBeforeFaultsBeforeVersion) {
@@ -150,6 +177,16 @@ TEST(CommandLineAnswer, UsageListsEveryKeyInOneAlignedTable) {
               std::string::npos)
         << usage;
     EXPECT_NE(usage.find("man foldedrule\n"), std::string::npos) << usage;
+}
+
+TEST(CommandLineAnswer, UsageNamesThePractice) {
+    const std::string usage =
+        CommandLineAnswer(ReadCommandLine({"--help", "--practice"}), kHelp)->text;
+    EXPECT_TRUE(
+        usage.starts_with("Usage: sliderule [--help | --version]\n"
+                          "       sliderule [--practice]\n"))
+        << usage;
+    EXPECT_NE(usage.find("\n  --practice   "), std::string::npos) << usage;
 }
 
 }  // namespace

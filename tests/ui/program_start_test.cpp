@@ -152,6 +152,9 @@ TEST_P(ProgramStart, TheToolkitsOptionsAreTakenAndTheWindowRuns) {
         // A platform later in the list starts when an earlier one's display does not answer.
         {{QStringLiteral("-platform"), QStringLiteral("xcb;offscreen")},
          {QStringLiteral("DISPLAY=") + dead}},
+        // The practice window among the toolkit's options.
+        {{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--practice")},
+         {}},
     };
     for (const Case& c : cases) {
         const QString what = (c.env + c.args).join(QLatin1Char(' '));

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: MIT
+// Both windows opened for practice (--practice) on Qt's offscreen platform: a task solved with
+// the keyboard alone, the readings kept back until the check, "Zeigen" played on the rule, and
+// what a screen reader is told.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "foldedrule/form_frstab.h"
+#include "practice/answer_check.h"
+#include "practice/practice_session.h"
+#include "practice/setting_check.h"
+#include "practice/solution.h"
+#include "sliderule/form1.h"
+#include "tests/support/application_main.h"
+#include "tests/support/offscreen_window.h"
+#include "tests/support/screen_reader.h"
+#include "ui/practice_controller.h"
+#include "ui/practice_panel.h"
+
+namespace rechenstab {
+namespace {
+
+const char* NameOf(Program program) {
+    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+}
+
+// Either window with its practice panel.
+class PracticeWindow {
+public:
+    explicit PracticeWindow(Program program) {
+        if (program == Program::SlideRule) {
+            slideRule_ = std::make_unique<TForm1>(ui::WithPractice::Yes);
+            form = slideRule_.get();
+            box = slideRule_->PB1;
+            model = &slideRule_->Model;
+            panel = slideRule_->PracticePanel1;
+            practice = slideRule_->Practice();
+        } else {
+            foldedRule_ = std::make_unique<TFrstab>(ui::WithPractice::Yes);
+            form = foldedRule_.get();
+            box = foldedRule_->PB1;
+            model = &foldedRule_->Model;
+            panel = foldedRule_->PracticePanel1;
+            practice = foldedRule_->Practice();
+        }
+    }
+
+    ::testing::AssertionResult Open() {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form))
+            return ::testing::AssertionFailure() << "never exposed";
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form))
+            return ::testing::AssertionFailure() << "never active";
+        return RunEventLoopDry();
+    }
+
+    TForm1* SlideRule() const { return slideRule_.get(); }
+    QWindow* Handle() const { return form->windowHandle(); }
+    const PracticeSession& Session() const { return practice->Session(); }
+    const Task& Current() const { return Session().Current(); }
+
+    // The widget the window knows by this name, so that the names are checked too.
+    template <class Widget>
+    Widget* Named(const char* name) const {
+        return form->findChild<Widget*>(QString::fromLatin1(name));
+    }
+    QString Verdict() const { return Named<QLabel>("practiceVerdict")->text(); }
+
+    // The sliderule's readings table and task line, which give a result away.
+    bool ReadingsShown() const {
+        TForm1* f = SlideRule();
+        return f->SG1->isVisible() && f->Label1->isVisible() && f->Label2->isVisible();
+    }
+    bool ReadingsHidden() const {
+        TForm1* f = SlideRule();
+        return f->SG1->isHidden() && f->Label1->isHidden() && f->Label2->isHidden();
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Handle(), key, modifiers);
+    }
+
+    // Picks a kind of task and a level with the arrow keys, from the kind chooser on.
+    void ChooseByKeys(TaskKind kind, int level) {
+        auto* kinds = Named<QComboBox>("practiceKind");
+        ASSERT_EQ(QApplication::focusWidget(), kinds);
+        const std::vector<TaskKind>& offered = Session().Kinds();
+        const auto wanted = std::find(offered.begin(), offered.end(), kind) - offered.begin();
+        for (int i = kinds->currentIndex(); i < wanted; ++i)
+            Key(Qt::Key_Down);
+        ASSERT_EQ(Session().Kind(), kind);
+        Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Named<QComboBox>("practiceLevel"));
+        for (int i = Session().Level(); i < level; ++i)
+            Key(Qt::Key_Down);
+        ASSERT_EQ(Session().Level(), level);
+    }
+
+    // Steps a part with its keys, ten pixels at a time while it is that far off.
+    void StepTo(std::int32_t& part, std::int32_t target, Qt::KeyboardModifiers part_modifier) {
+        for (int guard = 0; part != target && guard < 2000; ++guard) {
+            const int off = target - part;
+            const Qt::Key key = off > 0 ? Qt::Key_Right : Qt::Key_Left;
+            Key(key, part_modifier | (std::abs(off) >= 10 ? Qt::ShiftModifier : Qt::NoModifier));
+        }
+    }
+
+    // Sets the solution with the rule's keys; the rule must have the focus.
+    void SetSolutionByKeys() {
+        const Setting target =
+            SolutionSetting(Current(), model->Metrics(), model->Drag.SlideOffset);
+        StepTo(model->Drag.SlideOffset, target.slide, Qt::ControlModifier);
+        StepTo(model->Drag.CursorX, target.cursor, Qt::NoModifier);
+    }
+
+    // The answer a careful learner reads off the rule now.
+    std::string RightAnswer() const {
+        const Task& task = Current();
+        if (task.kind == TaskKind::Read)
+            return ResultText(ReadingResult(task, model->Drag, model->Metrics()));
+        return ResultText(*ExactResult(task));
+    }
+
+    bool SettingRight() const {
+        return CheckSetting(Current(), model->Drag, model->Metrics()).right;
+    }
+
+    QWidget* form = nullptr;
+    ui::PaintBox* box = nullptr;
+    RuleModel* model = nullptr;
+    ui::PracticePanel* panel = nullptr;
+    const ui::PracticeController* practice = nullptr;
+
+private:
+    std::unique_ptr<TForm1> slideRule_;
+    std::unique_ptr<TFrstab> foldedRule_;
+};
+
+// --- Without --practice --------------------------------------------------------------------
+
+TEST(PracticeWindow, WithoutPracticeNoPracticeWidgetExists) {
+    TForm1 slideRule;
+    TFrstab foldedRule;
+    for (QWidget* form : {static_cast<QWidget*>(&slideRule), static_cast<QWidget*>(&foldedRule)}) {
+        for (const char* name :
+             {"practicePanel", "practiceKind", "practiceLevel", "practiceTask", "practiceAnswer",
+              "practiceCheck", "practiceShow", "practiceNext", "practiceVerdict", "practiceScore"})
+            EXPECT_EQ(form->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    }
+    EXPECT_EQ(slideRule.Practice(), nullptr);
+    EXPECT_EQ(foldedRule.Practice(), nullptr);
+    EXPECT_FALSE(slideRule.RG1->isHidden());
+}
+
+// --- Layout -------------------------------------------------------------------------------
+
+// The panel comes below what the window has without practice: the rule keeps its size, and
+// every control gets at least the room it asks for.
+TEST(PracticeWindow, ThePanelGoesBelowTheRuleAndCrampsNoControl) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(NameOf(program));
+        PracticeWindow w(program);
+        ASSERT_TRUE(w.Open());
+        const QSize plainBox =
+            program == Program::SlideRule ? TForm1().PB1->size() : TFrstab().PB1->size();
+        EXPECT_EQ(w.box->size(), plainBox);
+        EXPECT_EQ(QSize(w.model->Width(), w.model->Height()), plainBox);
+        const QRect panel(w.panel->mapTo(w.form, QPoint(0, 0)), w.panel->size());
+        EXPECT_EQ(panel.bottom(), w.form->height() - 1);
+        EXPECT_EQ(panel.width(), w.form->width());
+        EXPECT_GE(panel.top(), w.box->mapTo(w.form, QPoint(0, w.box->height())).y());
+        for (QWidget* control : w.panel->findChildren<QWidget*>()) {
+            if (control->isHidden())
+                continue;
+            const QSize least = control->minimumSizeHint();
+            EXPECT_GE(control->height(), least.height()) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), least.width()) << control->objectName().toStdString();
+            EXPECT_TRUE(w.panel->rect().contains(control->geometry()))
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+// --- A task solved with the keyboard ------------------------------------------------------
+
+struct KeysCase {
+    const char* name;
+    Program program;
+    TaskKind kind;
+    int level;
+};
+
+class PracticeByKeys : public ::testing::TestWithParam<KeysCase> {};
+
+// From the kind chooser through the panel to the rule, the solution set with the rule's keys,
+// back to the answer field, the result typed and Enter: right, and the readings come.
+TEST_P(PracticeByKeys, SolveATaskWithTheKeyboardAlone) {
+    const KeysCase& c = GetParam();
+    PracticeWindow w(c.program);
+    ASSERT_TRUE(w.Open());
+    ASSERT_NO_FATAL_FAILURE(w.ChooseByKeys(c.kind, c.level));
+    if (TForm1* form = w.SlideRule()) {
+        EXPECT_EQ(form->Model.Mode(), ModeFor(w.Current()));
+        EXPECT_TRUE(form->RG1->isHidden());
+        EXPECT_TRUE(w.ReadingsHidden());
+    }
+    EXPECT_EQ(w.Named<QLabel>("practiceTask")->text().toStdString(), w.Session().Prompt());
+
+    const std::vector<QWidget*> toTheRule = {
+        w.Named<QLineEdit>("practiceAnswer"), w.Named<QPushButton>("practiceCheck"),
+        w.Named<QPushButton>("practiceShow"), w.Named<QPushButton>("practiceNext"), w.box};
+    for (QWidget* next : toTheRule) {
+        w.Key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    w.SetSolutionByKeys();
+    EXPECT_TRUE(w.SettingRight());
+    // The rule took every key: the focus stayed.
+    EXPECT_EQ(QApplication::focusWidget(), w.box);
+
+    for (int i = 0; i < 4; ++i)
+        w.Key(Qt::Key_Tab, Qt::ShiftModifier);
+    auto* answer = w.Named<QLineEdit>("practiceAnswer");
+    ASSERT_EQ(QApplication::focusWidget(), answer);
+    QTest::keyClicks(answer, QString::fromStdString(w.RightAnswer()));
+    w.Key(Qt::Key_Return);
+
+    EXPECT_TRUE(w.Verdict().startsWith(QStringLiteral("Richtig."))) << w.Verdict().toStdString();
+    EXPECT_EQ(w.Session().CurrentScore().done, 1);
+    EXPECT_EQ(w.Session().CurrentScore().firstTry, 1);
+    EXPECT_EQ(w.Named<QLabel>("practiceScore")->text().toStdString(), w.Session().ScoreText());
+    if (w.SlideRule()) {
+        EXPECT_TRUE(w.ReadingsShown());
+    }
+
+    // "Nächste Aufgabe" by keyboard: a fresh task with nothing of the last one left.
+    for (int i = 0; i < 3; ++i)
+        w.Key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w.Named<QPushButton>("practiceNext"));
+    w.Key(Qt::Key_Space);
+    EXPECT_EQ(w.Session().Number(), 2);
+    EXPECT_EQ(w.Named<QLabel>("practiceTask")->text().toStdString(), w.Session().Prompt());
+    EXPECT_TRUE(answer->text().isEmpty());
+    EXPECT_TRUE(w.Verdict().isEmpty());
+    if (w.SlideRule()) {
+        EXPECT_TRUE(w.ReadingsHidden());
+    }
+}
+
+constexpr Program CD = Program::SlideRule;
+constexpr Program Folded = Program::FoldedRule;
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, PracticeByKeys,
+    ::testing::Values(KeysCase{"Multiply", CD, TaskKind::Multiply, 1},
+                      KeysCase{"DivideLevel2", CD, TaskKind::Divide, 2},
+                      KeysCase{"AddOnLinearScales", CD, TaskKind::Add, 1},
+                      KeysCase{"SubtractLevel3", CD, TaskKind::Subtract, 3},
+                      KeysCase{"ReadD", CD, TaskKind::Read, 2},
+                      KeysCase{"FoldedPiMultiply", Folded, TaskKind::PiMultiply, 1},
+                      KeysCase{"FoldedPiDivide", Folded, TaskKind::PiDivide, 2},
+                      KeysCase{"FoldedReadCF", Folded, TaskKind::Read, 3}),
+    [](const ::testing::TestParamInfo<KeysCase>& info) { return std::string(info.param.name); });
+
+// --- The readings wait for the check ------------------------------------------------------
+
+// The readings would give the result away: they show once a check has counted, right or wrong,
+// and not for an answer that is no number.
+TEST(PracticeWindow, TheReadingsShowOnceACheckHasCounted) {
+    struct Step {
+        const char* answer;
+        bool shown;
+    };
+    const Step steps[] = {{"", false}, {"zwei", false}, {"1,5", true}, {"", true}};
+    PracticeWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    ASSERT_TRUE(w.ReadingsHidden());
+    auto* answer = w.Named<QLineEdit>("practiceAnswer");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.answer);
+        answer->setText(QString::fromUtf8(step.answer));
+        QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+        EXPECT_FALSE(w.Verdict().isEmpty());
+        EXPECT_EQ(w.ReadingsShown(), step.shown);
+    }
+}
+
+// --- "Zeigen" -----------------------------------------------------------------------------
+
+struct ShowCase {
+    const char* name;
+    Program program;
+    TaskKind kind;
+    int level;
+};
+
+class PracticeShow : public ::testing::TestWithParam<ShowCase> {};
+
+// Played to its end the demonstration leaves the solution on the rule, which the check calls
+// right, and then says how it is read; on the way the rule is painted at many places between.
+TEST_P(PracticeShow, PlaysTheSolutionToItsEnd) {
+    const ShowCase& c = GetParam();
+    PracticeWindow w(c.program);
+    ASSERT_TRUE(w.Open());
+    ASSERT_NO_FATAL_FAILURE(w.ChooseByKeys(c.kind, c.level));
+    const Demonstration expected = Demonstrate(w.Current(), w.model->Drag, w.model->Metrics());
+    ASSERT_FALSE(expected.Steps().empty());
+    const int renders = w.model->RenderCount();
+
+    QTest::mouseClick(w.Named<QPushButton>("practiceShow"), Qt::LeftButton);
+    EXPECT_TRUE(w.practice->Demonstrating());
+    EXPECT_TRUE(w.Verdict().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.practice->Demonstrating(); },
+                                expected.DurationMilliseconds() + 5000));
+
+    EXPECT_EQ(w.model->Drag.SlideOffset, expected.End().slide);
+    EXPECT_EQ(w.model->Drag.CursorX, expected.End().cursor);
+    EXPECT_TRUE(w.SettingRight());
+    EXPECT_EQ(w.Verdict().toStdString(), expected.Words());
+    // More pictures than steps: the parts travelled rather than jumped.
+    EXPECT_GT(w.model->RenderCount() - renders, 4 * int(expected.Steps().size()));
+    if (w.SlideRule()) {
+        EXPECT_TRUE(w.ReadingsHidden());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, PracticeShow,
+    ::testing::Values(ShowCase{"Multiply", CD, TaskKind::Multiply, 2},
+                      ShowCase{"Subtract", CD, TaskKind::Subtract, 1},
+                      ShowCase{"FoldedPiDivide", Folded, TaskKind::PiDivide, 1}),
+    [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
+
+enum class Interruption { PressOnTheRule, RuleKey };
+
+class PracticeShowStopped : public ::testing::TestWithParam<Interruption> {};
+
+// A press on the rule or a rule key ends the demonstration where it stands; the rule is the
+// learner's again.
+TEST_P(PracticeShowStopped, ByAPressOrARuleKey) {
+    PracticeWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    QTest::mouseClick(w.Named<QPushButton>("practiceShow"), Qt::LeftButton);
+    QTest::qWait(300);
+    ASSERT_TRUE(w.practice->Demonstrating());
+    if (GetParam() == Interruption::PressOnTheRule) {
+        // The upper stator, where a press grabs nothing.
+        const QPoint stator = w.box->mapTo(w.form, QPoint(600, 200));
+        QTest::mouseClick(w.Handle(), Qt::LeftButton, {}, stator);
+    } else {
+        w.box->setFocus(Qt::TabFocusReason);
+        w.Key(Qt::Key_Right);
+    }
+    EXPECT_FALSE(w.practice->Demonstrating());
+    const DragState stopped = w.model->Drag;
+    QTest::qWait(300);
+    EXPECT_EQ(w.model->Drag.SlideOffset, stopped.SlideOffset);
+    EXPECT_EQ(w.model->Drag.CursorX, stopped.CursorX);
+    EXPECT_TRUE(w.Verdict().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(SlideRule, PracticeShowStopped,
+                         ::testing::Values(Interruption::PressOnTheRule, Interruption::RuleKey),
+                         [](const ::testing::TestParamInfo<Interruption>& info) {
+                             return info.param == Interruption::PressOnTheRule ? "Press"
+                                                                               : "RuleKey";
+                         });
+
+// --- Screen readers -----------------------------------------------------------------------
+
+std::vector<std::pair<QObject*, QString>>& Descriptions() {
+    static std::vector<std::pair<QObject*, QString>> told;
+    return told;
+}
+
+void RecordDescription(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::DescriptionChanged)
+        Descriptions().emplace_back(event->object(),
+                                    event->accessibleInterface()->text(QAccessible::Description));
+}
+
+class PracticeScreenReader : public ::testing::Test {
+protected:
+    void SetUp() override {
+        wasActive_ = QAccessible::isActive();
+        previous_ = QAccessible::installUpdateHandler(&RecordDescription);
+        ASSERT_TRUE(SetScreenReaderPresent(true));
+        Descriptions().clear();
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(previous_);
+        SetScreenReaderPresent(wasActive_);
+    }
+
+    // The words told for `object` since the last Forget().
+    std::vector<QString> Told(const QObject* object) const {
+        std::vector<QString> words;
+        for (const auto& [source, text] : Descriptions())
+            if (source == object)
+                words.push_back(text);
+        return words;
+    }
+    void Forget() { Descriptions().clear(); }
+
+private:
+    bool wasActive_ = false;
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
+// Each verdict and each new task reaches a screen reader once, with its words; the verdict is a
+// label named and described by them.
+TEST_F(PracticeScreenReader, HearsEachVerdictAndEachNewTask) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(NameOf(program));
+        PracticeWindow w(program);
+        ASSERT_TRUE(w.Open());
+        auto* verdict = w.Named<QLabel>("practiceVerdict");
+        auto* task = w.Named<QLabel>("practiceTask");
+        Forget();
+
+        QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+        const QString first = w.Verdict();
+        ASSERT_FALSE(first.isEmpty());
+        EXPECT_EQ(Told(verdict), std::vector<QString>{first});
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(verdict);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::StaticText);
+        EXPECT_EQ(access->text(QAccessible::Name), first);
+        EXPECT_EQ(access->text(QAccessible::Description), first);
+
+        // The same verdict again is still news: the learner asked.
+        Forget();
+        QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+        EXPECT_EQ(Told(verdict), std::vector<QString>{first});
+
+        Forget();
+        QTest::mouseClick(w.Named<QPushButton>("practiceNext"), Qt::LeftButton);
+        EXPECT_EQ(Told(task), std::vector<QString>{QString::fromStdString(w.Session().Prompt())});
+        // A cleared verdict is no news.
+        EXPECT_TRUE(Told(verdict).empty());
+    }
+}
+
+}  // namespace
+}  // namespace rechenstab
+
+int main(int argc, char** argv) {
+    return rechenstab::RunTestsWithApplication(argc, argv);
+}

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "ui/practice_panel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "practice/practice_texts.h"
+#include "practice/series.h"
+#include "practice/task.h"
+#include "ui/label.h"
+
+namespace rechenstab::ui {
+namespace {
+
+const QString kVerdana = QStringLiteral("Verdana");
+constexpr Color kPanelGrey = 0xF0F0F0;
+constexpr Color kNavy = 0x000080;
+constexpr Color kDarkGreen = 0x006400;
+constexpr Color kDarkRed = 0xA00000;
+constexpr int kMargin = 16;
+constexpr int kRowSpacing = 6;
+constexpr int kAnswerWidth = 110;
+
+QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
+    QLabel* label = MakeLabel(parent, QString::fromUtf8(text), {kVerdana, 12, false, kBlack});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* text, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+}  // namespace
+
+PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
+    setObjectName(QStringLiteral("practicePanel"));
+    SetColor(kPanelGrey);
+    setFont(PixelFont(kVerdana, 12));
+    resize(width(), kHeight);
+
+    Kind = new QComboBox(this);
+    Kind->setObjectName(QStringLiteral("practiceKind"));
+    for (TaskKind kind : KindsOn(program))
+        Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
+    Level = new QComboBox(this);
+    Level->setObjectName(QStringLiteral("practiceLevel"));
+    for (int level = kMinLevel; level <= kMaxLevel; ++level)
+        Level->addItem(QString::fromStdString(LevelLabel(level)));
+    Task = new SpokenLabel(this);
+    Task->setObjectName(QStringLiteral("practiceTask"));
+    Task->setFont(PixelFont(kVerdana, 16, true));
+    SetTextColor(Task, kNavy);
+    Answer = new QLineEdit(this);
+    Answer->setObjectName(QStringLiteral("practiceAnswer"));
+    Answer->setFixedWidth(kAnswerWidth);
+    Check = Button(this, kPracticeCheckButton, "practiceCheck");
+    Show = Button(this, kPracticeShowButton, "practiceShow");
+    Next = Button(this, kPracticeNextButton, "practiceNext");
+    Verdict = new SpokenLabel(this);
+    Verdict->setObjectName(QStringLiteral("practiceVerdict"));
+    Verdict->setFont(PixelFont(kVerdana, 12, true));
+    Verdict->setWordWrap(true);
+    Verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Score = MakeLabel(this, QString(), {kVerdana, 12, false, kBlack});
+    Score->setObjectName(QStringLiteral("practiceScore"));
+    QLabel* help = MakeLabel(this, QString::fromUtf8(kPracticeHelp), {kVerdana, 12, false, kBlack});
+    help->setWordWrap(true);
+
+    auto* choice = new QHBoxLayout;
+    choice->setSpacing(kRowSpacing);
+    choice->addWidget(Caption(this, kPracticeKindLabel, Kind));
+    choice->addWidget(Kind);
+    choice->addSpacing(kMargin);
+    choice->addWidget(Caption(this, kPracticeLevelLabel, Level));
+    choice->addWidget(Level);
+    choice->addStretch();
+    auto* answer = new QHBoxLayout;
+    answer->setSpacing(kRowSpacing);
+    answer->addWidget(Caption(this, kPracticeAnswerLabel, Answer));
+    answer->addWidget(Answer);
+    answer->addSpacing(kMargin / 2);
+    answer->addWidget(Check);
+    answer->addWidget(Show);
+    answer->addWidget(Next);
+    answer->addStretch();
+    auto* work = new QVBoxLayout;
+    work->setSpacing(kRowSpacing);
+    work->addLayout(choice);
+    work->addWidget(Task);
+    work->addLayout(answer);
+    work->addWidget(Verdict, 1);
+    auto* aside = new QVBoxLayout;
+    aside->setSpacing(kRowSpacing);
+    aside->addWidget(help);
+    aside->addStretch();
+    aside->addWidget(Score);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    columns->setSpacing(2 * kMargin);
+    columns->addLayout(work, 3);
+    columns->addLayout(aside, 2);
+
+    QObject::connect(Kind, &QComboBox::currentIndexChanged, this, [this] {
+        if (!choosing_ && OnChoose)
+            OnChoose();
+    });
+    QObject::connect(Level, &QComboBox::currentIndexChanged, this, [this] {
+        if (!choosing_ && OnChoose)
+            OnChoose();
+    });
+    QObject::connect(Answer, &QLineEdit::returnPressed, this, [this] {
+        if (OnCheck)
+            OnCheck();
+    });
+    QObject::connect(Check, &QPushButton::clicked, this, [this] {
+        if (OnCheck)
+            OnCheck();
+    });
+    QObject::connect(Show, &QPushButton::clicked, this, [this] {
+        if (OnShow)
+            OnShow();
+    });
+    QObject::connect(Next, &QPushButton::clicked, this, [this] {
+        if (OnNext)
+            OnNext();
+    });
+
+    setTabOrder(Kind, Level);
+    setTabOrder(Level, Answer);
+    setTabOrder(Answer, Check);
+    setTabOrder(Check, Show);
+    setTabOrder(Show, Next);
+}
+
+void PracticePanel::SetChoice(int kind, int level) {
+    choosing_ = true;
+    Kind->setCurrentIndex(kind);
+    Level->setCurrentIndex(level);
+    choosing_ = false;
+}
+
+void PracticePanel::ShowVerdict(const QString& words, Tone tone) {
+    SetTextColor(Verdict, tone == Tone::Right   ? kDarkGreen
+                          : tone == Tone::Wrong ? kDarkRed
+                                                : kBlack);
+    Verdict->Say(words);
+}
+
+}  // namespace rechenstab::ui

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include <functional>
+
+#include "core/program.h"
+#include "ui/panel.h"
+#include "ui/spoken_label.h"
+
+namespace rechenstab::ui {
+
+// The practice controls under a rule: the choice of kind and level, the task, the answer field
+// with its three buttons, the verdict and the score. It shows what it is given and reports what
+// the learner does; the session behind it lives elsewhere.
+class PracticePanel : public Panel {
+public:
+    static constexpr int kHeight = 152;
+
+    // Offers the kinds of tasks `program`'s rule takes.
+    explicit PracticePanel(Program program, QWidget* parent = nullptr);
+
+    QComboBox* Kind;
+    QComboBox* Level;
+    // The task and the verdict are told to screen readers as they change.
+    SpokenLabel* Task;
+    QLineEdit* Answer;
+    QPushButton* Check;
+    QPushButton* Show;
+    QPushButton* Next;
+    SpokenLabel* Verdict;
+    QLabel* Score;
+
+    // The learner picked another kind or level.
+    std::function<void()> OnChoose;
+    // "Prüfen" or Enter in the answer field.
+    std::function<void()> OnCheck;
+    std::function<void()> OnShow;
+    std::function<void()> OnNext;
+
+    // Selects without firing OnChoose.
+    void SetChoice(int kind, int level);
+
+    enum class Tone { Neutral, Right, Wrong };
+    // Empty words clear the verdict.
+    void ShowVerdict(const QString& words, Tone tone);
+
+    // The first and last of the panel's stops in the window's Tab chain, in the order the
+    // learner works through them.
+    QWidget* FirstStop() const { return Kind; }
+    QWidget* LastStop() const { return Next; }
+
+private:
+    bool choosing_ = false;
+};
+
+}  // namespace rechenstab::ui
