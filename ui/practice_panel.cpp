@@ -3,6 +3,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "practice/practice_texts.h"
@@ -18,6 +19,7 @@ constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr Color kNavy = 0x000080;
 constexpr Color kDarkGreen = 0x006400;
 constexpr Color kDarkRed = 0xA00000;
+constexpr Color kRuleGrey = 0xA0A0A0;
 constexpr int kMargin = 16;
 constexpr int kRowSpacing = 6;
 constexpr int kAnswerWidth = 110;
@@ -136,6 +138,12 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     setTabOrder(Answer, Check);
     setTabOrder(Check, Show);
     setTabOrder(Show, Next);
+}
+
+void PracticePanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QColor::fromRgb(kRuleGrey));
+    painter.drawLine(0, 0, width() - 1, 0);
 }
 
 void PracticePanel::SetChoice(int kind, int level) {

@@ -55,6 +55,10 @@ public:
     QWidget* FirstStop() const { return Kind; }
     QWidget* LastStop() const { return Next; }
 
+protected:
+    // A line along the top parts the panel from the grey panel above it.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool choosing_ = false;
 };
