@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "practice/decimal_argument.h"
 
-#include <charconv>
 #include <limits>
-#include <system_error>
+#include <locale>
+#include <sstream>
 
 namespace rechenstab {
 namespace {
@@ -12,12 +12,14 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// "d.ddd" followed by `exponentPart`, read by from_chars, which rounds once and needs no locale.
+// "d.ddd" followed by `exponentPart`, read in the classic locale: a window program may have
+// switched the C locale to one with a decimal comma, and the web build's library has no
+// from_chars for doubles.
 double ReadScientific(const std::string& digits, const std::string& exponentPart) {
-    const std::string text = digits.substr(0, 1) + "." + digits.substr(1) + exponentPart;
+    std::istringstream text(digits.substr(0, 1) + "." + digits.substr(1) + exponentPart);
+    text.imbue(std::locale::classic());
     double value = 0;
-    const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec == std::errc::result_out_of_range)
+    if (!(text >> value))
         return exponentPart.find('-') == std::string::npos ? std::numeric_limits<double>::infinity()
                                                            : 0.0;
     return value;
