@@ -67,11 +67,10 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
         }
         case TaskKind::Read: {
             const DragState set{.SlideOffset = solution.slide, .CursorX = solution.cursor};
-            const char* scale = task.scale == ReadScale::CF ? "CF" : "D";
             const ScalePlaces read{ScaleMode::Logarithmic, s,
                                    task.scale == ReadScale::CF ? FoldShiftFor(s) : 0};
             return std::string("Der Läufer steht über ") + Reading(read.ValueAt(hairline)) +
-                   " auf " + scale + "." +
+                   " auf " + ScaleName(task.scale) + "." +
                    (task.a.IsZero() ? ""
                                     : " Ergebnis: " + ResultText(ReadingResult(task, set, box)) +
                                           ".");

@@ -44,8 +44,7 @@ void PracticeSession::Next() {
 }
 
 void PracticeSession::StartTask() {
-    const ReadScale scale = program_ == Program::FoldedRule ? ReadScale::CF : ReadScale::D;
-    task_ = SeriesTask(kind_, level_, seed_, number_, scale);
+    task_ = SeriesTask(kind_, level_, seed_, number_, ReadScaleOn(program_));
     checked_ = false;
     tried_ = false;
     solved_ = false;
@@ -55,8 +54,8 @@ std::string PracticeSession::Prompt() const {
     const std::string number = "Aufgabe " + std::to_string(number_) + ": ";
     if (task_.kind != TaskKind::Read)
         return number + "Berechne " + TaskText(task_);
-    const char* scale = task_.scale == ReadScale::CF ? "CF" : "D";
-    std::string prompt = number + "Lies ab, was auf " + scale + " unter dem Läufer steht.";
+    std::string prompt =
+        number + "Lies ab, was auf " + ScaleName(task_.scale) + " unter dem Läufer steht.";
     if (task_.a.exponent != 0)
         prompt += " Das Ergebnis liegt zwischen " + PowerText(task_.a.exponent) + " und " +
                   PowerText(task_.a.exponent + 1) + ".";

@@ -142,6 +142,14 @@ std::optional<TaskKind> KindNamed(std::string_view name) {
     return std::nullopt;
 }
 
+ReadScale ReadScaleOn(Program program) {
+    return program == Program::FoldedRule ? ReadScale::CF : ReadScale::D;
+}
+
+const char* ScaleName(ReadScale scale) {
+    return scale == ReadScale::CF ? "CF" : "D";
+}
+
 Program ProgramFor(const Task& task) {
     const bool folded = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide ||
                         (task.kind == TaskKind::Read && task.scale == ReadScale::CF);
@@ -194,7 +202,7 @@ std::string TaskText(const Task& task) {
         case TaskKind::PiDivide:
             return a + " : " + kPi;
         case TaskKind::Read: {
-            std::string text = task.scale == ReadScale::CF ? "Ablesen CF" : "Ablesen D";
+            const std::string text = std::string("Ablesen ") + ScaleName(task.scale);
             return task.a.IsZero() ? text : text + " " + a;
         }
     }

@@ -30,6 +30,11 @@ struct Task {
     ReadScale scale = ReadScale::D;
 };
 
+// Each rule reads its own scale: D on the C/D rule, CF on the folded one.
+ReadScale ReadScaleOn(Program program);
+// "D" or "CF".
+const char* ScaleName(ReadScale scale);
+
 // The kinds' short names, as a command line or an address writes them: mul, div, add, sub,
 // pimul, pidiv, read.
 std::string_view KindName(TaskKind kind);

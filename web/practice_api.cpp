@@ -95,10 +95,9 @@ EMSCRIPTEN_KEEPALIVE const char* rp_kind_label(int program, int index) {
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rp_kind_scale(int program, int index) {
-    // Each rule reads its own scale: D on the C/D rule, CF on the folded one.
     if (KindAt(program, index) != rechenstab::TaskKind::Read)
         return "";
-    return ProgramOf(program) == Program::FoldedRule ? "CF" : "D";
+    return rechenstab::ScaleName(rechenstab::ReadScaleOn(ProgramOf(program)));
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_min_level() {

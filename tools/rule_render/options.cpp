@@ -209,8 +209,7 @@ std::string FinishSeries(RenderOptions& o, const Given& given) {
             return std::string(KindName(series.kind)) + " tasks are for " +
                    ProgramName(ProgramFor(task)) + ", not " + ProgramName(o.program);
         }
-        if (o.program == Program::FoldedRule)
-            series.scale = ReadScale::CF;
+        series.scale = ReadScaleOn(o.program);
     }
     o.request = Request::Series;
     return "";
