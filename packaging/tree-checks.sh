@@ -140,7 +140,10 @@ $(diff <(echo "$want") <(echo "$have"))"
     done
 
     # The installed programs run: rule-render draws both rules ...
-    "$usr/bin/rule-render" --help | grep -q '^Usage: rule-render' || fail "rule-render --help"
+    # Read whole: grep -q would stop reading at the first line, and a long usage then ends in
+    # SIGPIPE, which pipefail counts as a failure.
+    out=$("$usr/bin/rule-render" --help) || fail "rule-render --help failed"
+    grep -q '^Usage: rule-render' <<<"$out" || fail "rule-render --help printed: $out"
     for p in sliderule foldedrule; do
         "$usr/bin/rule-render" --program "$p" --out "$work/$p.png" >/dev/null ||
             fail "the installed rule-render cannot draw $p"
