@@ -56,7 +56,8 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
         Level->addItem(QString::fromStdString(LevelLabel(level)));
     Task = new SpokenLabel(this);
     Task->setObjectName(QStringLiteral("practiceTask"));
-    Task->setFont(PixelFont(kVerdana, 16, true));
+    Task->setFont(PixelFont(kVerdana, 14, true));
+    Task->setWordWrap(true);
     SetTextColor(Task, kNavy);
     Answer = new QLineEdit(this);
     Answer->setObjectName(QStringLiteral("practiceAnswer"));
@@ -71,9 +72,12 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     Verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Score = MakeLabel(this, QString(), {kVerdana, 12, false, kBlack});
     Score->setObjectName(QStringLiteral("practiceScore"));
+    Score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QLabel* help = MakeLabel(this, QString::fromUtf8(kPracticeHelp), {kVerdana, 12, false, kBlack});
     help->setWordWrap(true);
 
+    // The choice with the score, the task across the whole width, then the answer with the
+    // verdict beside the help.
     auto* choice = new QHBoxLayout;
     choice->setSpacing(kRowSpacing);
     choice->addWidget(Caption(this, kPracticeKindLabel, Kind));
@@ -82,6 +86,7 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     choice->addWidget(Caption(this, kPracticeLevelLabel, Level));
     choice->addWidget(Level);
     choice->addStretch();
+    choice->addWidget(Score);
     auto* answer = new QHBoxLayout;
     answer->setSpacing(kRowSpacing);
     answer->addWidget(Caption(this, kPracticeAnswerLabel, Answer));
@@ -93,20 +98,18 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     answer->addStretch();
     auto* work = new QVBoxLayout;
     work->setSpacing(kRowSpacing);
-    work->addLayout(choice);
-    work->addWidget(Task);
     work->addLayout(answer);
     work->addWidget(Verdict, 1);
-    auto* aside = new QVBoxLayout;
-    aside->setSpacing(kRowSpacing);
-    aside->addWidget(help);
-    aside->addStretch();
-    aside->addWidget(Score);
-    auto* columns = new QHBoxLayout(this);
-    columns->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    auto* columns = new QHBoxLayout;
     columns->setSpacing(2 * kMargin);
     columns->addLayout(work, 3);
-    columns->addLayout(aside, 2);
+    columns->addWidget(help, 2, Qt::AlignTop);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    rows->setSpacing(kRowSpacing);
+    rows->addLayout(choice);
+    rows->addWidget(Task);
+    rows->addLayout(columns, 1);
 
     QObject::connect(Kind, &QComboBox::currentIndexChanged, this, [this] {
         if (!choosing_ && OnChoose)

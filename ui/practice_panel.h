@@ -20,7 +20,7 @@ namespace rechenstab::ui {
 // the learner does; the session behind it lives elsewhere.
 class PracticePanel : public Panel {
 public:
-    static constexpr int kHeight = 152;
+    static constexpr int kHeight = 160;
 
     // Offers the kinds of tasks `program`'s rule takes.
     explicit PracticePanel(Program program, QWidget* parent = nullptr);
