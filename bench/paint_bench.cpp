@@ -70,6 +70,23 @@ void BM_SlideRulePaintScaled(benchmark::State& state) {
         rule.model.PB1Paint();
 }
 
+// The loupe's strip, range(0) x range(1) device pixels at range(2) times, drawn afresh around the
+// hairline of the default rule with the slide at 300, and copied onto the screen as a paint is.
+void BM_SlideRuleLoupe(benchmark::State& state) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    Screen screen(model);
+    model.FormActivate();
+    model.Drag.SlideOffset = 300;
+    model.PB1Paint();
+    const LoupeStrip strip{int(state.range(0)), int(state.range(1)), int(state.range(2))};
+    Image loupe;
+    for (auto _ : state) {
+        model.PaintLoupe(strip, loupe);
+        screen.Copy(loupe);
+    }
+}
+
 // One slide move: the paint, the readings and the task line, and the copy onto the screen.
 void BM_SlideRuleDragStep(benchmark::State& state) {
     SlideRuleAtRest rule(state);
@@ -94,6 +111,8 @@ void BM_FoldedRulePaint(benchmark::State& state) {
 
 BENCHMARK(BM_ClearAndCopy)->Args({1164, 539})->Args({911, 428})->Args({2328, 1078});
 BENCHMARK(BM_SlideRulePaint)->Args({1164, 539})->Args({2328, 1078});
+// Beside one paint of the whole rule, which it should cost no more than half as much again.
+BENCHMARK(BM_SlideRuleLoupe)->Args({1164, 120, 3});
 BENCHMARK(BM_SlideRulePaintScaled)->Args({1164, 539, 2});
 BENCHMARK(BM_SlideRuleDragStep)->Args({1164, 539});
 BENCHMARK(BM_FoldedRulePaint)->Args({911, 428});

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "canvas/color.h"
 #include "canvas/image.h"
+#include "canvas/pixel_view.h"
 
 namespace rechenstab {
 
+class DrawingLog;
 class FontFace;
 
 enum class PenStyle { Solid, Dot };
@@ -39,6 +42,10 @@ constexpr int kDefaultFontPoints = 8;
 // inward along outlines and right of and below the mapped coordinate along lines, dotting in
 // steps of its width. Texts are set at r times the pixel density from (X(x), Y(y)) on, and the
 // flood fill and Pixel work on the device pixel under a logical one.
+//
+// A canvas may draw only part of the picture, into an image that holds a rectangle of its device
+// pixels: every pixel there becomes what it is on the whole picture's image, and little work is
+// spent on the rest. Flood fills and Pixel still answer for the whole picture.
 class Canvas {
 public:
     // Logical and device pixels are the same: the picture is the image's size.
@@ -46,7 +53,12 @@ public:
     // A picture `width` x `height` logical pixels on an image of its device pixels, `scale` of
     // them to a logical one.
     Canvas(Image& image, int width, int height, double scale, int pixelsPerInch = 96);
-    virtual ~Canvas() = default;
+    // The same picture, of which the image, white when handed over, holds the device pixels from
+    // `origin` on: the whole picture's pixel origin + (x, y) is the image's (x, y). Pixels of the
+    // image that lie off the picture stay white.
+    Canvas(Image& image, int width, int height, double scale, DevicePoint origin,
+           int pixelsPerInch = 96);
+    virtual ~Canvas();
 
     // The picture's size in logical pixels.
     int Width() const { return width_; }
@@ -87,7 +99,7 @@ public:
     // while the fill is clear.
     void FloodFill(int x, int y, Color border);
 
-    // The colour of the device pixel under logical (x, y).
+    // The colour of the device pixel under logical (x, y); none off the picture.
     std::optional<Color> Pixel(int x, int y) const;
 
 private:
@@ -95,7 +107,11 @@ private:
     int Device(std::int64_t v) const;
     void PaintBox(int x1, int y1, int x2, int y2, int cornerWidth, int cornerHeight);
 
-    Image& image_;
+    // The picture's device pixels, and those of them the image holds.
+    PixelBox picture_;
+    PixelView view_;
+    // Kept while the image holds only part of the picture.
+    std::unique_ptr<DrawingLog> log_;
     int width_;
     int height_;
     double scale_;

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
+#include <iterator>
 #include <vector>
 
 #include "canvas/span_fill.h"
@@ -18,18 +18,18 @@ namespace {
 class PixelSet {
 public:
     PixelSet(int width, int height)
-        : wordsPerRow_((std::size_t(width) + 63) / 64), words_(wordsPerRow_ * std::size_t(height)) {}
+        : wordsPerRow_((std::size_t(width) + 63) / 64),
+          words_(wordsPerRow_ * std::size_t(height)) {}
 
     const std::uint64_t* Row(int y) const { return words_.data() + std::size_t(y) * wordsPerRow_; }
-    static bool Has(const std::uint64_t* row, int x) { return (row[x >> 6] >> (x & 63)) & 1; }
 
     void AddRun(int y, int left, int right) {
         std::uint64_t* row = words_.data() + std::size_t(y) * wordsPerRow_;
         for (int x = left; x <= right;) {
             const int bit = x & 63;
             const int count = std::min(64 - bit, right - x + 1);
-            const std::uint64_t mask = count == 64 ? ~std::uint64_t{0}
-                                                   : ((std::uint64_t{1} << count) - 1) << bit;
+            const std::uint64_t mask =
+                count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1) << bit;
             row[x >> 6] |= mask;
             x += count;
         }
@@ -42,57 +42,61 @@ private:
 
 }  // namespace
 
-void BorderFill(Image& image, int x, int y, Color border, Color fill) {
-    if (!image.Contains(x, y))
-        return;
-    const int width = image.Width();
-    const int height = image.Height();
+std::vector<PixelRun> BorderedRegion(PixelView view, std::int64_t x, std::int64_t y, Color border) {
+    std::vector<PixelRun> region;
+    x -= view.Left();
+    y -= view.Top();
     const std::uint32_t stop = StoredPixel(border);
-    const std::uint32_t paint = StoredPixel(fill);
-    // Pixels already in the fill colour are still open, so painted ones must be told apart.
-    PixelSet painted(width, height);
-    const auto open = [&](const std::uint32_t* pixels, const std::uint64_t* done, int px) {
-        return pixels[px] != stop && !PixelSet::Has(done, px);
+    if (!view.Contains(x, y) || view.Row(int(y))[x] == stop)
+        return region;
+    const int width = view.Width();
+    const int height = view.Height();
+    // Pixels are not painted on the way, so the region's own pixels must be told apart.
+    PixelSet found(width, height);
+    struct Run {
+        int y, left, right;
+    };
+    // Runs whose neighbouring rows are still to be searched.
+    std::vector<Run> pending;
+    // Every run found reaches from border to border, so an open pixel not yet found has none
+    // found beside it, and its run ends only at the border or the edge. Returns the run's end.
+    const auto addRunThrough = [&](int rowY, int px) {
+        const std::uint32_t* pixels = view.Row(rowY);
+        const auto leftStop = std::find(std::make_reverse_iterator(pixels + px),
+                                        std::make_reverse_iterator(pixels), stop);
+        const int left = int(leftStop.base() - pixels);
+        const int right = int(std::find(pixels + px, pixels + width, stop) - pixels) - 1;
+        found.AddRun(rowY, left, right);
+        pending.push_back({rowY, left, right});
+        region.push_back({rowY + view.Top(), left + view.Left(), right + view.Left()});
+        return right;
     };
 
-    std::vector<std::pair<int, int>> seeds{{x, y}};
-    while (!seeds.empty()) {
-        const auto [seedX, seedY] = seeds.back();
-        seeds.pop_back();
-        std::uint32_t* pixels = image.Row(seedY);
-        if (!open(pixels, painted.Row(seedY), seedX))
-            continue;
-        const std::uint64_t* done = painted.Row(seedY);
-        int left = seedX;
-        while (left > 0 && open(pixels, done, left - 1))
-            --left;
-        int right = seedX;
-        while (right < width - 1 && open(pixels, done, right + 1))
-            ++right;
-        FillPixels(pixels + left, std::size_t(right - left + 1), paint);
-        painted.AddRun(seedY, left, right);
-        for (const int rowY : {seedY - 1, seedY + 1}) {
+    addRunThrough(int(y), int(x));
+    while (!pending.empty()) {
+        const Run run = pending.back();
+        pending.pop_back();
+        for (const int rowY : {run.y - 1, run.y + 1}) {
             if (rowY < 0 || rowY >= height)
                 continue;
-            const std::uint32_t* next = image.Row(rowY);
-            const std::uint64_t* nextDone = painted.Row(rowY);
-            // One seed per run of open pixels; runs already painted are skipped a word at a time.
-            for (int px = left; px <= right;) {
-                const int alreadyPainted = std::countr_one(nextDone[px >> 6] >> (px & 63));
-                if (alreadyPainted > 0) {
-                    px += alreadyPainted;
+            const std::uint32_t* next = view.Row(rowY);
+            const std::uint64_t* nextDone = found.Row(rowY);
+            // Runs already found are skipped a word at a time.
+            for (int px = run.left; px <= run.right;) {
+                const int alreadyFound = std::countr_one(nextDone[px >> 6] >> (px & 63));
+                if (alreadyFound > 0) {
+                    px += alreadyFound;
                     continue;
                 }
                 if (next[px] == stop) {
                     ++px;
                     continue;
                 }
-                seeds.emplace_back(px, rowY);
-                while (px <= right && open(next, nextDone, px))
-                    ++px;
+                px = addRunThrough(rowY, px) + 1;
             }
         }
     }
+    return region;
 }
 
 }  // namespace rechenstab

@@ -46,13 +46,13 @@ struct Axis {
     std::int64_t size;
 };
 
-// The logical coordinates whose `width` device pixels may land on 0 .. deviceSize-1, with one to
-// spare at either end; plotting clips the rest.
-Range LogicalExtent(std::int64_t deviceSize, double scale, int width) {
+// The logical coordinates whose `width` device pixels may land on first .. first+deviceSize-1,
+// with one to spare at either end; plotting clips the rest.
+Range LogicalExtent(std::int64_t first, std::int64_t deviceSize, double scale, int width) {
     static constexpr double kFar = double(std::int64_t{1} << 40);
     const auto whole = [](double v) { return std::int64_t(std::clamp(v, -kFar, kFar)); };
-    return {whole(std::floor(-width / scale)) - 1,
-            whole(std::ceil(double(deviceSize) / scale)) + 1};
+    return {whole(std::floor(double(first - width) / scale)) - 1,
+            whole(std::ceil(double(first + deviceSize) / scale)) + 1};
 }
 
 Axis MakeAxis(int from, int to, Range extent) {
@@ -140,9 +140,9 @@ StraightLine DeviceStraightLine(int x1, int y1, int x2, int y2, double scale) {
 
 // Ticks, hairlines and outlines run straight along a row or a column; such a line is clipped
 // with plain comparisons and walked with a fixed stride.
-void PaintStraightLine(Image& image, const StraightLine& line, const LinePen& pen) {
-    const std::int64_t size = line.vertical ? image.Height() : image.Width();
-    const std::int64_t acrossSize = line.vertical ? image.Width() : image.Height();
+void PaintStraightLine(PixelView view, const StraightLine& line, const LinePen& pen) {
+    const std::int64_t size = line.vertical ? view.Height() : view.Width();
+    const std::int64_t acrossSize = line.vertical ? view.Width() : view.Height();
     const Range steps =
         Intersect({0, line.length - 1}, OffsetsOnImage(line.start, line.direction, size));
     const Range across = Intersect({line.across, line.across + pen.width - 1}, {0, acrossSize - 1});
@@ -151,11 +151,11 @@ void PaintStraightLine(Image& image, const StraightLine& line, const LinePen& pe
     const std::uint32_t on = StoredPixel(pen.color);
     const std::uint32_t gap = pen.gapColor ? StoredPixel(*pen.gapColor) : 0;
     const std::int64_t first = line.start + line.direction * steps.first;
-    const std::ptrdiff_t stride = (line.vertical ? image.Width() : 1) * line.direction;
+    const std::ptrdiff_t stride = (line.vertical ? view.Stride() : 1) * line.direction;
     const std::int64_t count = steps.last - steps.first + 1;
     for (std::int64_t fixed = across.first; fixed <= across.last; ++fixed) {
         std::uint32_t* const start =
-            line.vertical ? image.Row(int(first)) + fixed : image.Row(int(fixed)) + first;
+            line.vertical ? view.Row(int(first)) + fixed : view.Row(int(fixed)) + first;
         if (!pen.dotted) {
             for (std::int64_t i = 0; i < count; ++i)
                 start[i * stride] = on;
@@ -173,13 +173,16 @@ void PaintStraightLine(Image& image, const StraightLine& line, const LinePen& pe
 
 }  // namespace
 
-void PaintLine(Image& image, int x1, int y1, int x2, int y2, double scale, const LinePen& pen) {
+void PaintLine(PixelView view, int x1, int y1, int x2, int y2, double scale, const LinePen& pen) {
     if (x1 == x2 || y1 == y2) {
-        PaintStraightLine(image, DeviceStraightLine(x1, y1, x2, y2, scale), pen);
+        StraightLine line = DeviceStraightLine(x1, y1, x2, y2, scale);
+        line.across -= line.vertical ? view.Left() : view.Top();
+        line.start -= line.vertical ? view.Top() : view.Left();
+        PaintStraightLine(view, line, pen);
         return;
     }
-    const Range xExtent = LogicalExtent(image.Width(), scale, pen.width);
-    const Range yExtent = LogicalExtent(image.Height(), scale, pen.width);
+    const Range xExtent = LogicalExtent(view.Left(), view.Width(), scale, pen.width);
+    const Range yExtent = LogicalExtent(view.Top(), view.Height(), scale, pen.width);
     const Axis x = MakeAxis(x1, x2, xExtent);
     const Axis y = MakeAxis(y1, y2, yExtent);
     const bool xMajor = x.length >= y.length;
@@ -193,11 +196,31 @@ void PaintLine(Image& image, int x1, int y1, int x2, int y2, double scale, const
         if (isGap && !pen.gapColor)
             return;
         const Color color = isGap ? *pen.gapColor : pen.color;
-        const int left = ToDevicePixels((xMajor ? major : minor) + xExtent.first, scale);
-        const int top = ToDevicePixels((xMajor ? minor : major) + yExtent.first, scale);
-        for (std::int64_t row = top; row < std::int64_t{top} + pen.width; ++row)
-            FillSpan(image, row, left, std::int64_t{left} + pen.width - 1, color);
+        const std::int64_t left =
+            ToDevicePixels((xMajor ? major : minor) + xExtent.first, scale) - view.Left();
+        const std::int64_t top =
+            ToDevicePixels((xMajor ? minor : major) + yExtent.first, scale) - view.Top();
+        for (std::int64_t row = top; row < top + pen.width; ++row)
+            FillSpan(view, row, left, left + pen.width - 1, color);
     });
+}
+
+PixelBox LineBounds(int x1, int y1, int x2, int y2, double scale, int width) {
+    if (x1 == x2 || y1 == y2) {
+        const StraightLine line = DeviceStraightLine(x1, y1, x2, y2, scale);
+        if (line.length == 0)
+            return {};
+        const std::int64_t first = line.direction > 0 ? line.start : line.start - line.length + 1;
+        const std::int64_t end = first + line.length;
+        const std::int64_t acrossEnd = line.across + width;
+        if (line.vertical)
+            return {line.across, first, acrossEnd, end};
+        return {first, line.across, end, acrossEnd};
+    }
+    // Bresenham's minor axis may reach the end coordinate, so both ends count.
+    const auto device = [scale](int v) { return std::int64_t{ToDevicePixels(v, scale)}; };
+    return {device(std::min(x1, x2)), device(std::min(y1, y2)), device(std::max(x1, x2)) + width,
+            device(std::max(y1, y2)) + width};
 }
 
 }  // namespace rechenstab

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "canvas/color.h"
-#include "canvas/image.h"
+#include "canvas/pixel_view.h"
 
 namespace rechenstab {
 
@@ -20,7 +20,10 @@ struct LinePen {
 
 // Bresenham from logical (x1, y1) up to, but not including, (x2, y2), each logical pixel drawn
 // as the device pixels `scale` maps it to, `pen.width` of them across. Only the steps that land
-// on the image are walked, so far-away end points cost nothing.
-void PaintLine(Image& image, int x1, int y1, int x2, int y2, double scale, const LinePen& pen);
+// in the view are walked, so far-away end points cost nothing.
+void PaintLine(PixelView view, int x1, int y1, int x2, int y2, double scale, const LinePen& pen);
+
+// The device pixels such a line may cover.
+PixelBox LineBounds(int x1, int y1, int x2, int y2, double scale, int width);
 
 }  // namespace rechenstab

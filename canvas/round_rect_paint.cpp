@@ -57,25 +57,25 @@ struct RowNeighbourhood {
 // The outline is the shape's boundary, penWidth thick: a row's outline reaches in as far as the
 // rows a pen's width away start, so the outline stays closed around the corners. Insets only
 // grow toward the top and bottom edges, so those two rows bound all the rows between.
-void PaintRow(Image& image, std::int64_t y, PixelBox box, const RowNeighbourhood& row, int penWidth,
-              Color outline, std::optional<Color> fill) {
+void PaintRow(PixelView view, std::int64_t y, PixelBox box, const RowNeighbourhood& row,
+              int penWidth, Color outline, std::optional<Color> fill) {
     const std::int64_t left = box.left + row.inset;
     const std::int64_t right = box.right - 1 - row.inset;
     if (!row.above || !row.below) {
-        FillSpan(image, y, left, right, outline);
+        FillSpan(view, y, left, right, outline);
         return;
     }
     const std::int64_t innerInset = std::max({row.inset + penWidth, *row.above, *row.below});
     const std::int64_t innerLeft = box.left + innerInset;
     const std::int64_t innerRight = box.right - 1 - innerInset;
     if (innerLeft > innerRight) {
-        FillSpan(image, y, left, right, outline);
+        FillSpan(view, y, left, right, outline);
         return;
     }
-    FillSpan(image, y, left, innerLeft - 1, outline);
+    FillSpan(view, y, left, innerLeft - 1, outline);
     if (fill)
-        FillSpan(image, y, innerLeft, innerRight, *fill);
-    FillSpan(image, y, innerRight + 1, right, outline);
+        FillSpan(view, y, innerLeft, innerRight, *fill);
+    FillSpan(view, y, innerRight + 1, right, outline);
 }
 
 }  // namespace
@@ -84,17 +84,21 @@ PixelBox NormalisedBox(int x1, int y1, int x2, int y2) {
     return {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
 }
 
-void PaintRoundedBox(Image& image, PixelBox box, std::int64_t cornerWidth,
+void PaintRoundedBox(PixelView view, PixelBox box, std::int64_t cornerWidth,
                      std::int64_t cornerHeight, int penWidth, Color outline,
                      std::optional<Color> fill) {
     if (box.left == box.right)
         return;
+    // The shape only depends on where a row lies within the box, so it is drawn in the view's
+    // coordinates.
+    box = {box.left - view.Left(), box.top - view.Top(), box.right - view.Left(),
+           box.bottom - view.Top()};
     const RowInsets insets(box, cornerWidth, cornerHeight);
     const std::int64_t firstRow = std::max<std::int64_t>(box.top, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom, image.Height()) - 1;
+    const std::int64_t lastRow = std::min<std::int64_t>(box.bottom, view.Height()) - 1;
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         if (const std::optional<std::int64_t> inset = insets.At(y)) {
-            PaintRow(image, y, box, {*inset, insets.At(y - penWidth), insets.At(y + penWidth)},
+            PaintRow(view, y, box, {*inset, insets.At(y - penWidth), insets.At(y + penWidth)},
                      penWidth, outline, fill);
         }
     }

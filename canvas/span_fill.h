@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "canvas/color.h"
-#include "canvas/image.h"
+#include "canvas/pixel_view.h"
 
 namespace rechenstab {
 
@@ -28,15 +28,17 @@ inline void FillPixels(std::uint32_t* at, std::size_t count, std::uint32_t value
         at[i] = value;
 }
 
-// Paints columns x1 .. x2 of row y, whatever part of them lies on the image.
-inline void FillSpan(Image& image, std::int64_t y, std::int64_t x1, std::int64_t x2, Color color) {
-    if (y < 0 || y >= image.Height())
+// Paints columns x1 .. x2 of row y in the view's own coordinates, whatever part of them lies in
+// the view.
+inline void FillSpan(PixelView view, std::int64_t y, std::int64_t x1, std::int64_t x2,
+                     Color color) {
+    if (y < 0 || y >= view.Height())
         return;
     const std::int64_t from = std::max<std::int64_t>(x1, 0);
-    const std::int64_t to = std::min<std::int64_t>(x2, image.Width() - 1);
+    const std::int64_t to = std::min<std::int64_t>(x2, view.Width() - 1);
     if (from > to)
         return;
-    FillPixels(image.Row(int(y)) + from, std::size_t(to - from + 1), StoredPixel(color));
+    FillPixels(view.Row(int(y)) + from, std::size_t(to - from + 1), StoredPixel(color));
 }
 
 }  // namespace rechenstab

@@ -56,6 +56,14 @@ void RuleModel::PB1Paint() {
         OnSettingChanged();
 }
 
+LoupeView RuleModel::PaintLoupe(const LoupeStrip& strip, Image& into) {
+    const LoupeView view = PlaceLoupe(rule_, Metrics(), HairlineX(), scale_, strip);
+    into.Reset(view.Width, view.Height);
+    Canvas canvas(into, width_, height_, view.Scale, view.Origin(), pixelsPerInch_);
+    PB1Paintwmf(canvas);
+    return view;
+}
+
 void RuleModel::PB1MouseDown(int x, int y) {
     travel_ = {x, 0};
     PressMouse(Drag, rule_, Metrics(), x, y, ShownColor(x, y));

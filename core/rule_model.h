@@ -10,6 +10,7 @@
 #include "canvas/color.h"
 #include "canvas/image.h"
 #include "core/drag.h"
+#include "core/loupe.h"
 #include "core/rule_metrics.h"
 
 namespace rechenstab {
@@ -94,6 +95,12 @@ public:
     std::optional<Color> ShownColor(int x, int y) const;
     // How often the scene has been rendered, so that a paint can be told from none.
     int RenderCount() const { return renderCount_; }
+
+    // Draws the part of the rule around the hairline afresh at the strip's magnification times
+    // the device scale into `into`, made strip.Width x strip.Height, and tells which part it
+    // shows. The picture shown, its words and the render count stay as they are; the scene runs
+    // as in a paint, so what it writes besides the picture is written again for the setting.
+    LoupeView PaintLoupe(const LoupeStrip& strip, Image& into);
 
 protected:
     RuleModel(RuleKind rule, int width, int height) : rule_(rule), width_(width), height_(height) {}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdint>
+
+#include "canvas/pixel_view.h"
+#include "core/drag.h"
+#include "core/rule_metrics.h"
+
+namespace rechenstab {
+
+constexpr int kLeastLoupeMagnification = 2;
+constexpr int kGreatestLoupeMagnification = 8;
+constexpr int kDefaultLoupeMagnification = 3;
+
+// The loupe's strip in device pixels, and how much it magnifies the rule.
+struct LoupeStrip {
+    int Width = 0;
+    int Height = 0;
+    // Brought into kLeastLoupeMagnification .. kGreatestLoupeMagnification.
+    int Magnification = kDefaultLoupeMagnification;
+};
+
+// Which part of the rule a strip shows: the rule drawn afresh at Scale device pixels to a
+// logical one, from the logical pixel (Left, Top) on.
+struct LoupeView {
+    int Width = 0;
+    int Height = 0;
+    int Magnification = kDefaultLoupeMagnification;
+    double Scale = 1;
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+
+    // The device pixel of the rule drawn at Scale that is the strip's top-left one.
+    DevicePoint Origin() const;
+    // The rule's logical pixel under the loupe's (x, y), in the loupe's own logical pixels,
+    // of which Magnification make one of the rule's.
+    std::int64_t RuleX(std::int64_t loupeX) const;
+    std::int64_t RuleY(std::int64_t loupeY) const;
+};
+
+// The strip at Magnification times the rule's device scale, centred across on the hairline and
+// up and down on where the slide meets the stator (C on D of the upper rule, or C on D of the
+// folded rule), and moved within the paint box where it would stick out.
+LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
+                     double deviceScale, const LoupeStrip& strip);
+
+// A drag in the loupe as a finer grip: the mouse x to hand the rule when the drag was pressed
+// at loupe x `pressLoupeX`, which lay over the rule's `pressRuleX`, and has reached loupe x
+// `loupeX`. The grabbed part moves one logical pixel for each `magnification` loupe pixels.
+std::int64_t LoupeDragX(std::int64_t pressRuleX, std::int64_t pressLoupeX, std::int64_t loupeX,
+                        int magnification);
+
+}  // namespace rechenstab

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/loupe.h"
+#include "core/rule_metrics.h"
+#include "foldedrule/model.h"
+#include "sliderule/memory_grid.h"
+#include "sliderule/model.h"
+
+namespace rechenstab {
+namespace {
+
+struct Setting {
+    const char* name;
+    bool folded;
+    int width, height;
+    std::int32_t slide, cursor;
+    ScaleMode mode = ScaleMode::Logarithmic;
+    double deviceScale = 1;
+    LoupeStrip strip = {1164, 120};
+};
+
+// A program's model at a setting, its picture shown.
+struct Rule {
+    explicit Rule(const Setting& setting) {
+        if (setting.folded) {
+            auto folded = std::make_unique<FoldedRuleModel>();
+            folded->SetPaintBoxSize(setting.width, setting.height);
+            model = std::move(folded);
+        } else {
+            auto slide = std::make_unique<SlideRuleModel>(readings);
+            slide->SetClientSize(setting.width, setting.height + SlideRuleModel::kPanelHeight);
+            slide->SetScaleMode(setting.mode);
+            model = std::move(slide);
+        }
+        model->SetDeviceScale(setting.deviceScale);
+        model->FormActivate();
+        model->Drag.SlideOffset = setting.slide;
+        model->Drag.CursorX = setting.cursor;
+        model->PB1Paint();
+    }
+    MemoryReadingsGrid readings;
+    std::unique_ptr<RuleModel> model;
+};
+
+std::vector<std::uint32_t> PixelsOf(const Image& image) {
+    const std::size_t count = std::size_t(image.Width()) * std::size_t(image.Height());
+    return {image.Bits(), image.Bits() + count};
+}
+
+TEST(LoupePicture, IsTheCropOfTheWholeRuleDrawnAtItsScale) {
+    const Setting settings[] = {
+        {"sliderule at rest", false, 1164, 539, 0, 150},
+        {"cursor at the left end", false, 1164, 539, 326, -20},
+        {"cursor at the right end", false, 1164, 539, -200, 1064},
+        {"slide far off to the right", false, 1164, 539, 5000, 500},
+        {"slide far off to the left, linear", false, 1164, 539, -3000, 700, ScaleMode::Linear},
+        {"linear", false, 1164, 539, 325, 739, ScaleMode::Linear},
+        {"on a screen at 125 %", false, 600, 300, 77, 400, ScaleMode::Logarithmic, 1.25},
+        {"strip wider than the rule", false, 300, 200, 50, 100},
+        {"foldedrule", true, 911, 428, 100, 700, ScaleMode::Logarithmic, 1, {911, 120}},
+        {"foldedrule, cursor at the left end",
+         true,
+         911,
+         428,
+         -30,
+         -20,
+         ScaleMode::Logarithmic,
+         1,
+         {911, 120}},
+    };
+    for (const Setting& setting : settings) {
+        Rule rule(setting);
+        for (const int magnification : {2, 3, 8}) {
+            SCOPED_TRACE(testing::Message() << setting.name << " at " << magnification);
+            LoupeStrip strip = setting.strip;
+            strip.Magnification = magnification;
+            Image loupe;
+            const LoupeView view = rule.model->PaintLoupe(strip, loupe);
+            ASSERT_EQ(loupe.Width(), strip.Width);
+            ASSERT_EQ(loupe.Height(), strip.Height);
+
+            rule.model->SetDeviceScale(view.Scale);
+            rule.model->PB1Paint();
+            const Image& whole = rule.model->Shown();
+            const DevicePoint origin = view.Origin();
+            // The cursor shows in every strip: sliderule's yellow frame, filled from a seed above
+            // the strip, or foldedrule's blue hairline.
+            const Color cursorMark = setting.folded ? 0x0000FF : 0xFFFF40;
+            int wrong = 0;
+            int cursorPixels = 0;
+            for (int y = 0; y < loupe.Height(); ++y) {
+                for (int x = 0; x < loupe.Width(); ++x) {
+                    const Color expected =
+                        whole.Pixel(int(origin.x + x), int(origin.y + y)).value_or(kWhite);
+                    if (loupe.Pixel(x, y) != expected && wrong++ == 0)
+                        ADD_FAILURE() << "first difference at " << x << "," << y;
+                    cursorPixels += expected == cursorMark;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_GT(cursorPixels, 0);
+            rule.model->SetDeviceScale(setting.deviceScale);
+        }
+    }
+}
+
+TEST(LoupePicture, LeavesThePictureShownItsWordsAndRendersAlone) {
+    for (const bool folded : {false, true}) {
+        SCOPED_TRACE(folded ? "foldedrule" : "sliderule");
+        const Setting setting{"", folded, 1164, 539, 326, 959};
+        Rule rule(setting);
+        int shows = 0;
+        int changes = 0;
+        rule.model->OnShow = [&](const Image&) { ++shows; };
+        rule.model->OnSettingChanged = [&] { ++changes; };
+        const std::vector<std::uint32_t> shown = PixelsOf(rule.model->Shown());
+        const std::string words = rule.model->SettingText();
+        const int renders = rule.model->RenderCount();
+        const std::string taskLine = rule.readings.TaskLine();
+        const std::string product = rule.readings.Cell(2, 3);
+
+        Image loupe;
+        rule.model->PaintLoupe({1164, 120, 3}, loupe);
+
+        EXPECT_EQ(PixelsOf(rule.model->Shown()), shown);
+        EXPECT_EQ(rule.model->SettingText(), words);
+        EXPECT_EQ(rule.model->RenderCount(), renders);
+        EXPECT_EQ(shows, 0);
+        EXPECT_EQ(changes, 0);
+        EXPECT_EQ(rule.readings.TaskLine(), taskLine);
+        EXPECT_EQ(rule.readings.Cell(2, 3), product);
+    }
+}
+
+// A press in the loupe over the upper slide grabs it, and the slide then follows the mouse a
+// magnification's worth of loupe pixels per pixel of its own.
+TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
+    const Setting setting{"", false, 1164, 539, 300, 150};
+    Rule rule(setting);
+    const LoupeStrip strip{1164, 120, 3};
+    Image loupe;
+    const LoupeView view = rule.model->PaintLoupe(strip, loupe);
+    // Over the rule's (16 + 100 / 3, 121 + 57 / 3) = (49, 140): C's last row, left of the cursor.
+    const int pressX = 100;
+    const int pressY = 57;
+    ASSERT_TRUE(
+        RuleMetrics(setting.width, setting.height).UpperSlideStrip().Contains(view.RuleY(pressY)));
+
+    rule.model->PB1MouseDown(int(view.RuleX(pressX)), int(view.RuleY(pressY)));
+    ASSERT_TRUE(rule.model->Drag.SlideDragging);
+    struct Step {
+        int loupeX;
+        std::int32_t slide;
+    };
+    for (const Step step : {Step{102, 300}, Step{103, 301}, Step{110, 303}, Step{91, 297}}) {
+        rule.model->PB1MouseMove(
+            int(LoupeDragX(view.RuleX(pressX), pressX, step.loupeX, view.Magnification)));
+        EXPECT_EQ(rule.model->Drag.SlideOffset, step.slide) << "loupe x " << step.loupeX;
+    }
+    rule.model->PB1MouseUp(int(LoupeDragX(view.RuleX(pressX), pressX, 91, view.Magnification)));
+    EXPECT_EQ(rule.model->Drag.SlideOffset, 297);
+}
+
+}  // namespace
+}  // namespace rechenstab
