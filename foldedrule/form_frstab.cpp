@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/rule_texts.h"
+#include "practice/practice_texts.h"
 #include "ui/practice_controller.h"
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
@@ -57,6 +58,7 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
 }
 
 void TFrstab::SetUpPractice() {
+    setWindowTitle(QString::fromUtf8(kFoldedPracticeTitle));
     PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
     resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
     setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),

@@ -6,6 +6,7 @@ namespace {
 
 constexpr NamedRuleText kNamed[] = {
     {"PracticeTitle", kPracticeTitle},
+    {"FoldedPracticeTitle", kFoldedPracticeTitle},
     {"PracticeKindLabel", kPracticeKindLabel},
     {"PracticeLevelLabel", kPracticeLevelLabel},
     {"PracticeAnswerLabel", kPracticeAnswerLabel},

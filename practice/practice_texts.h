@@ -12,6 +12,7 @@ namespace rechenstab {
 
 // The practice panel's words, the same on the desktop and the web pages. UTF-8, NUL-ended.
 inline constexpr char kPracticeTitle[] = "Rechenstab – Üben";
+inline constexpr char kFoldedPracticeTitle[] = "Rechenstab mit CF/DF-Skalen – Üben";
 inline constexpr char kPracticeKindLabel[] = "Aufgabenart";
 inline constexpr char kPracticeLevelLabel[] = "Stufe";
 inline constexpr char kPracticeAnswerLabel[] = "Ergebnis";

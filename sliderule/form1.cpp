@@ -139,6 +139,7 @@ int TForm1::PracticeHeight() const {
 }
 
 void TForm1::ShowReadings(bool shown) {
+    Model.SetTaskLineSpoken(shown);
     SG1->setVisible(shown);
     Label1->setVisible(shown);
     Label2->setVisible(shown);

@@ -32,7 +32,7 @@ void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
 }
 
 std::string SlideRuleModel::DescribeSetting() const {
-    return SettingInWords(readings_, readings_.TaskLine());
+    return SettingInWords(readings_, taskLineSpoken_ ? readings_.TaskLine() : std::string());
 }
 
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {

@@ -32,6 +32,11 @@ public:
     // Hides or shows the bottom panel; the box's new size is drawn at the next paint.
     void PB1DblClick();
 
+    // Whether the words for screen readers end with the task line. A practice leaves it out
+    // until its task is checked, as it hides the line on the screen. Takes effect at the next
+    // paint.
+    void SetTaskLineSpoken(bool spoken) { taskLineSpoken_ = spoken; }
+
     std::string RuleName() const override { return kSlideRuleName; }
 
 protected:
@@ -66,6 +71,7 @@ private:
     int clientWidth_ = kClientWidth;
     int clientHeight_ = kClientHeight;
     bool panelVisible_ = true;
+    bool taskLineSpoken_ = true;
     ScaleMode mode_ = ScaleMode::Logarithmic;
 };
 

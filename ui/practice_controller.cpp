@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <random>
 #include <utility>
 
 namespace rechenstab::ui {
@@ -28,6 +29,8 @@ PracticeController::PracticeController(Program program, PracticePanel& panel, Pa
       model_(model),
       hooks_(std::move(hooks)),
       player_(model, hooks_.paint) {
+    // A new series at every start: the same tasks again would soon be known by heart.
+    session_.Choose(session_.Kind(), kMinLevel, std::random_device()());
     box.OnMouseDown = [this, press = std::move(box.OnMouseDown)](Qt::MouseButton b, int x, int y) {
         player_.Stop();
         if (press)

@@ -64,6 +64,12 @@ rechenstab::Setting PresetOrRule() {
         .value_or(rechenstab::Setting{drag.SlideOffset, drag.CursorX});
 }
 
+// The task line would tell a screen reader the result before the check, as the readings would
+// show it.
+void SpeakTaskLineOnceChecked() {
+    rechenstab::CurrentRuleSession().SpeakTaskLine(practice->Checked());
+}
+
 }  // namespace
 
 extern "C" {
@@ -76,6 +82,7 @@ EMSCRIPTEN_KEEPALIVE void rp_use(int program) {
     practice = &*slot;
     verdict = {};
     demonstration.reset();
+    SpeakTaskLineOnceChecked();
 }
 
 // The kinds a rule offers, in its chooser's order: the short name an address writes, the
@@ -133,6 +140,7 @@ EMSCRIPTEN_KEEPALIVE int rp_choose(const char* kindName, int level, const char* 
     practice->Choose(*kind, level, value, number);
     verdict = {};
     demonstration.reset();
+    SpeakTaskLineOnceChecked();
     return 1;
 }
 
@@ -140,6 +148,7 @@ EMSCRIPTEN_KEEPALIVE void rp_next() {
     practice->Next();
     verdict = {};
     demonstration.reset();
+    SpeakTaskLineOnceChecked();
 }
 
 // What the address holds of the series and task, as the session brought them into range.
@@ -201,6 +210,7 @@ EMSCRIPTEN_KEEPALIVE int rp_solution_cursor() {
 // Checks the rule's setting and the typed answer (UTF-8); the verdict's parts follow.
 EMSCRIPTEN_KEEPALIVE void rp_check(const char* answer) {
     verdict = practice->Check(Rule().Drag, Rule().Metrics(), answer);
+    SpeakTaskLineOnceChecked();
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_verdict_counted() {

@@ -29,6 +29,11 @@ void RuleSession::SetLogarithmic(bool logarithmic) {
         slideRule_->SetScaleMode(logarithmic ? ScaleMode::Logarithmic : ScaleMode::Linear);
 }
 
+void RuleSession::SpeakTaskLine(bool spoken) {
+    if (slideRule_)
+        slideRule_->SetTaskLineSpoken(spoken);
+}
+
 const std::string& RuleSession::Cell(int column, int row) {
     cell_ = slideRule_ ? readings_.Cell(column, row) : std::string();
     return cell_;

@@ -27,6 +27,8 @@ public:
     // Only the C/D rule has a scale kind, readings and a task line; for the folded rule these
     // change nothing and read as empty.
     void SetLogarithmic(bool logarithmic);
+    // Whether the words for screen readers end with the task line; see SlideRuleModel.
+    void SpeakTaskLine(bool spoken);
     const std::string& Cell(int column, int row);
     const std::string& TaskLine() const;
     const std::string& RuleName() const { return ruleName_; }

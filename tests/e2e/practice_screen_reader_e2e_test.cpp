@@ -14,11 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
-#include "practice/practice_session.h"
 #include "practice/practice_texts.h"
-#include "sliderule/memory_grid.h"
-#include "sliderule/model.h"
 #include "tests/e2e/accessibility_bus.h"
 #include "tests/e2e/x_session.h"
 
@@ -111,13 +107,11 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
                                                                            << all;
     ASSERT_EQ(told.size(), kSteps.size()) << all;
 
-    // The same answer at the setting the window starts with.
-    MemoryReadingsGrid grid;
-    SlideRuleModel model(grid);
-    model.FormActivate();
-    PracticeSession expected(Program::SlideRule);
-    const std::string verdict = expected.Check(model.Drag, model.Metrics(), "1,5").words;
-    expected.Next();
+    // Each start is a new series, so the task is not known here; what is said of it is. The
+    // start setting (slide flush, hairline at 1,43) solves no task a series sets, and 1,5 is no
+    // product of two factors above 1,1 in that range either.
+    const std::string verdictStart = "Noch nicht richtig. Die Einstellung stimmt nicht: ";
+    const std::string promptStart = "Aufgabe 2: Berechne ";
 
     for (std::size_t i = 0; i < told.size(); ++i) {
         SCOPED_TRACE(kSteps[i]);
@@ -125,13 +119,15 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
         if (kSteps[i] == "Return!") {
             EXPECT_EQ(t.events, 1) << all;
             EXPECT_EQ(t.role, "label");
-            EXPECT_EQ(t.name, verdict);
-            EXPECT_EQ(t.words, verdict);
+            EXPECT_EQ(t.words.rfind(verdictStart, 0), 0u) << t.words;
+            EXPECT_NE(t.words.find("Das Ergebnis stimmt nicht: 1,5 ist "), std::string::npos)
+                << t.words;
+            EXPECT_EQ(t.name, t.words);
         } else if (kSteps[i] == "space!") {
             // The new task; the cleared verdict is no news.
             EXPECT_EQ(t.events, 1) << all;
             EXPECT_EQ(t.role, "label");
-            EXPECT_EQ(t.words, expected.Prompt());
+            EXPECT_EQ(t.words.rfind(promptStart, 0), 0u) << t.words;
         } else {
             EXPECT_EQ(t.events, 0) << all;
         }

@@ -284,6 +284,22 @@ TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
     EXPECT_EQ(model.RuleName(), "Rechenstab");
 }
 
+// A practice hides the task line until its task is checked; the words must not say the result.
+TEST(SlideRuleModel, KeepsTheTaskLineOutOfTheWordsWhileItIsHidden) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    model.FormActivate();
+    model.Drag.SlideOffset = 300;
+    model.SetTaskLineSpoken(false);
+    model.PB1Paint();
+    EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D");
+    EXPECT_EQ(readings.TaskLine(), "1,89 · 7,59 = 14,3");
+    model.SetTaskLineSpoken(true);
+    model.PB1Paint();
+    EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
+                                   "Aufgabe: 1,89 · 7,59 = 14,3");
+}
+
 // A screen reader's slider value puts the hairline on the nearest pixel within its travel.
 TEST(SlideRuleModel, PutsTheHairlineWhereAScreenReaderSetsIt) {
     MemoryReadingsGrid readings;

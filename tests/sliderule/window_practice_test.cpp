@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The readings would give the result away: they show once a check has counted, right or wrong,
 // and not for an answer that is no number.
-TEST(PracticeWindow, TheReadingsShowOnceACheckHasCounted) {
+TEST(PracticeWindow, TheReadingsShowAndAreSpokenOnceACheckHasCounted) {
     struct Step {
         const char* answer;
         bool shown;
@@ -299,6 +299,10 @@ TEST(PracticeWindow, TheReadingsShowOnceACheckHasCounted) {
         QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
         EXPECT_FALSE(w.Verdict().isEmpty());
         EXPECT_EQ(w.ReadingsShown(), step.shown);
+        // Nor does a screen reader hear the task line before then.
+        w.SlideRule()->PB1Paint();
+        const std::string& words = w.SlideRule()->Model.SettingText();
+        EXPECT_EQ(words.find("Aufgabe:") != std::string::npos, step.shown) << words;
     }
 }
 

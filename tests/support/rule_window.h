@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/drag.h"
+#include "core/program.h"
 #include "core/rule_model.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
@@ -22,7 +23,6 @@
 
 namespace rechenstab {
 
-enum class Program { SlideRule, FoldedRule };
 
 inline const char* ProgramName(Program program) {
     return program == Program::SlideRule ? "sliderule" : "foldedrule";
