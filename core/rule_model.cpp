@@ -12,6 +12,15 @@ namespace rechenstab {
 namespace {
 constexpr int kKeyStep = 1;
 constexpr int kLargeKeyStep = 10;
+
+// The pixels a stepping key moves by: to the right for Right, Up and PageUp.
+int StepOf(const KeyPress& key) {
+    const bool large = key.Shift || key.Key == RuleKey::PageUp || key.Key == RuleKey::PageDown;
+    const int step = large ? kLargeKeyStep : kKeyStep;
+    const bool left =
+        key.Key == RuleKey::Left || key.Key == RuleKey::Down || key.Key == RuleKey::PageDown;
+    return left ? -step : step;
+}
 }  // namespace
 
 void RuleModel::SetBoxSize(int width, int height) {
@@ -85,23 +94,21 @@ bool RuleModel::PB1KeyDown(const KeyPress& key) {
     if (Dragging())
         return true;
     const RuleMetrics box = Metrics();
-    const int step = key.Shift ? kLargeKeyStep : kKeyStep;
     switch (key.Key) {
-        case RuleKey::Left:
-        case RuleKey::Right: {
-            const int pixels = key.Key == RuleKey::Left ? -step : step;
-            if (key.Ctrl)
-                StepSlide(Drag, pixels);
-            else
-                StepCursor(Drag, box, pixels);
-            break;
-        }
         case RuleKey::Home:
             PutHairlineOnLeftIndex(Drag, box);
             break;
         case RuleKey::End:
             PutHairlineOnRightIndex(Drag, box);
             break;
+        default: {
+            const int pixels = StepOf(key);
+            if (key.Ctrl)
+                StepSlide(Drag, pixels);
+            else
+                StepCursor(Drag, box, pixels);
+            break;
+        }
     }
     PB1Paint();
     return true;

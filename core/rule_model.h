@@ -16,7 +16,7 @@
 namespace rechenstab {
 
 // The keys the rule answers to, as any toolkit delivers them.
-enum class RuleKey { Left, Right, Home, End };
+enum class RuleKey { Left, Right, Home, End, Up, Down, PageUp, PageDown };
 
 struct KeyPress {
     RuleKey Key;
@@ -66,9 +66,10 @@ public:
     bool Dragging() const { return Drag.SlideDragging || Drag.CursorDragging; }
 
     // Left and Right step the cursor one pixel, ten with Shift, the slide instead with Ctrl;
-    // Home and End put the hairline on D's left and right index. Each step paints. False for
-    // a key that is not the rule's (anything with Alt), so the front end may use it; a rule's
-    // key during a mouse drag is taken and does nothing.
+    // Up and Down step as Right and Left, PageUp and PageDown as Shift+Right and Shift+Left, as
+    // a slider's keys do; Home and End put the hairline on D's left and right index. Each step
+    // paints. False for a key that is not the rule's (anything with Alt), so the front end may use
+    // it; a rule's key during a mouse drag is taken and does nothing.
     bool PB1KeyDown(const KeyPress& key);
 
     // The hairline's x and the travel the cursor keeps it in, D's indices, for a slider's value.

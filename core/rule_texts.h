@@ -17,7 +17,8 @@ inline constexpr char kFoldedRuleName[] = "Rechenstab mit CF/DF-Skalen";
 // What the keys do once the rule has the focus; the help a screen reader gives on the rule.
 inline constexpr char kRuleKeysHelp[] =
     "Mit der Tastatur, wenn der Stab den Fokus hat: ← und → schieben den Läufer um einen "
-    "Bildpunkt, mit Umschalt um zehn; mit Strg schieben sie ebenso die Zunge. Pos1 stellt den "
+    "Bildpunkt, mit Umschalt um zehn; mit Strg schieben sie ebenso die Zunge. ↑ und ↓ wirken "
+    "wie → und ←, Bild auf und Bild ab wie Umschalt mit → und ←. Pos1 stellt den "
     "Läuferstrich auf den linken Index von D, Ende auf den rechten.";
 
 // How the mouse moves the parts of the C/D rule; '\n' where the window's panel breaks the

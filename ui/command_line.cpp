@@ -26,6 +26,8 @@ constexpr std::string_view kQtOptionsWithJoinedValue[] = {
 const KeyHelp kCommonKeys[] = {
     {"Left, Right", "move the cursor by one pixel, with Shift by ten"},
     {"Ctrl+Left, Ctrl+Right", "move the slide by one pixel, with Shift by ten"},
+    {"Up, Down", "as Right and Left, with Ctrl the slide"},
+    {"PageUp, PageDown", "as Shift+Right and Shift+Left, with Ctrl the slide"},
     {"Home, End", "put the hairline on the left or right index of D"}};
 
 std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {

@@ -17,6 +17,14 @@ std::optional<RuleKey> RuleKeyOf(int key) {
             return RuleKey::Home;
         case Qt::Key_End:
             return RuleKey::End;
+        case Qt::Key_Up:
+            return RuleKey::Up;
+        case Qt::Key_Down:
+            return RuleKey::Down;
+        case Qt::Key_PageUp:
+            return RuleKey::PageUp;
+        case Qt::Key_PageDown:
+            return RuleKey::PageDown;
         default:
             return std::nullopt;
     }

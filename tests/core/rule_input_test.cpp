@@ -87,6 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlMovesSlide", CD, 0, 150, Key(RuleKey::Right, false, true), 1, 150},
         KeyCase{"CtrlShiftMovesSlideTen", CD, 5, 150, Key(RuleKey::Left, true, true), -5, 150},
         KeyCase{"SlideHasNoBounds", CD, 5000, 150, Key(RuleKey::Right, true, true), 5010, 150},
+        // The slider's keys: Up and Down as Right and Left, the page keys as with Shift.
+        KeyCase{"UpStepsRight", CD, 0, 150, Key(RuleKey::Up), 0, 151},
+        KeyCase{"DownStepsLeft", CD, 0, 150, Key(RuleKey::Down), 0, 149},
+        KeyCase{"ShiftUpStepsTen", CD, 0, 150, Key(RuleKey::Up, true), 0, 160},
+        KeyCase{"PageUpStepsTen", CD, 0, 150, Key(RuleKey::PageUp), 0, 160},
+        KeyCase{"PageDownStepsTen", CD, 0, 150, Key(RuleKey::PageDown), 0, 140},
+        KeyCase{"PageDownStopsAtLeftIndex", CD, 0, -15, Key(RuleKey::PageDown), 0, -20},
+        KeyCase{"CtrlDownMovesSlide", CD, 3, 150, Key(RuleKey::Down, false, true), 2, 150},
+        KeyCase{"CtrlPageUpMovesSlideTen", CD, 3, 150, Key(RuleKey::PageUp, false, true), 13, 150},
         KeyCase{"HomeToLeftIndex", CD, 300, 600, Key(RuleKey::Home), 300, -20},
         KeyCase{"EndToRightIndex", CD, 300, 600, Key(RuleKey::End, true, true), 300, 1064},
         // Left beyond the right end, where a narrower window left the cursor: clamped back.
@@ -94,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"FoldedRight", Folded, 0, 150, Key(RuleKey::Right, true), 0, 160},
         KeyCase{"FoldedCtrlLeft", Folded, 0, 150, Key(RuleKey::Left, false, true), -1, 150},
         KeyCase{"FoldedEnd", Folded, 0, 150, Key(RuleKey::End), 0, 811},
-        KeyCase{"FoldedShiftRightStops", Folded, 0, 805, Key(RuleKey::Right, true), 0, 811}),
+        KeyCase{"FoldedShiftRightStops", Folded, 0, 805, Key(RuleKey::Right, true), 0, 811},
+        KeyCase{"FoldedPageUpStops", Folded, 0, 805, Key(RuleKey::PageUp), 0, 811},
+        KeyCase{"FoldedCtrlPageDown", Folded, 0, 150, Key(RuleKey::PageDown, false, true), -10,
+                150}),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(RuleKeys, HomeAndEndReadTheIndices) {
@@ -121,7 +133,8 @@ TEST(RuleKeys, AreTakenButIgnoredDuringAMouseDrag) {
         model.PB1MouseDown(500, rule.SlideY());
         ASSERT_TRUE(model.Drag.SlideDragging);
         const int paints = model.RenderCount();
-        for (RuleKey key : {RuleKey::Left, RuleKey::Right, RuleKey::Home, RuleKey::End}) {
+        for (RuleKey key : {RuleKey::Left, RuleKey::Right, RuleKey::Home, RuleKey::End, RuleKey::Up,
+                            RuleKey::Down, RuleKey::PageUp, RuleKey::PageDown}) {
             EXPECT_TRUE(model.PB1KeyDown(Key(key, true, false)));
             EXPECT_TRUE(model.PB1KeyDown(Key(key, false, true)));
         }

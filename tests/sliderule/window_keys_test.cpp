@@ -145,14 +145,23 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"EndToTheRightIndex", CD, 300, 600, Qt::Key_End, None, true, 300, 1064},
         KeyCase{"AltLeftIsNotTheRules", CD, 0, 150, Qt::Key_Left, Alt, false, 0, 150},
         KeyCase{"AltEndIsNotTheRules", CD, 0, 150, Qt::Key_End, Alt, false, 0, 150},
-        KeyCase{"UpIsNotTheRules", CD, 0, 150, Qt::Key_Up, None, false, 0, 150},
+        KeyCase{"InsertIsNotTheRules", CD, 0, 150, Qt::Key_Insert, None, false, 0, 150},
+        KeyCase{"UpStepsRight", CD, 0, 150, Qt::Key_Up, None, true, 0, 151},
+        KeyCase{"DownStepsLeft", CD, 0, 150, Qt::Key_Down, None, true, 0, 149},
+        KeyCase{"PageUpStepsTen", CD, 0, 150, Qt::Key_PageUp, None, true, 0, 160},
+        KeyCase{"PageDownStepsTen", CD, 0, 150, Qt::Key_PageDown, None, true, 0, 140},
+        KeyCase{"CtrlUpMovesTheSlide", CD, 0, 150, Qt::Key_Up, Ctrl, true, 1, 150},
+        KeyCase{"CtrlPageDownMovesTheSlideTen", CD, 0, 150, Qt::Key_PageDown, Ctrl, true, -10, 150},
+        KeyCase{"AltUpIsNotTheRules", CD, 0, 150, Qt::Key_Up, Alt, false, 0, 150},
         KeyCase{"FoldedRight", Folded, 0, 150, Qt::Key_Right, None, true, 0, 151},
         KeyCase{"FoldedShiftLeftStops", Folded, 0, -12, Qt::Key_Left, Shift, true, 0, -20},
         KeyCase{"FoldedShiftRightStops", Folded, 0, 805, Qt::Key_Right, Shift, true, 0, 811},
         KeyCase{"FoldedCtrlLeft", Folded, 0, 150, Qt::Key_Left, Ctrl, true, -1, 150},
         KeyCase{"FoldedHome", Folded, 40, 400, Qt::Key_Home, None, true, 40, -20},
         KeyCase{"FoldedEnd", Folded, 40, 150, Qt::Key_End, None, true, 40, 811},
-        KeyCase{"FoldedAltRight", Folded, 0, 150, Qt::Key_Right, Alt, false, 0, 150}),
+        KeyCase{"FoldedAltRight", Folded, 0, 150, Qt::Key_Right, Alt, false, 0, 150},
+        KeyCase{"FoldedDown", Folded, 0, 150, Qt::Key_Down, None, true, 0, 149},
+        KeyCase{"FoldedPageUpStops", Folded, 0, 805, Qt::Key_PageUp, None, true, 0, 811}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
@@ -172,8 +181,8 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
         };
         for (const Key& k :
              {Key{Qt::Key_Right, Qt::NoModifier}, Key{Qt::Key_Left, Qt::ShiftModifier},
-              Key{Qt::Key_Right, Qt::ControlModifier}, Key{Qt::Key_Home, {}},
-              Key{Qt::Key_End, {}}}) {
+              Key{Qt::Key_Right, Qt::ControlModifier}, Key{Qt::Key_Home, {}}, Key{Qt::Key_End, {}},
+              Key{Qt::Key_Up, {}}, Key{Qt::Key_PageDown, {}}}) {
             QTest::keyClick(w.Handle(), k.key, k.modifiers);
             EXPECT_EQ(w.model->Drag.SlideOffset, 30);
             EXPECT_EQ(w.model->Drag.CursorX, 150);

@@ -169,8 +169,8 @@ TEST(CommandLineAnswer, UsageListsEveryKeyInOneAlignedTable) {
         keys.push_back(line.substr(2, gap - 2));
         columns.push_back(line.find_first_not_of(' ', gap));
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"Left, Right", "Ctrl+Left, Ctrl+Right", "Home, End",
-                                              "Esc"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"Left, Right", "Ctrl+Left, Ctrl+Right", "Up, Down",
+                                              "PageUp, PageDown", "Home, End", "Esc"}));
     for (size_t column : columns)
         EXPECT_EQ(column, columns.front()) << usage;
     EXPECT_NE(usage.find("Esc" + std::string(columns.front() - 5, ' ') + "close the window\n"),

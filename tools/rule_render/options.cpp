@@ -79,10 +79,11 @@ bool ParseKey(std::string_view name, KeyPress& key) {
             break;
         }
     }
-    const std::pair<std::string_view, RuleKey> keys[] = {{"Left", RuleKey::Left},
-                                                         {"Right", RuleKey::Right},
-                                                         {"Home", RuleKey::Home},
-                                                         {"End", RuleKey::End}};
+    const std::pair<std::string_view, RuleKey> keys[] = {
+        {"Left", RuleKey::Left},     {"Right", RuleKey::Right},
+        {"Home", RuleKey::Home},     {"End", RuleKey::End},
+        {"Up", RuleKey::Up},         {"Down", RuleKey::Down},
+        {"PageUp", RuleKey::PageUp}, {"PageDown", RuleKey::PageDown}};
     for (const auto& [text, ruleKey] : keys) {
         if (name == text) {
             key.Key = ruleKey;

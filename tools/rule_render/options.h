@@ -73,7 +73,8 @@ struct ParsedOptions {
 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
 
-// "down X Y; move X Y [shift]; up X Y [shift]; key [Shift+][Ctrl+]Left|Right|Home|End; ..."
+// "down X Y; move X Y [shift]; up X Y [shift]; key [Shift+][Ctrl+]NAME; ..." with NAME one of
+// Left, Right, Up, Down, PageUp, PageDown, Home, End,
 // with signed 32-bit coordinates; false when malformed.
 bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events);
 
