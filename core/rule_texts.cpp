@@ -13,6 +13,7 @@ constexpr NamedRuleText kNamed[] = {
     {"FoldedRuleMouseHelp", kFoldedRuleMouseHelp},
     {"FineDragHelp", kFineDragHelp},
     {"PanelToggleHelp", kPanelToggleHelp},
+    {"LoupeName", kLoupeName},
     {"BackToStartPageHelp", kBackToStartPageHelp},
 };
 

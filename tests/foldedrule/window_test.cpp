@@ -293,7 +293,7 @@ TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
         {Qt::Key_Alt, Qt::AltModifier, false},
         // The rule's own keys move it (window_keys_test.cpp); these it leaves alone.
         {Qt::Key_Right, Qt::AltModifier, false},
-        {Qt::Key_Up, Qt::NoModifier, false},
+        {Qt::Key_Insert, Qt::NoModifier, false},
     };
     for (Path path : {Path::Widget, Path::PlatformWindow}) {
         for (const Case& c : cases) {
