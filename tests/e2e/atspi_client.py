@@ -20,44 +20,14 @@ show up.
 
 import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-PATIENCE = 20.0
+from atspi_bus import PATIENCE, find_application, print_line, pump
+
 # After the first event of a key, how long to go on listening for more of the same key.
 SETTLE = 0.5
 MAX_TABS = 8
-
-
-def pump(seconds, until=lambda: False):
-    """Delivers the bus's events to the listeners for `seconds` or until `until()` holds."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        if until():
-            return True
-        time.sleep(0.01)
-    return until()
-
-
-def find_application(name):
-    found = []
-
-    def look():
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == name:
-                found.append(app)
-                return True
-        return False
-
-    pump(PATIENCE, look)
-    return found[0] if found else None
 
 
 def descendants(node):
@@ -74,14 +44,6 @@ def find_role(app, role):
         if node.getRole() == role:
             return node
     return None
-
-
-def field(text):
-    return (text or "").replace("\t", " ").replace("\n", " ")
-
-
-def print_line(*fields):
-    print("\t".join(field(str(f)) for f in fields), flush=True)
 
 
 def header_texts(table, count, header_of):

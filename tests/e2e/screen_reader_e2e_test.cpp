@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -21,6 +19,7 @@
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
 #include "sliderule/readings.h"
+#include "tests/e2e/accessibility_bus.h"
 #include "tests/e2e/x_session.h"
 
 namespace rechenstab::e2e {
@@ -33,66 +32,6 @@ std::vector<std::string> Fields(const std::string& line) {
         fields.push_back(field);
     return fields;
 }
-
-// A D-Bus session of its own with the accessibility bus launched in it.
-class AccessibilityBus {
-public:
-    AccessibilityBus() = default;
-    ~AccessibilityBus() {
-        launcher_.reset();
-        session_.reset();
-        if (output_ >= 0)
-            close(output_);
-    }
-    AccessibilityBus(const AccessibilityBus&) = delete;
-    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
-
-    bool Start() {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return false;
-        fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-        session_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{DBUS_DAEMON, "--session", "--nofork", "--print-address=1"},
-            std::vector<std::string>{}, SIGTERM, fds[1]);
-        close(fds[1]);
-        // Kept open: the daemon dies of SIGPIPE when it writes to a pipe nobody reads.
-        output_ = fds[0];
-        // The daemon's warnings may come first on the same pipe.
-        for (std::optional<std::string> line; (line = ReadLine(output_));) {
-            if (line->rfind("unix:", 0) == 0) {
-                address_ = *line;
-                break;
-            }
-        }
-        if (address_.empty())
-            return false;
-        launcher_ = std::make_unique<ChildProcess>(
-            std::vector<std::string>{AT_SPI_BUS_LAUNCHER, "--launch-immediately"},
-            std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGTERM);
-        // A client that comes before the bus is there gives up at once.
-        return PollUntil([&] { return Answers(); });
-    }
-    const std::string& Address() const { return address_; }
-
-private:
-    // Whether the launcher tells the accessibility bus's address.
-    bool Answers() const {
-        const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        ChildProcess ask({DBUS_SEND, "--session", "--print-reply", "--dest=org.a11y.Bus",
-                          "/org/a11y/bus", "org.a11y.Bus.GetAddress"},
-                         {"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGKILL, quiet);
-        if (quiet >= 0)
-            close(quiet);
-        const std::optional<int> status = ask.WaitForExit(kPatience);
-        return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-    }
-
-    std::unique_ptr<ChildProcess> session_;
-    std::unique_ptr<ChildProcess> launcher_;
-    int output_ = -1;
-    std::string address_;
-};
 
 // What the client printed, by kind: "slider", "table", "hidden", "focus", "key".
 struct Heard {

@@ -5,19 +5,10 @@
 
 #include "practice/setting_check.h"
 
+#include "tests/practice/practice_fixtures.h"
+
 namespace rechenstab {
 namespace {
-
-const RuleMetrics kSlideRuleBox(1164, 539);
-
-Task Parsed(std::string_view text) {
-    std::string error;
-    return ParseTask(text, error).value();
-}
-
-DragState DragAt(Setting setting) {
-    return {.SlideOffset = setting.slide, .CursorX = setting.cursor};
-}
 
 TEST(Demonstration, SlideFirstThenHairlineEndingOnARightSetting) {
     const Task task = Parsed("4,6 · 3,4");

@@ -6,14 +6,10 @@
 #include "core/number_text.h"
 #include "practice/setting_check.h"
 
+#include "tests/practice/practice_fixtures.h"
+
 namespace rechenstab {
 namespace {
-
-const RuleMetrics kSlideRuleBox(1164, 539);
-
-DragState DragAt(Setting setting) {
-    return {.SlideOffset = setting.slide, .CursorX = setting.cursor};
-}
 
 DragState Solved(const PracticeSession& session) {
     return DragAt(SolutionSetting(session.Current(), kSlideRuleBox));

@@ -3,16 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/practice/practice_fixtures.h"
+
 namespace rechenstab {
 namespace {
-
-// The C/D rule's paint box at the window's default size: ScaleLength 1084.
-const RuleMetrics kSlideRuleBox(1164, 539);
-
-Task Parsed(std::string_view text) {
-    std::string error;
-    return ParseTask(text, error).value();
-}
 
 DragState At(std::int32_t slide, std::int32_t hairline) {
     return {.SlideOffset = slide, .CursorX = hairline + kLeftIndex - kHairlineFromCursor};

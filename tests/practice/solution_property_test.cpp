@@ -13,13 +13,10 @@
 #include "practice/series.h"
 #include "practice/setting_check.h"
 #include "practice/solution.h"
+#include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
 namespace {
-
-DragState DragAt(Setting setting) {
-    return {.SlideOffset = setting.slide, .CursorX = setting.cursor};
-}
 
 // What the rule shows for the result at the solution, from its geometry alone: D under the
 // hairline or under the index for a computing task, with the task's powers of ten.

@@ -3,15 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/practice/practice_fixtures.h"
+
 namespace rechenstab {
 namespace {
-
-Task Parsed(std::string_view text) {
-    std::string error;
-    const std::optional<Task> task = ParseTask(text, error);
-    EXPECT_TRUE(task) << text << ": " << error;
-    return task.value_or(Task{});
-}
 
 TEST(TaskText, EveryKindReadsBackAsWritten) {
     const char* texts[] = {"2,3 · 3,4",  "7,2 : 2,4",     "3,5 + 4,2", "8,1 − 2,6",

@@ -238,11 +238,7 @@ TEST_F(RuleRenderCheck, DrawsOnlyWhenGivenAFile) {
 }
 
 TEST_F(RuleRenderCheck, RefusesContradictionsAndMalformedTasksAndAnswersWithTwoAndOneLine) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* why;
-    };
-    const std::vector<Case> cases = {
+    ExpectAllRefused({
         {{"--check", "2,5 · π", "--program", "sliderule"}, "foldedrule"},
         {{"--check", "2 · 4", "--program", "foldedrule"}, "sliderule"},
         {{"--check", "Ablesen CF", "--program", "sliderule", "--answer", "3"}, "foldedrule"},
@@ -261,13 +257,7 @@ TEST_F(RuleRenderCheck, RefusesContradictionsAndMalformedTasksAndAnswersWithTwoA
         {{"--check", "2 · 4", "--add", "2", "4"}, "one calculation"},
         {{"--check", "2 · 4", "--size", "80x300"}, "no scale"},
         {{"--program", "sliderule", "--answer", "8", "--out", png_.string()}, "--check"},
-    };
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& arg : c.args)
-            shown += arg + ' ';
-        ExpectRefused(Render(c.args), shown, c.why);
-    }
+    });
 }
 
 }  // namespace

@@ -126,4 +126,13 @@ void RuleRenderRun::ExpectRefused(const RunResult& run, const std::string& shown
     EXPECT_NE(std::string::npos, run.err.find(why)) << shown << "\n" << run.err;
 }
 
+void RuleRenderRun::ExpectAllRefused(const std::vector<Refusal>& refusals) const {
+    for (const Refusal& refusal : refusals) {
+        std::string shown;
+        for (const std::string& arg : refusal.args)
+            shown += arg + ' ';
+        ExpectRefused(Render(refusal.args), shown, refusal.why);
+    }
+}
+
 }  // namespace rechenstab

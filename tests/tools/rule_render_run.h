@@ -51,6 +51,13 @@ protected:
     void ExpectRefused(const RunResult& run, const std::string& shown,
                        const std::string& why = "") const;
 
+    // Arguments rule-render must refuse, and what its line must say of them.
+    struct Refusal {
+        std::vector<std::string> args;
+        const char* why;
+    };
+    void ExpectAllRefused(const std::vector<Refusal>& refusals) const;
+
     std::filesystem::path dir_;
     std::filesystem::path png_;
 };

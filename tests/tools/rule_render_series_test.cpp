@@ -102,11 +102,7 @@ TEST_F(RuleRenderSeries, SeedsGiveDifferentSeries) {
 }
 
 TEST_F(RuleRenderSeries, BadValuesAndDrawingOptionsExitWithTwoAndOneLine) {
-    struct Case {
-        std::vector<std::string> args;
-        const char* why;
-    };
-    const std::vector<Case> cases = {
+    ExpectAllRefused({
         {{"--series", "mult"}, "unknown task kind"},
         {{"--series", ""}, "unknown task kind"},
         {{"--series", "mul", "--level", "0"}, "bad level"},
@@ -124,13 +120,7 @@ TEST_F(RuleRenderSeries, BadValuesAndDrawingOptionsExitWithTwoAndOneLine) {
         {{"--series", "pimul", "--program", "sliderule"}, "foldedrule"},
         {{"--level", "2", "--program", "sliderule", "--out", png_.string()}, "--series"},
         {{"--count", "2", "--program", "sliderule", "--out", png_.string()}, "--series"},
-    };
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& arg : c.args)
-            shown += arg + ' ';
-        ExpectRefused(Render(c.args), shown, c.why);
-    }
+    });
 }
 
 }  // namespace

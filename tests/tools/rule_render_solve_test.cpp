@@ -119,11 +119,7 @@ TEST_F(RuleRenderSolve, DrawsWhatMultiplyAndAddDraw) {
 
 TEST_F(RuleRenderSolve, RefusesWhatContradictsTheTaskWithTwoAndOneLine) {
     const std::string out = png_.string();
-    struct Case {
-        std::vector<std::string> args;
-        const char* why;
-    };
-    const std::vector<Case> cases = {
+    ExpectAllRefused({
         {{"--solve", "2,5 · π", "--program", "sliderule", "--out", out}, "foldedrule"},
         {{"--solve", "Ablesen CF 2", "--program", "sliderule", "--out", out}, "foldedrule"},
         {{"--solve", "2 · 4", "--program", "foldedrule", "--out", out}, "sliderule"},
@@ -141,13 +137,7 @@ TEST_F(RuleRenderSolve, RefusesWhatContradictsTheTaskWithTwoAndOneLine) {
         {{"--solve", "2 · 4", "--check", "2 · 4", "--out", out}, "one calculation"},
         {{"--solve", "2 · 4", "--answer", "8", "--out", out}, "--answer"},
         {{"--solve", "2 · 4", "--size", "80x300", "--out", out}, "no scale"},
-    };
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const std::string& arg : c.args)
-            shown += arg + ' ';
-        ExpectRefused(Render(c.args), shown, c.why);
-    }
+    });
 }
 
 }  // namespace

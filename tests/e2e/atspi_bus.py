@@ -1,0 +1,47 @@
+# SPDX-License-Identifier: MIT
+"""What the AT-SPI test clients share: waiting on the bus, finding the program, and printing
+what they heard as tab-separated lines."""
+
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PATIENCE = 20.0
+
+
+def pump(seconds, until=lambda: False):
+    """Delivers the bus's events to the listeners for `seconds` or until `until()` holds."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        if until():
+            return True
+        time.sleep(0.01)
+    return until()
+
+
+def find_application(name):
+    found = []
+
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name:
+                found.append(app)
+                return True
+        return False
+
+    pump(PATIENCE, look)
+    return found[0] if found else None
+
+
+def field(text):
+    return (text or "").replace("\t", " ").replace("\n", " ")
+
+
+def print_line(*fields):
+    print("\t".join(field(str(f)) for f in fields), flush=True)
