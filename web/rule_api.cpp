@@ -10,6 +10,8 @@
 #include "core/rule_model.h"
 #include "core/rule_texts.h"
 #include "web/current_session.h"
+#include "web/page_texts.h"
+#include "web/touch_grip.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ rechenstab::RuleSession& Session() {
 rechenstab::RuleModel& Model() {
     return Session().Model();
 }
+
+rechenstab::GripPoint grip;
 
 }  // namespace
 
@@ -55,6 +59,20 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_down(int x, int y) {
     Model().PB1MouseDown(x, y);
 }
 
+// Where a finger's press at (x, y) grips the rule, within `radius` logical pixels; read with
+// rs_grip_x and rs_grip_y.
+EMSCRIPTEN_KEEPALIVE void rs_touch_grip(int x, int y, int radius) {
+    grip = rechenstab::TouchGrip(Model(), x, y, radius);
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_grip_x() {
+    return grip.X;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_grip_y() {
+    return grip.Y;
+}
+
 // shift: 1 while Shift is held, for the fine drag.
 EMSCRIPTEN_KEEPALIVE void rs_mouse_move(int x, int shift) {
     Model().PB1MouseMove(x, shift != 0);
@@ -64,11 +82,13 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x, int shift) {
     Model().PB1MouseUp(x, shift != 0);
 }
 
-// key: 0 Left, 1 Right, 2 Home, 3 End. 1 when the rule took the key (it may still have done
-// nothing, during a mouse drag), 0 when the page should leave it to the browser.
+// key: 0 Left, 1 Right, 2 Home, 3 End, 4 Up, 5 Down, 6 PageUp, 7 PageDown. 1 when the rule took
+// the key (it may still have done nothing, during a mouse drag), 0 when the page should leave it
+// to the browser.
 EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
-    constexpr rechenstab::RuleKey kKeys[] = {rechenstab::RuleKey::Left, rechenstab::RuleKey::Right,
-                                             rechenstab::RuleKey::Home, rechenstab::RuleKey::End};
+    using rechenstab::RuleKey;
+    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right,  RuleKey::Home,   RuleKey::End,
+                                 RuleKey::Up,   RuleKey::Down,   RuleKey::PageUp, RuleKey::PageDown};
     if (key < 0 || key >= int(std::size(kKeys)))
         return 0;
     return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});
@@ -117,10 +137,12 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
     return Session().RuleName().c_str();
 }
 
-// The words of core/rule_texts.h named by `name` (a constant's name without its k), UTF-8, for
-// as long as the module runs; null for a name there is none of.
+// The words of core/rule_texts.h or, for the pages' own buttons, web/page_texts.h named by
+// `name` (a constant's name without its k), UTF-8, for as long as the module runs; null for a
+// name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_text(const char* name) {
-    return rechenstab::RuleTextNamed(name);
+    const char* text = rechenstab::RuleTextNamed(name);
+    return text ? text : rechenstab::PageTextNamed(name);
 }
 
 // The setting of the picture last shown in words, UTF-8, valid until the next paint.

@@ -21,7 +21,20 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 function harness({ site, ruleRender, chromium }) {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
     let browser, server;
+    // Browsers whose screen has a given pixel ratio, by ratio.
+    const ratioBrowsers = new Map();
     const h = { baseUrl: null, scratch };
+
+    function launch(extraArgs) {
+        return puppeteer.launch({
+            executablePath: chromium,
+            headless: true,
+            userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
+            args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                   "--hide-scrollbars", ...extraArgs]
+        });
+    }
 
     test.before(async () => {
         server = http.createServer((req, res) => {
@@ -36,17 +49,11 @@ function harness({ site, ruleRender, chromium }) {
         });
         await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
         h.baseUrl = `http://127.0.0.1:${server.address().port}`;
-        browser = await puppeteer.launch({
-            executablePath: chromium,
-            headless: true,
-            userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
-            args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                   "--hide-scrollbars"]
-        });
+        browser = await launch([]);
     });
 
     test.after(async () => {
+        for (const other of ratioBrowsers.values()) await (await other).close();
         if (browser) await browser.close();
         if (server) server.close();
         fs.rmSync(scratch, { recursive: true, force: true });
@@ -77,7 +84,18 @@ function harness({ site, ruleRender, chromium }) {
 
     // Every page records what reaches its console and every uncaught exception; a test ends with
     // both lists empty.
-    h.openPage = async function openPage(viewport) {
+    h.openPage = (viewport) => openPageIn(browser, viewport);
+
+    // A page on a screen of `ratio` device pixels to a CSS pixel. Emulation's deviceScaleFactor
+    // scales the page as a whole, so at a ratio like 1.1 its screenshots are resampled whatever
+    // the page does; a browser started at that ratio lays out and paints in its device pixels.
+    h.openPageAtRatio = async function openPageAtRatio(ratio, viewport) {
+        if (!ratioBrowsers.has(ratio)) ratioBrowsers.set(ratio, launch([`--force-device-scale-factor=${ratio}`]));
+        // 0 leaves the screen's own ratio in place.
+        return openPageIn(await ratioBrowsers.get(ratio), { ...viewport, deviceScaleFactor: 0 });
+    };
+
+    async function openPageIn(browser, viewport) {
         const page = await browser.newPage();
         page.problems = [];
         page.on("console", (m) => page.problems.push(`console.${m.type()}: ${m.text()}`));
@@ -88,7 +106,7 @@ function harness({ site, ruleRender, chromium }) {
         });
         await page.setViewport(viewport);
         return page;
-    };
+    }
 
     return h;
 }

@@ -272,7 +272,8 @@ const SHORT = (dpr) => ({ width: 1280, height: 400, deviceScaleFactor: dpr });
 
 // Chords as rule-render's `key` event writes them, "Shift+Ctrl+Right"; with Alt they are the
 // browser's and rule-render has none.
-const KEY_OF = { Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End" };
+const KEY_OF = { Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End", Up: "ArrowUp",
+                 Down: "ArrowDown", PageUp: "PageUp", PageDown: "PageDown" };
 const MODIFIER_OF = { Shift: "Shift", Ctrl: "Control", Alt: "Alt" };
 const isRuleChord = (chord) => !chord.startsWith("Alt+");
 
@@ -335,7 +336,12 @@ const KEY_RUNS = [
     ["sliderule", 2, { slide: 300, cursor: 1058, mode: "linear" },
      ["Shift+Right", "Right", "Ctrl+Right", "Home", "Shift+Left"]],
     ["foldedrule", 2, { slide: 100, cursor: 300 },
-     ["Left", "Alt+Right", "Shift+Left", "Ctrl+Right", "Shift+Ctrl+Left", "End", "Home"]]
+     ["Left", "Alt+Right", "Shift+Left", "Ctrl+Right", "Shift+Ctrl+Left", "End", "Home"]],
+    // The slider's keys up and down and by pages, which would scroll the page otherwise.
+    ["sliderule", 1, { slide: 200, cursor: 400 },
+     ["Up", "Down", "Down", "PageUp", "PageDown", "PageDown", "Ctrl+Up", "Ctrl+PageDown",
+      "Shift+PageUp"]],
+    ["foldedrule", 1, { slide: 0, cursor: 500 }, ["PageDown", "Up", "Ctrl+PageUp", "Ctrl+Down"]]
 ];
 
 for (const [program, dpr, s, chords] of KEY_RUNS) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1".
+// The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1",
+// with "&zoom=2" for a rule shown larger than the window, "&loupe=1&magnification=4" for the
+// loupe where it was shown or hidden by hand.
 // Whatever cannot be read falls back to that value's default on its own, without a word:
 // an address is something people type, paste and share, and a bad part should not cost the rest.
 var RuleAddress = (function () {
@@ -7,6 +9,10 @@ var RuleAddress = (function () {
 
     var INT32_MIN = -2147483648;
     var INT32_MAX = 2147483647;
+    // The page's magnifications: 1 fits the rule to the window.
+    var MAX_ZOOM = 4;
+    // The loupe's, from 2 to 8 times the rule.
+    var DEFAULT_MAGNIFICATION = 3;
 
     // Plain decimal integers only: "1e3", "0x10", " 5" or "5.0" are not positions anyone wrote.
     function readInt32(text, fallback) {
@@ -50,6 +56,13 @@ var RuleAddress = (function () {
         };
         if (program.hasLinear) state.logarithmic = f.mode !== "linear";
         if (program.hasPanel) state.panel = readFlag(f.panel, true);
+        var zoom = readInt32(f.zoom, 1);
+        state.zoom = zoom >= 1 && zoom <= MAX_ZOOM ? zoom : 1;
+        // null: as the window's width suggests.
+        state.loupe = readFlag(f.loupe, null);
+        var magnification = readInt32(f.magnification, DEFAULT_MAGNIFICATION);
+        state.magnification = magnification >= 2 && magnification <= 8 ? magnification
+                                                                      : DEFAULT_MAGNIFICATION;
         return state;
     }
 
@@ -58,6 +71,10 @@ var RuleAddress = (function () {
         if (program.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
         parts.push("slide=" + state.slide, "cursor=" + state.cursor);
         if (program.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
+        // The fitted rule is the usual one, and its address stays as short as before.
+        if (state.zoom > 1) parts.push("zoom=" + state.zoom);
+        if (state.loupe !== null) parts.push("loupe=" + (state.loupe ? "1" : "0"));
+        if (state.magnification !== DEFAULT_MAGNIFICATION) parts.push("magnification=" + state.magnification);
         return "#" + parts.join("&");
     }
 
@@ -71,7 +88,8 @@ var RuleAddress = (function () {
         }
     }
 
-    return { parse: parse, format: format, write: write, fields: fields, readInt32: readInt32 };
+    return { parse: parse, format: format, write: write, fields: fields, readInt32: readInt32,
+             MAX_ZOOM: MAX_ZOOM };
 })();
 
 if (typeof module !== "undefined") module.exports = RuleAddress;

@@ -29,7 +29,28 @@
             document.getElementById(state.logarithmic ? "mode-log" : "mode-linear").checked = true;
         }
         if (program.hasPanel) panel.hidden = !state.panel;
-        view.rescale();
+        showZoom();
+        view.setZoom(state.zoom);
+        showLoupe();
+    }
+
+    function showLoupe() {
+        var shown = state.loupe === null ? view.narrow() : state.loupe;
+        document.getElementById("loupe-toggle").setAttribute("aria-pressed", String(shown));
+        view.setLoupe(shown, state.magnification);
+    }
+
+    // The buttons stop at the ends of the page's magnifications.
+    function showZoom() {
+        document.getElementById("zoom-out").disabled = state.zoom <= 1;
+        document.getElementById("zoom-in").disabled = state.zoom >= RuleAddress.MAX_ZOOM;
+    }
+
+    function changeZoom(step) {
+        state.zoom = Math.min(Math.max(state.zoom + step, 1), RuleAddress.MAX_ZOOM);
+        showZoom();
+        view.setZoom(state.zoom);
+        rememberAddress();
     }
 
     function start(module) {
@@ -37,13 +58,22 @@
             canvas: document.getElementById("rule"),
             box: document.getElementById("rule-box"),
             words: document.getElementById("rule-words"),
+            loupe: document.getElementById("loupe"),
             onInput: rememberAddress,
             onShow: program.hasPanel ? showReadings : null
         });
         api = view.api;
         view.use(programName);
         RuleView.showTexts("data-rule-texts", api.ruleText);
+        RuleView.showLabels("data-rule-labels", api.ruleText);
         applyState();
+        document.getElementById("zoom-out").addEventListener("click", function () { changeZoom(-1); });
+        document.getElementById("zoom-in").addEventListener("click", function () { changeZoom(1); });
+        document.getElementById("loupe-toggle").addEventListener("click", function () {
+            state.loupe = document.getElementById("loupe").hidden;
+            showLoupe();
+            rememberAddress();
+        });
         rememberAddress();
 
         window.addEventListener("hashchange", function () {
@@ -53,11 +83,20 @@
         });
 
         if (program.hasPanel) {
-            document.getElementById("rule").addEventListener("dblclick", function () {
+            var toggle = document.getElementById("panel-toggle");
+            var togglePanel = function () {
                 state.panel = !state.panel;
                 panel.hidden = !state.panel;
+                toggle.setAttribute("aria-pressed", String(state.panel));
                 view.rescale();  // the panel's room may bring a scroll bar and take width
                 rememberAddress();
+            };
+            toggle.setAttribute("aria-pressed", String(state.panel));
+            toggle.addEventListener("click", togglePanel);
+            // Two quick taps on the rule are two tries at a part, not a wish to hide the panel:
+            // on a touch screen the button does that.
+            document.getElementById("rule").addEventListener("dblclick", function () {
+                if (view.lastPointer() !== "touch") togglePanel();
             });
             ["mode-linear", "mode-log"].forEach(function (id) {
                 document.getElementById(id).addEventListener("change", function () {

@@ -11,7 +11,8 @@ var RuleView = (function () {
     };
 
     // The model's key codes, by KeyboardEvent.key.
-    var RULE_KEYS = { ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3 };
+    var RULE_KEYS = { ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3, ArrowUp: 4, ArrowDown: 5,
+                      PageUp: 6, PageDown: 7 };
 
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
@@ -23,6 +24,9 @@ var RuleView = (function () {
             paint: c("rs_paint", null, []),
             paintCount: c("rs_paint_count", "number", []),
             mouseDown: c("rs_mouse_down", null, ["number", "number"]),
+            touchGrip: c("rs_touch_grip", null, ["number", "number", "number"]),
+            gripX: c("rs_grip_x", "number", []),
+            gripY: c("rs_grip_y", "number", []),
             mouseMove: c("rs_mouse_move", null, ["number", "number"]),
             mouseUp: c("rs_mouse_up", null, ["number", "number"]),
             key: c("rs_key", "number", ["number", "number", "number", "number"]),
@@ -38,8 +42,41 @@ var RuleView = (function () {
             hairlineMax: c("rs_hairline_max", "number", []),
             ruleName: c("rs_rule_name", "string", []),
             ruleText: c("rs_rule_text", "string", ["string"]),
-            settingText: c("rs_setting_text", "string", [])
+            settingText: c("rs_setting_text", "string", []),
+            loupePaint: c("rs_loupe_paint", null, ["number", "number", "number"]),
+            loupePixels: c("rs_loupe_pixels", "number", []),
+            loupeWidth: c("rs_loupe_width", "number", []),
+            loupeHeight: c("rs_loupe_height", "number", []),
+            loupeLeft: c("rs_loupe_left", "number", []),
+            loupeTop: c("rs_loupe_top", "number", []),
+            loupeMagnification: c("rs_loupe_magnification", "number", []),
+            loupeMouseDown: c("rs_loupe_mouse_down", null, ["number", "number"]),
+            loupeMouseMove: c("rs_loupe_mouse_move", null, ["number", "number"]),
+            loupeMouseUp: c("rs_loupe_mouse_up", null, ["number", "number"])
         };
+    }
+
+    var MAX_ZOOM = RuleAddress.MAX_ZOOM;
+
+    // How far from the cursor's frame a finger still takes it, and how far a finger goes before
+    // its way tells a drag from a scroll, in CSS pixels.
+    var TOUCH_REACH = 6;
+    var TOUCH_SLOP = 4;
+
+    // The loupe's height in CSS pixels, whatever the rule's size.
+    var LOUPE_HEIGHT = 120;
+
+    // Puts the w x h RGBA pixels at `start` in the module's heap on `canvas`, sized to them.
+    function putPixels(module, canvas, start, w, h) {
+        if (canvas.width !== w || canvas.height !== h) {
+            canvas.width = w;
+            canvas.height = h;
+        }
+        if (w > 0 && h > 0) {
+            // A copy: the heap may move when the module grows its memory.
+            var bytes = new Uint8ClampedArray(module.HEAPU8.subarray(start, start + w * h * 4));
+            canvas.getContext("2d").putImageData(new ImageData(bytes, w, h), 0, 0);
+        }
     }
 
     // A modifier key's state as the C functions take it.
@@ -59,9 +96,18 @@ var RuleView = (function () {
         var api = bind(module);
         var program = null;
         var fit = 1;
+        var loupe = options.loupe || null;
+        var loupeMagnification = 3;
+        // The page's own magnification, 1 to MAX_ZOOM times the fitted rule.
+        var zoom = 1;
+        // The device size the canvas was last given, its CSS size and its nudge onto the grid.
+        var sized = {};
         var shownPaints = -1;
-        // While a pointer holds the rule: its id, and the x and Shift state of its last press or move.
+        // While a pointer holds the rule: its id, the x and Shift state of its last press or move,
+        // the offset from a finger to where it gripped, and a finger's press that still waits.
         var drag = null;
+        // The kind of pointer that last pressed: a finger's double tap is no double click.
+        var lastPointer = "mouse";
         var shownWords = null;
         // Two updates a second at most: enough to follow a drag, few enough to be heard out.
         var say = LiveWords.throttled(options.words, 500);
@@ -73,27 +119,103 @@ var RuleView = (function () {
             return available > 0 ? Math.min(1, available / program.width) : 1;
         }
 
+        // Sets the canvas's CSS size to w x h device pixels and puts its corner on a device
+        // pixel. Only then is one canvas pixel one screen pixel: at a ratio like 1.1 or 2.625 the
+        // layout's own rounding of w / dpr and of the corner's place may take or add one.
+        function fitToDevicePixels(w, h) {
+            var dpr = window.devicePixelRatio || 1;
+            if (sized.w !== w || sized.h !== h || sized.dpr !== dpr) {
+                sized = { w: w, h: h, dpr: dpr, cssW: w / dpr, cssH: h / dpr, dx: 0, dy: 0 };
+                canvas.style.width = sized.cssW + "px";
+                canvas.style.height = sized.cssH + "px";
+            }
+            // In page coordinates, which scrolling leaves as they are.
+            var rect = canvas.getBoundingClientRect();
+            var left = (rect.left + window.scrollX - sized.dx) * dpr;
+            var top = (rect.top + window.scrollY - sized.dy) * dpr;
+            var dx = (Math.round(left) - left) / dpr;
+            var dy = (Math.round(top) - top) / dpr;
+            if (dx !== sized.dx || dy !== sized.dy) {
+                sized.dx = dx;
+                sized.dy = dy;
+                canvas.style.left = dx + "px";
+                canvas.style.top = dy + "px";
+            }
+        }
+
+        // Where the browser reports the device pixels it gave the canvas, a size it laid out one
+        // off is corrected by that pixel.
+        function watchDevicePixels() {
+            if (typeof ResizeObserver !== "function") return;
+            var observer = new ResizeObserver(function (entries) {
+                var box = entries[entries.length - 1].devicePixelContentBoxSize;
+                if (!box || !box[0] || !sized.w) return;
+                var dw = sized.w - box[0].inlineSize;
+                var dh = sized.h - box[0].blockSize;
+                // A correction that did not take is not repeated: the observer would loop. More
+                // than a pixel off is no rounding but a box in other units, as under emulation.
+                if ((dw === 0 && dh === 0) || sized.corrected || Math.abs(dw) > 1 || Math.abs(dh) > 1) return;
+                sized.corrected = true;
+                sized.cssW += dw / sized.dpr;
+                sized.cssH += dh / sized.dpr;
+                canvas.style.width = sized.cssW + "px";
+                canvas.style.height = sized.cssH + "px";
+            });
+            try {
+                observer.observe(canvas, { box: "device-pixel-content-box" });
+            } catch (e) {
+                // A browser without that box: the rounding above has to do.
+            }
+        }
+
         // Copies the model's last picture into the canvas, sized so that one canvas pixel is one
         // device pixel: the browser then has nothing to resample.
         function show() {
-            var dpr = window.devicePixelRatio || 1;
             var w = api.width();
             var h = api.height();
-            if (canvas.width !== w || canvas.height !== h) {
-                canvas.width = w;
-                canvas.height = h;
-            }
-            canvas.style.width = w / dpr + "px";
-            canvas.style.height = h / dpr + "px";
-            if (w > 0 && h > 0) {
-                var start = api.pixels();
-                // A copy: the heap may move when the module grows its memory.
-                var bytes = new Uint8ClampedArray(module.HEAPU8.subarray(start, start + w * h * 4));
-                canvas.getContext("2d").putImageData(new ImageData(bytes, w, h), 0, 0);
-            }
+            putPixels(module, canvas, api.pixels(), w, h);
+            fitToDevicePixels(w, h);
             shownPaints = api.paintCount();
+            keepHairlineInView();
+            showLoupe();
             describeSetting();
             onShow();
+        }
+
+        // The rule's device pixels to a logical one.
+        function deviceScale() {
+            return fit * zoom * (window.devicePixelRatio || 1);
+        }
+
+        // Draws the loupe's strip afresh for the picture just shown: as wide as the rule's box
+        // shows the rule, at its magnification of the rule's device scale.
+        function showLoupe() {
+            if (!loupe || loupe.hidden) return;
+            var dpr = window.devicePixelRatio || 1;
+            var cssWidth = Math.min(box.clientWidth, program.width * fit * zoom);
+            var w = Math.max(1, Math.floor(cssWidth * dpr));
+            var h = Math.round(LOUPE_HEIGHT * dpr);
+            api.loupePaint(w, h, loupeMagnification);
+            putPixels(module, loupe, api.loupePixels(), api.loupeWidth(), api.loupeHeight());
+            loupe.style.width = api.loupeWidth() / dpr + "px";
+            loupe.style.height = api.loupeHeight() / dpr + "px";
+            loupe.setAttribute("data-x", String(api.loupeLeft()));
+            loupe.setAttribute("data-y", String(api.loupeTop()));
+            loupe.setAttribute("data-magnification", String(api.loupeMagnification()));
+            loupe.setAttribute("data-scale", String(deviceScale()));
+        }
+
+        // Scrolls a zoomed rule's box just far enough that the hairline stays a margin inside
+        // it: during a drag toward an edge the rule then moves along under the pointer.
+        function keepHairlineInView() {
+            if (zoom === 1) return;
+            var x = (api.hairlineX() + 0.5) * fit * zoom;
+            var margin = Math.min(40, box.clientWidth / 8);
+            if (x < box.scrollLeft + margin) {
+                box.scrollLeft = x - margin;
+            } else if (x > box.scrollLeft + box.clientWidth - margin) {
+                box.scrollLeft = x - box.clientWidth + margin;
+            }
         }
 
         // The slider's value for assistive technology: the hairline's x, and the setting in
@@ -111,7 +233,10 @@ var RuleView = (function () {
 
         function rescale() {
             fit = fitFactor();
-            var r = fit * (window.devicePixelRatio || 1);
+            // Wider than the window, the rule scrolls sideways in its box; only then, as the
+            // box's clipping would also cut off the focus ring.
+            box.classList.toggle("zoomed", zoom > 1);
+            var r = fit * zoom * (window.devicePixelRatio || 1);
             api.setScale(r);
             canvas.setAttribute("data-scale", String(r));
             api.paint();
@@ -140,8 +265,8 @@ var RuleView = (function () {
         function logical(event) {
             var rect = canvas.getBoundingClientRect();
             return {
-                x: Math.floor((event.clientX - rect.left) / fit),
-                y: Math.floor((event.clientY - rect.top) / fit)
+                x: Math.floor((event.clientX - rect.left) / (fit * zoom)),
+                y: Math.floor((event.clientY - rect.top) / (fit * zoom))
             };
         }
 
@@ -153,32 +278,85 @@ var RuleView = (function () {
             }
         }
 
-        function onPointerDown(event) {
-            if (drag || !event.isPrimary || event.button !== 0) return;
-            event.preventDefault();
-            // Cancelling the press also cancels its focus, yet the keys should work after a
-            // click; the ring is for keyboard users.
+        // The press reaches the model; the focus follows it, so that the keys work after a
+        // click or a tap.
+        function press(x, y) {
             canvas.focus({ preventScroll: true, focusVisible: false });
             beforeInput();
-            var p = logical(event);
-            drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey };
             try {
-                canvas.setPointerCapture(event.pointerId);
+                canvas.setPointerCapture(drag.pointerId);
             } catch (e) {
                 // A pointer that is already gone cannot be captured; its events still arrive here.
             }
-            api.mouseDown(p.x, p.y);
+            api.mouseDown(x, y);
             afterInput();
         }
 
+        // A finger's press waits for its first moves: up or down the page scrolls, across it
+        // drags. It grips the cursor's frame from a fingertip away; its moves keep that offset,
+        // so the cursor does not jump to the finger.
+        function touchDown(event) {
+            var p = logical(event);
+            api.touchGrip(p.x, p.y, Math.ceil(TOUCH_REACH / fit));
+            var grip = { x: api.gripX(), y: api.gripY() };
+            drag = { pointerId: event.pointerId, x: grip.x, shift: false, offset: grip.x - p.x,
+                     waiting: { grip: grip, clientX: event.clientX, clientY: event.clientY } };
+        }
+
+        // A second finger makes the gesture the browser's: a drag under way ends where it is.
+        function leaveToBrowser() {
+            var last = drag;
+            drag = null;
+            if (last && !last.waiting) {
+                api.mouseUp(last.x, 0);
+                afterInput();
+            }
+        }
+
+        function onPointerDown(event) {
+            lastPointer = event.pointerType;
+            if (event.pointerType === "touch" && !event.isPrimary) {
+                leaveToBrowser();
+                return;
+            }
+            if (drag || !event.isPrimary || event.button !== 0) return;
+            if (event.pointerType === "touch") {
+                touchDown(event);
+                return;
+            }
+            // Cancelling the press also cancels its focus, which press() gives back; the ring is
+            // for keyboard users.
+            event.preventDefault();
+            var p = logical(event);
+            drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey, offset: 0 };
+            press(p.x, p.y);
+        }
+
+        // Whether a waiting finger has decided: false while it is still, or when it goes up or
+        // down, which is the page's scroll.
+        function decided(event) {
+            var waiting = drag.waiting;
+            var dx = Math.abs(event.clientX - waiting.clientX);
+            var dy = Math.abs(event.clientY - waiting.clientY);
+            if (dx < TOUCH_SLOP && dy < TOUCH_SLOP) return false;
+            if (dy > dx) {
+                drag = null;
+                return false;
+            }
+            drag.waiting = null;
+            press(waiting.grip.x, waiting.grip.y);
+            return true;
+        }
+
         function onPointerMove(event) {
-            if (!drag || event.pointerId !== drag.pointerId) return;
+            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (drag.waiting && !decided(event)) return;
             event.preventDefault();
             // One move per frame the system coalesced, so a fast drag follows the same path.
             var moves = event.getCoalescedEvents ? event.getCoalescedEvents() : [];
             if (moves.length === 0) moves = [event];
             for (var i = 0; i < moves.length; i++) {
-                drag.x = logical(moves[i]).x;
+                drag.x = logical(moves[i]).x + drag.offset;
                 drag.shift = moves[i].shiftKey;
                 api.mouseMove(drag.x, flag(drag.shift));
             }
@@ -186,24 +364,76 @@ var RuleView = (function () {
         }
 
         function onPointerUp(event) {
-            if (!drag || event.pointerId !== drag.pointerId) return;
+            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            var last = drag;
+            // A tap: pressed and let go where it landed.
+            if (last.waiting) press(last.waiting.grip.x, last.waiting.grip.y);
             drag = null;
-            api.mouseUp(logical(event).x, flag(event.shiftKey));
+            api.mouseUp(last.waiting ? last.x : logical(event).x + last.offset, flag(event.shiftKey));
+            afterInput();
+        }
+
+        // A pointer in the loupe, in its logical pixels: the rule's device scale, unmagnified.
+        function loupePoint(event) {
+            var rect = loupe.getBoundingClientRect();
+            return {
+                x: Math.floor((event.clientX - rect.left) / (fit * zoom)),
+                y: Math.floor((event.clientY - rect.top) / (fit * zoom))
+            };
+        }
+
+        // A drag in the loupe is the finer grip on what the rule shows under it.
+        function onLoupeDown(event) {
+            if (drag || !event.isPrimary || event.button !== 0) return;
+            event.preventDefault();
+            canvas.focus({ preventScroll: true, focusVisible: false });
+            beforeInput();
+            var p = loupePoint(event);
+            drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey, inLoupe: true };
+            try {
+                loupe.setPointerCapture(event.pointerId);
+            } catch (e) {
+                // As on the rule: its events still arrive.
+            }
+            api.loupeMouseDown(p.x, p.y);
+            afterInput();
+        }
+
+        function onLoupeMove(event) {
+            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            event.preventDefault();
+            drag.x = loupePoint(event).x;
+            drag.shift = event.shiftKey;
+            api.loupeMouseMove(drag.x, flag(drag.shift));
+            afterInput();
+        }
+
+        // A release lets go where it is; a cancel where the last move was.
+        function onLoupeUp(event) {
+            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            var last = drag;
+            drag = null;
+            if (event.type === "pointerup") {
+                api.loupeMouseUp(loupePoint(event).x, flag(event.shiftKey));
+            } else {
+                api.loupeMouseUp(last.x, flag(last.shift));
+            }
             afterInput();
         }
 
         // Where a cancel happens is the browser's guess (some say 0, 0): the drag ends where the
         // last move left it.
         function onPointerCancel(event) {
-            if (!drag || event.pointerId !== drag.pointerId) return;
+            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
             var last = drag;
             drag = null;
+            if (last.waiting) return;  // the browser scrolls or zooms: the rule was never pressed
             api.mouseUp(last.x, flag(last.shift));
             afterInput();
         }
 
         // A key the model takes is the page's alone, even one it ignores during a drag: arrows,
-        // Home and End would otherwise scroll the page.
+        // pages, Home and End would otherwise scroll the page.
         function onKeyDown(event) {
             var key = RULE_KEYS[event.key];
             // Cmd with an arrow is the browser's on a Mac, as Alt with an arrow is elsewhere.
@@ -229,16 +459,39 @@ var RuleView = (function () {
         canvas.addEventListener("pointerup", onPointerUp);
         canvas.addEventListener("pointercancel", onPointerCancel);
         canvas.addEventListener("keydown", onKeyDown);
+        if (loupe) {
+            loupe.addEventListener("pointerdown", onLoupeDown);
+            loupe.addEventListener("pointermove", onLoupeMove);
+            loupe.addEventListener("pointerup", onLoupeUp);
+            loupe.addEventListener("pointercancel", onLoupeUp);
+        }
         window.addEventListener("resize", function () { rescale(); });
         watchPixelRatio();
+        watchDevicePixels();
 
         return {
             api: api,
             use: use,
             program: function () { return program; },
             rescale: rescale,
+            // Shows the rule at `z` (1 to MAX_ZOOM) times its fitted size.
+            setZoom: function (z) {
+                zoom = Math.min(Math.max(Math.round(z), 1), MAX_ZOOM);
+                rescale();
+            },
+            zoom: function () { return zoom; },
+            // Shows or hides the loupe, at `magnification` times the rule.
+            setLoupe: function (shown, magnification) {
+                if (!loupe) return;
+                loupe.hidden = !shown;
+                loupeMagnification = magnification;
+                showLoupe();
+            },
+            // Whether the rule is shrunk to the window: the loupe is most welcome then.
+            narrow: function () { return fitFactor() < 1; },
             place: place,
-            dragging: function () { return drag !== null; }
+            dragging: function () { return drag !== null; },
+            lastPointer: function () { return lastPointer; }
         };
     }
 
@@ -266,6 +519,18 @@ var RuleView = (function () {
         });
     }
 
+    // Names each element that names a text in `attribute` with it, for a button that shows a
+    // sign, and shows it.
+    function showLabels(attribute, lookup) {
+        document.querySelectorAll("[" + attribute + "]").forEach(function (element) {
+            var text = lookup(element.getAttribute(attribute));
+            if (!text) throw new Error("the module has no text named " + element.getAttribute(attribute));
+            element.setAttribute("aria-label", text);
+            element.title = text;
+            element.hidden = false;
+        });
+    }
+
     // Runs `start` with the module, or shows the page's failure notice: rechenstab.js may be
     // missing altogether, or its wasm refused.
     function load(start) {
@@ -278,5 +543,5 @@ var RuleView = (function () {
     }
 
     return { PROGRAMS: PROGRAMS, create: create, showReadings: showReadings, showTexts: showTexts,
-             load: load };
+             showLabels: showLabels, load: load };
 })();

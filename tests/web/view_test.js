@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+// Browser tests of the rule's view on every page: one canvas pixel on one screen pixel at any
+// device pixel ratio, held against a screenshot.
+//
+// Usage: node view_test.js SITE_DIR RULE_RENDER
+//        (or WEB_SITE, RULE_RENDER in the environment; CHROMIUM for the browser)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { decodePng } = require("./png.js");
+const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
+
+const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
+    console.error("usage: node view_test.js SITE_DIR RULE_RENDER");
+    process.exit(2);
+}
+
+const h = harness({ site, ruleRender, chromium });
+const { openPageAtRatio } = h;
+const pageUrl = (name, hash = "") => `${h.baseUrl}/${name}.html${hash}`;
+
+// The canvas's own pixels and where its device pixels begin in the viewport.
+async function canvasPixels(page) {
+    return page.evaluate(() => {
+        const c = document.getElementById("rule");
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", { willReadFrequently: true });
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        let s = "";
+        for (let i = 0; i < data.length; i += 0x8000) {
+            s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+        }
+        const r = c.getBoundingClientRect();
+        return { width: c.width, height: c.height, left: r.left * devicePixelRatio,
+                 top: r.top * devicePixelRatio, bytes: btoa(s) };
+    });
+}
+
+// How many of the canvas's pixels differ from the screen's under it, and the first of them.
+async function pixelsOffScreen(page) {
+    const shown = await canvasPixels(page);
+    const shot = decodePng(Buffer.from(await page.screenshot({ captureBeyondViewport: false })));
+    const own = Buffer.from(shown.bytes, "base64");
+    const x0 = Math.round(shown.left), y0 = Math.round(shown.top);
+    let differing = 0, first = null;
+    for (let y = 0; y < Math.min(shown.height, shot.height - y0); y++) {
+        for (let x = 0; x < Math.min(shown.width, shot.width - x0); x++) {
+            const a = 4 * (y * shown.width + x), b = 4 * ((y0 + y) * shot.width + x0 + x);
+            if (own.compare(shot.rgba, b, b + 3, a, a + 3) !== 0) {
+                differing++;
+                if (!first) first = [x, y];
+            }
+        }
+    }
+    return { differing, first, size: [shown.width, shown.height], at: [shown.left, shown.top] };
+}
+
+// Ratios whose CSS sizes the layout rounds (1.1, 2.625) and whole ones; the narrow page shrinks
+// the rule besides.
+const RATIOS = [1, 1.1, 1.25, 1.5, 2, 2.625, 3];
+const PIXEL_PAGES = [
+    ["sliderule", "#slide=326&cursor=959", { width: 1280, height: 800 }],
+    ["foldedrule", "#slide=0&cursor=230", { width: 1000, height: 700 }],
+    ["practice", "#kind=mul&level=1&seed=5&task=1", { width: 390, height: 844, isMobile: true, hasTouch: true }]
+];
+
+for (const [name, hash, size] of PIXEL_PAGES) {
+    test(`one canvas pixel is one screen pixel at every ratio (${name})`, async () => {
+        for (const dpr of RATIOS) {
+            const page = await openPageAtRatio(dpr, size);
+            await load(page, pageUrl(name, hash));
+            const ratio = await page.evaluate(() => devicePixelRatio);
+            assert.ok(Math.abs(ratio - dpr) < 1e-6, `the screen's ratio is ${ratio}`);
+            // The observer's correction comes with the next frame.
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            const d = await pixelsOffScreen(page);
+            assert.equal(d.differing, 0, `r=${dpr}: ${d.differing} of the ${d.size.join("×")} canvas ` +
+                         `pixels at ${d.at.join(", ")} differ on the screen, first at ${d.first}`);
+            await closeClean(page);
+        }
+    });
+}
+
+// ---- fingers ---------------------------------------------------------------------------------
+
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+async function setting(page) {
+    return page.evaluate(() => {
+        const canvas = document.getElementById("rule");
+        const r = canvas.getBoundingClientRect();
+        const fields = Object.fromEntries(location.hash.slice(1).split("&").map((p) => p.split("=")));
+        return { slide: Number(fields.slide), cursor: Number(fields.cursor), panel: fields.panel,
+                 left: r.left, top: r.top, fit: Number(canvas.getAttribute("data-scale")) / devicePixelRatio,
+                 scrollY, zoom: visualViewport.scale };
+    });
+}
+
+// Sends touch points through DevTools, as a touch screen delivers them: `steps` is a list of
+// [type, points], each point [x, y] in the rule's logical pixels.
+async function touch(page, steps) {
+    const s = await setting(page);
+    const at = ([x, y], id) => ({ x: s.left + (x + 0.5) * s.fit, y: s.top + (y + 0.5) * s.fit, id });
+    const cdp = await page.createCDPSession();
+    for (const [type, points] of steps) {
+        await cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p, i) => at(p, i)) });
+    }
+    await cdp.detach();
+}
+
+const swipe = (from, to, steps = 4) => [
+    ["touchStart", [from]],
+    ...Array.from({ length: steps }, (_, i) => ["touchMove", [[from[0] + (to[0] - from[0]) * (i + 1) / steps,
+                                                             from[1] + (to[1] - from[1]) * (i + 1) / steps]]]),
+    ["touchEnd", []]
+];
+
+// The cursor frame's bars cover x 146 .. 155 and 264 .. 273 at cursor 150; a fingertip, 6 CSS
+// pixels, is about 19 of the rule's logical pixels on this phone.
+const FINGER_GRIPS = [
+    ["beside the frame's right bar", [290, 80], "cursor"],
+    ["beside the frame's left bar", [131, 200], "cursor"],
+    ["on the frame", [150, 15], "cursor"],
+    ["a fingertip and more from the frame", [300, 80], "slide"],
+    ["inside the cursor's window", [210, 80], "slide"]
+];
+
+for (const [where, from, part] of FINGER_GRIPS) {
+    test(`a finger ${where} drags the ${part} (sliderule)`, async () => {
+        const page = await h.openPage(PHONE);
+        await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+        const before = await setting(page);
+        await touch(page, swipe(from, [from[0] + 120, from[1]]));
+        const after = await setting(page);
+        const moved = { slide: after.slide - before.slide, cursor: after.cursor - before.cursor };
+        assert.deepEqual(moved, part === "cursor" ? { slide: 0, cursor: 120 } : { slide: 120, cursor: 0 });
+        await closeClean(page);
+    });
+}
+
+test("up and down a finger scrolls the page and leaves the rule; two fingers never drag", async () => {
+    // Turned sideways, so that the page is taller than the screen.
+    const page = await h.openPage({ ...PHONE, width: 844, height: 390 });
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    const before = await setting(page);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight),
+              "the page is taller than the screen");
+    await touch(page, swipe([400, 300], [405, 80], 6));
+    await page.waitForFunction(() => scrollY > 0, { timeout: 3000 });
+    let after = await setting(page);
+    assert.deepEqual([after.slide, after.cursor], [before.slide, before.cursor], "the rule stays");
+    await page.evaluate(() => scrollTo(0, 0));
+
+    // Two fingers across the slide and the frame, landing together or one after the other.
+    await touch(page, [["touchStart", [[300, 80], [600, 80]]], ["touchMove", [[360, 80], [700, 80]]],
+                       ["touchMove", [[420, 80], [800, 80]]], ["touchEnd", []]]);
+    await touch(page, [["touchStart", [[150, 15]]], ["touchStart", [[150, 15], [600, 200]]],
+                       ["touchMove", [[250, 15], [700, 200]]], ["touchMove", [[300, 15], [750, 200]]],
+                       ["touchEnd", []]]);
+    after = await setting(page);
+    assert.deepEqual([after.slide, after.cursor], [before.slide, before.cursor], "two fingers drag nothing");
+    await closeClean(page);
+});
+
+test("a double tap keeps the panel; its button hides and shows it on a touch screen", async () => {
+    const page = await h.openPage(PHONE);
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    await page.evaluate(() => {
+        window.doubleClicks = 0;
+        addEventListener("dblclick", () => window.doubleClicks++, true);
+    });
+    const tap = [["touchStart", [[600, 530]]], ["touchEnd", []]];
+    await touch(page, [...tap, ...tap]);
+    assert.equal(await page.evaluate(() => window.doubleClicks), 1, "the browser saw a double click");
+    const panelShown = () => page.evaluate(() => document.getElementById("panel").checkVisibility());
+    assert.equal(await panelShown(), true, "the double tap left the panel");
+    assert.equal((await setting(page)).panel, "1");
+    const button = await page.$("#panel-toggle");
+    assert.ok(await button.isVisible(), "the panel's button is shown on a touch screen");
+    await button.tap();
+    assert.deepEqual([await panelShown(), (await setting(page)).panel], [false, "0"]);
+    await button.tap();
+    assert.deepEqual([await panelShown(), (await setting(page)).panel], [true, "1"]);
+    await closeClean(page);
+});
+
+test("with a mouse, the double click toggles the panel and its button is not shown", async () => {
+    const page = await h.openPage({ width: 1280, height: 900, deviceScaleFactor: 1 });
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    assert.equal(await (await page.$("#panel-toggle")).isVisible(), false);
+    const s = await setting(page);
+    await page.mouse.click(s.left + 600, s.top + 530, { count: 2 });
+    assert.equal((await setting(page)).panel, "0");
+    await closeClean(page);
+});
+
+// ---- the page's zoom -------------------------------------------------------------------------
+
+async function zoomView(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById("rule-box");
+        const canvas = document.getElementById("rule");
+        const hairline = Number(canvas.getAttribute("aria-valuenow"));
+        const scale = Number(canvas.getAttribute("data-scale"));
+        // The hairline's middle in the box's scrolled coordinates.
+        const x = (hairline + 0.5) * scale / devicePixelRatio;
+        return { hash: location.hash, scale, scrollable: box.scrollWidth > box.clientWidth,
+                 hairlineShown: x >= box.scrollLeft && x <= box.scrollLeft + box.clientWidth,
+                 scrollLeft: box.scrollLeft, zoomIn: !document.getElementById("zoom-in").disabled,
+                 zoomOut: !document.getElementById("zoom-out").disabled };
+    });
+}
+
+test("zoom 2 draws the rule twice as large in a box that scrolls to the hairline", async () => {
+    const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    const s = { slide: 200, cursor: 100 };
+    await load(page, pageUrl("sliderule", `#mode=log&slide=${s.slide}&cursor=${s.cursor}&panel=1&zoom=2`));
+    let v = await zoomView(page);
+    assert.deepEqual([v.scale, v.scrollable, v.hairlineShown, v.scrollLeft], [2, true, true, 0]);
+    const args = ["--program", "sliderule", "--slide", String(s.slide), "--cursor", String(s.cursor), "--scale", "2"];
+    await assertPictureMatches(page, h.render(args).picture, "zoom 2");
+
+    // A drag in logical pixels, as rule-render replays it, then End: the box follows the hairline.
+    const box = await setting(page);
+    await page.mouse.move(box.left + 2 * 300 + 1, box.top + 2 * 80 + 1);
+    await page.mouse.down();
+    await page.mouse.move(box.left + 2 * 420 + 1, box.top + 2 * 80 + 1);
+    await page.mouse.up();
+    await page.focus("#rule");
+    await page.keyboard.press("End");
+    const expected = h.render([...args, "--events", "down 300 80; move 420 80; up 420 80; key End"]);
+    await assertPictureMatches(page, expected.picture, "zoom 2 after a drag and End");
+    v = await zoomView(page);
+    assert.equal(v.hash, `#mode=log&slide=${expected.slide}&cursor=${expected.cursor}&panel=1&zoom=2`);
+    assert.ok(v.scrollLeft > 0 && v.hairlineShown, `the hairline at the right index is in view (${v.scrollLeft})`);
+    await page.keyboard.press("Home");
+    v = await zoomView(page);
+    assert.ok(v.hairlineShown, "and at the left index");
+    await closeClean(page);
+});
+
+test("the page's + and − step the zoom from 1 to 4 and keep it in the address", async () => {
+    const page = await h.openPage(PHONE);
+    await load(page, pageUrl("foldedrule", "#slide=0&cursor=230"));
+    const fitted = (await zoomView(page)).scale;
+    assert.ok(fitted < 3, "the phone fits the rule to its width");
+    const seen = [];
+    for (const button of ["zoom-in", "zoom-in", "zoom-in", "zoom-out", "zoom-out", "zoom-out"]) {
+        await page.tap(`#${button}`);
+        const v = await zoomView(page);
+        seen.push([v.hash, v.scale / fitted, v.scrollable, v.zoomOut, v.zoomIn]);
+    }
+    const at = (zoom) => `#slide=0&cursor=230${zoom > 1 ? `&zoom=${zoom}` : ""}`;
+    assert.deepEqual(seen.map(([hash, ratio, ...rest]) => [hash, Math.round(ratio * 1e6) / 1e6, ...rest]), [
+        [at(2), 2, true, true, true], [at(3), 3, true, true, true], [at(4), 4, true, true, false],
+        [at(3), 3, true, true, true], [at(2), 2, true, true, true], [at(1), 1, false, false, true]]);
+    // Out of range, or no number: the fitted rule.
+    for (const [zoom, scale] of [["9", 1], ["0", 1], ["x", 1], ["4", 4]]) {
+        await load(page, pageUrl("foldedrule", `#slide=0&cursor=230&zoom=${zoom}`));
+        assert.equal(Math.round((await zoomView(page)).scale / fitted * 1e6) / 1e6, scale, `zoom=${zoom}`);
+    }
+    await closeClean(page);
+});
+
+// ---- the loupe -------------------------------------------------------------------------------
+
+// As the model rounds a logical coordinate to device pixels: halves to even.
+function toDevice(v, scale) {
+    const x = v * scale, down = Math.floor(x), rest = x - down;
+    return rest > 0.5 || (rest === 0.5 && down % 2 !== 0) ? down + 1 : down;
+}
+
+async function loupeShown(page) {
+    return page.evaluate(() => {
+        const c = document.getElementById("loupe");
+        if (c.hidden) return null;
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", { willReadFrequently: true });
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        let s = "";
+        for (let i = 0; i < data.length; i += 0x8000) s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+        const a = (name) => Number(c.getAttribute(name));
+        return { width: c.width, height: c.height, x: a("data-x"), y: a("data-y"),
+                 magnification: a("data-magnification"), scale: c.getAttribute("data-scale"),
+                 bytes: s.length ? btoa(s) : "" };
+    });
+}
+
+// The loupe against rule-render's picture at the loupe's scale, cut where the loupe begins.
+function assertLoupeLikeRender(loupe, program, s, what) {
+    const scale = loupe.magnification * Number(loupe.scale);
+    const full = h.render(["--program", program, "--slide", String(s.slide), "--cursor", String(s.cursor),
+                           "--scale", String(scale)]).picture;
+    const x0 = toDevice(loupe.x, scale), y0 = toDevice(loupe.y, scale);
+    assert.ok(x0 >= 0 && y0 >= 0 && x0 + loupe.width <= full.width && y0 + loupe.height <= full.height,
+              `${what}: the strip lies within the rule`);
+    const own = Buffer.from(loupe.bytes, "base64");
+    let differing = 0, first = null;
+    for (let y = 0; y < loupe.height; y++) {
+        const row = own.subarray(4 * y * loupe.width, 4 * (y + 1) * loupe.width);
+        const start = 4 * ((y0 + y) * full.width + x0);
+        if (!row.equals(full.rgba.subarray(start, start + row.length))) {
+            differing++;
+            if (!first) first = y;
+        }
+    }
+    assert.equal(differing, 0, `${what}: ${differing} rows differ from rule-render, first ${first}`);
+}
+
+const LOUPES = [
+    ["sliderule", { slide: 326, cursor: 959 }, 3, { width: 1280, height: 800, deviceScaleFactor: 1 }],
+    ["sliderule", { slide: 0, cursor: 150 }, 2, { width: 1280, height: 800, deviceScaleFactor: 2 }],
+    ["sliderule", { slide: -200, cursor: 600 }, 8, { width: 1280, height: 800, deviceScaleFactor: 1 }],
+    ["foldedrule", { slide: 0, cursor: 230 }, 8, { width: 1000, height: 700, deviceScaleFactor: 1 }],
+    ["foldedrule", { slide: 415, cursor: 610 }, 3, PHONE],
+    ["foldedrule", { slide: 0, cursor: 1000 }, 2, { width: 1000, height: 700, deviceScaleFactor: 1 }]
+];
+
+for (const [program, s, magnification, viewport] of LOUPES) {
+    test(`the loupe at ${magnification} equals rule-render's picture there (${program}, ` +
+         `${viewport.width}×${viewport.height})`, async () => {
+        const page = await h.openPage(viewport);
+        const base = program === "sliderule" ? "#mode=log&" : "#";
+        const hash = `${base}slide=${s.slide}&cursor=${s.cursor}${program === "sliderule" ? "&panel=1" : ""}` +
+                     `&loupe=1${magnification === 3 ? "" : `&magnification=${magnification}`}`;
+        await load(page, pageUrl(program, hash));
+        const loupe = await loupeShown(page);
+        assert.ok(loupe && loupe.width > 100, "the loupe is shown");
+        assert.equal(loupe.magnification, magnification);
+        assert.equal(await page.evaluate(() => location.hash), hash, "the address keeps the loupe");
+        assertLoupeLikeRender(loupe, program, s, "loaded");
+        await closeClean(page);
+    });
+}
+
+test("the loupe is shown on a page narrower than the rule, and its button keeps it in the address", async () => {
+    const wide = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await load(wide, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    assert.equal(await loupeShown(wide), null, "a wide page shows the rule alone");
+    await wide.click("#loupe-toggle");
+    assert.ok(await loupeShown(wide));
+    assert.equal(await wide.evaluate(() => location.hash), "#mode=log&slide=0&cursor=150&panel=1&loupe=1");
+    await closeClean(wide);
+
+    const narrow = await h.openPage(PHONE);
+    await load(narrow, pageUrl("foldedrule", "#slide=0&cursor=230"));
+    assert.ok(await loupeShown(narrow), "a phone shows the loupe");
+    await narrow.tap("#loupe-toggle");
+    assert.equal(await loupeShown(narrow), null);
+    assert.equal(await narrow.evaluate(() => location.hash), "#slide=0&cursor=230&loupe=0");
+    await load(narrow, pageUrl("foldedrule", "#slide=0&cursor=230&loupe=0"));
+    assert.equal(await loupeShown(narrow), null, "the address keeps it hidden");
+    await closeClean(narrow);
+});
+
+// Each: the page, where the drag starts in the loupe (its logical pixels from its corner), how
+// far it goes, and what moves by how much.
+const LOUPE_DRAGS = [
+    ["sliderule", 3, "#mode=log&slide=0&cursor=150&panel=1&loupe=1", [200, 20], 60, { slide: 20, cursor: 0 }],
+    ["sliderule", 4, "#mode=log&slide=0&cursor=150&panel=1&loupe=1&magnification=4", [200, 20], -50, { slide: -12, cursor: 0 }],
+    ["foldedrule", 8, "#slide=100&cursor=300&loupe=1&magnification=8", [100, 20], 81, { slide: 10, cursor: 0 }]
+];
+
+for (const [program, magnification, hash, [lx, ly], dx, moved] of LOUPE_DRAGS) {
+    test(`a drag in the loupe at ${magnification} moves a part one pixel per ${magnification} (${program})`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await load(page, pageUrl(program, hash));
+        const before = await setting(page);
+        const box = await page.evaluate(() => {
+            const r = document.getElementById("loupe").getBoundingClientRect();
+            return { left: r.left, top: r.top };
+        });
+        await page.mouse.move(box.left + lx + 0.5, box.top + ly + 0.5);
+        await page.mouse.down();
+        for (let i = 1; i <= 4; i++) await page.mouse.move(box.left + lx + dx * i / 4 + 0.5, box.top + ly + 0.5);
+        await page.mouse.up();
+        const after = await setting(page);
+        assert.deepEqual({ slide: after.slide - before.slide, cursor: after.cursor - before.cursor }, moved);
+        const loupe = await loupeShown(page);
+        const s = { slide: after.slide, cursor: after.cursor };
+        assertLoupeLikeRender(loupe, program, s, "after the drag");
+        await closeClean(page);
+    });
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#include "web/page_texts.h"
+
+namespace rechenstab {
+
+const char* PageTextNamed(std::string_view name) {
+    struct Named {
+        std::string_view Name;
+        const char* Text;
+    };
+    static constexpr Named kNamed[] = {
+        {"PanelButton", kPanelButton},
+        {"LoupeButton", kLoupeButton},
+        {"ZoomInButton", kZoomInButton},
+        {"ZoomOutButton", kZoomOutButton},
+    };
+    for (const Named& named : kNamed)
+        if (named.Name == name)
+            return named.Text;
+    return nullptr;
+}
+
+}  // namespace rechenstab
