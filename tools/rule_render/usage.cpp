@@ -52,7 +52,7 @@ std::string RenderUsage() {
            "                                  state above; \"move X Y shift\" and\n"
            "                                  \"up X Y shift\" hold Shift (a tenth of the\n"
            "                                  travel), NAME is [Shift+][Ctrl+]Left, Right,\n"
-           "                                  Home or End\n"
+           "                                  Up, Down, PageUp, PageDown, Home or End\n"
            "  -h, --help                      show this text and exit\n"
            "  --version                       show the version and exit\n"
            "\n"
