@@ -13,7 +13,6 @@ constexpr NamedRuleText kNamed[] = {
     {"FoldedRuleMouseHelp", kFoldedRuleMouseHelp},
     {"FineDragHelp", kFineDragHelp},
     {"PanelToggleHelp", kPanelToggleHelp},
-    {"LoupeName", kLoupeName},
     {"BackToStartPageHelp", kBackToStartPageHelp},
 };
 

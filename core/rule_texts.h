@@ -39,9 +39,6 @@ inline constexpr char kFineDragHelp[] =
 inline constexpr char kPanelToggleHelp[] =
     "Ein Doppelklick auf den Stab blendet die Tafel aus und wieder ein.";
 
-// The loupe's name and the button that shows or hides it; L does so on the rule.
-inline constexpr char kLoupeName[] = "Lupe";
-
 // Only on the web pages: in the window, Esc closes the folded rule.
 inline constexpr char kBackToStartPageHelp[] = "Esc führt zur Übersicht zurück.";
 

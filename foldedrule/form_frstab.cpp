@@ -13,7 +13,6 @@
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
-#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 
@@ -45,13 +44,7 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     m1->setObjectName(QStringLiteral("m1"));
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, nullptr);
-    Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
-
-    Model.OnShow = [this](const Image& picture) {
-        PB1->CopyImage(picture, Model.DeviceScale());
-        Loupe1->Follow();
-    };
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
     Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -62,9 +55,6 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     ui::ShowRuleToScreenReaders(*PB1, Model);
     if (practice == ui::WithPractice::Yes)
         SetUpPractice();
-    // Above the practice panel, right under the rule, at the height it keeps there.
-    Loupe1->Strip->resize(FoldedRuleModel::kBoxWidth, kLoupeHeight);
-    rechenst->AlignChild(Loupe1->Strip, ui::Align::Bottom);
 }
 
 void TFrstab::SetUpPractice() {
@@ -90,21 +80,8 @@ int TFrstab::PracticeHeight() const {
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
-    FitModelToWindow();
-}
-
-void TFrstab::FitModelToWindow() {
     rechenst->setGeometry(rect());
-    Model.SetPaintBoxSize(width(), height() - PracticeHeight() - Loupe1->Height());
-}
-
-void TFrstab::MakeRoomForLoupe() {
-    const int room = Loupe1->Control.Shown() ? kLoupeHeight : -kLoupeHeight;
-    setMinimumHeight(minimumHeight() + room);
-    resize(width(), height() + room);
-    // A window not yet shown gets its resize event only when it is.
-    FitModelToWindow();
-    rechenst->Realign();
+    Model.SetPaintBoxSize(width(), height() - PracticeHeight());
 }
 
 void TFrstab::FormActivate() {
@@ -133,10 +110,6 @@ void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (ui::IsLoupeKey(key, modifiers)) {
-        Loupe1->Toggle();
-        return true;
-    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
 }

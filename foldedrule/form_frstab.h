@@ -17,7 +17,6 @@ namespace rechenstab {
 namespace ui {
 class PracticeController;
 class PracticePanel;
-class RuleLoupe;
 }  // namespace ui
 
 // The folded rule window: the four-scale rule drawn in PB1 over the whole client area, and Esc
@@ -35,8 +34,6 @@ public:
     QAction* m1;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
-    // Under the rule when shown, by the key L; the rule fills the window, so no button.
-    std::unique_ptr<ui::RuleLoupe> Loupe1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     FoldedRuleModel Model;
@@ -60,10 +57,6 @@ protected:
 private:
     void SetUpPractice();
     int PracticeHeight() const;
-    void FitModelToWindow();
-    // The window grows by the loupe when it is shown and shrinks when it is hidden, so that
-    // the rule keeps its size.
-    void MakeRoomForLoupe();
 
     std::unique_ptr<ui::PracticeController> practice_;
 };

@@ -15,7 +15,6 @@
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
-#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 
@@ -53,9 +52,6 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     Panel3 = new ui::Panel(rechenst);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->SetColor(kPanelGrey);
-    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, Panel3);
-    Loupe1->Button->setGeometry(256, 24, 72, 25);
-    Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
     PlaceRuleAndPanel();
 
     RG1 =
@@ -99,10 +95,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     setTabOrder(RG1->Button(0), RG1->Button(1));
     SG1->setFocus();
 
-    Model.OnShow = [this](const Image& picture) {
-        PB1->CopyImage(picture, Model.DeviceScale());
-        Loupe1->Follow();
-    };
+    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -154,34 +147,18 @@ void TForm1::ShowReadings(bool shown) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
-    FitModelToWindow();
-}
-
-void TForm1::FitModelToWindow() {
     rechenst->setGeometry(rect());
-    Model.SetClientSize(width(), height() - PracticeHeight() - Loupe1->Height());
+    Model.SetClientSize(width(), height() - PracticeHeight());
     PlaceRuleAndPanel();
-}
-
-void TForm1::MakeRoomForLoupe() {
-    const int room = Loupe1->Control.Shown() ? kLoupeHeight : -kLoupeHeight;
-    setMinimumHeight(minimumHeight() + room);
-    resize(width(), height() + room);
-    // A window not yet shown gets its resize event only when it is.
-    FitModelToWindow();
 }
 
 void TForm1::PlaceRuleAndPanel() {
     const int boxHeight = Model.Height();
-    const int loupeHeight = Loupe1->Height();
     PB1->setGeometry(0, 0, Model.Width(), boxHeight);
-    Loupe1->Strip->setGeometry(0, boxHeight, Model.Width(), loupeHeight);
-    Panel3->setGeometry(0, boxHeight + loupeHeight, Model.ClientWidth(),
-                        Model.ClientHeight() - boxHeight);
+    Panel3->setGeometry(0, boxHeight, Model.ClientWidth(), Model.ClientHeight() - boxHeight);
     Panel3->setVisible(Model.PanelVisible());
     if (PracticePanel1)
-        PracticePanel1->setGeometry(0, Model.ClientHeight() + loupeHeight, Model.ClientWidth(),
-                                    PracticeHeight());
+        PracticePanel1->setGeometry(0, Model.ClientHeight(), Model.ClientWidth(), PracticeHeight());
 }
 
 void TForm1::FormActivate() {
@@ -217,10 +194,6 @@ void TForm1::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
-    if (ui::IsLoupeKey(key, modifiers)) {
-        Loupe1->Toggle();
-        return true;
-    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
 }

@@ -20,7 +20,6 @@ namespace rechenstab {
 namespace ui {
 class PracticeController;
 class PracticePanel;
-class RuleLoupe;
 }  // namespace ui
 
 // The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
@@ -43,8 +42,6 @@ public:
     QLabel* Label3;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
-    // Under the rule when shown; its button in Panel3.
-    std::unique_ptr<ui::RuleLoupe> Loupe1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;
@@ -72,11 +69,6 @@ protected:
 
 private:
     void SetUpPractice();
-    // The client area's size for the model: the window less the practice panel and the loupe.
-    void FitModelToWindow();
-    // The window grows by the loupe when it is shown and shrinks when it is hidden, so that
-    // the rule keeps its size.
-    void MakeRoomForLoupe();
     // PB1 and Panel3 where the model's client area puts them, the practice panel below.
     void PlaceRuleAndPanel();
     int PracticeHeight() const;

@@ -40,10 +40,6 @@ std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers) {
                     modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
 }
 
-bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers) {
-    return key == Qt::Key_L && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
-}
-
 QString RuleKeysDescription() {
     return QString::fromUtf8(kRuleKeysHelp);
 }

@@ -14,9 +14,6 @@ namespace rechenstab::ui {
 // every other key.
 std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers);
 
-// Whether the key shows or hides the loupe: L, without Ctrl or Alt.
-bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers);
-
 // What the rule's keys do, for screen readers: the words the web pages show too.
 QString RuleKeysDescription();
 

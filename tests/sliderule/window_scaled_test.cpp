@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/loupe_control.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
-#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 namespace {
@@ -72,26 +70,6 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
     EXPECT_EQ(form.size(), QSize(911, 428));
     EXPECT_EQ(form.PB1->ShownImage(), FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
     EXPECT_EQ(form.PB1->ShownImage().size(), QSize(1822, 856));
-}
-
-// The strip keeps its logical size and is drawn afresh at magnification times the device scale.
-TEST(ScaledWindow, TheLoupeDrawsTheRuleAtItsMagnificationTimesTheScale) {
-    TForm1 form;
-    ShowAndWait(form);
-    ActivateAndWait(form);
-    form.Loupe1->SetShown(true);
-    const ui::LoupeBox& strip = *form.Loupe1->Strip;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.ShownImage().isNull(); }));
-    EXPECT_EQ(strip.size(), QSize(1164, kLoupeHeight));
-    const QImage shown = strip.ShownImage();
-    ASSERT_EQ(shown.size(), QSize(2328, 2 * kLoupeHeight));
-    Image picture;
-    const LoupeView view = form.Model.PaintLoupe({2328, 2 * kLoupeHeight, 3}, picture);
-    EXPECT_EQ(view.Scale, 3 * kScale);
-    EXPECT_EQ(shown, ToQImage(picture));
-    ASSERT_TRUE(RunEventLoopDry());
-    const QPoint top = strip.mapTo(&form, QPoint(0, 0)) * 2;
-    EXPECT_EQ(OnScreen(&form, QRect(top, shown.size())), shown);
 }
 
 }  // namespace
