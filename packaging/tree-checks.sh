@@ -120,7 +120,7 @@ $(diff <(echo "$want") <(echo "$have"))"
     for language in "" de/; do
         page=$usr/share/man/${language}man1/rule-render.1.gz
         out=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null)
-        for option in $("$usr/bin/rule-render" --help | grep -o -- '--[a-z]*' | sort -u); do
+        for option in $("$usr/bin/rule-render" --help | grep -oE -- '--[a-z]+(-[a-z]+)*' | sort -u); do
             grep -qE -- "^ {7}(-h, )?$option( |\$)" <<<"$out" || fail "$page has no entry for $option"
         done
     done

@@ -15,10 +15,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every option rule-render takes; its help has to name each one.
-const std::vector<std::string> kOptions = {"--program", "--out",   "--size",     "--slide",
-                                           "--cursor",  "--mode",  "--multiply", "--add",
-                                           "--dpi",     "--scale", "--events",   "--help",
-                                           "--version"};
+const std::vector<std::string> kOptions = {
+    "--program", "--out", "--size",  "--slide",    "--cursor", "--mode", "--multiply",
+    "--add",     "--dpi", "--scale", "--width-mm", "--events", "--help", "--version"};
 
 using RuleRenderHelp = RuleRenderRun;
 
@@ -44,7 +43,7 @@ TEST_F(RuleRenderHelp, EveryOptionItNamesIsOneTheParserKnows) {
     const RunResult unknown = Render({"--program", "sliderule", "--bogus", ""});
     ASSERT_EQ(2, unknown.exitCode);
     ASSERT_NE(std::string::npos, unknown.err.find("unknown option --bogus")) << unknown.err;
-    const std::regex optionPattern("--[a-z]+");
+    const std::regex optionPattern("--[a-z]+(-[a-z]+)*");
     int named = 0;
     for (auto it = std::sregex_iterator(usage.begin(), usage.end(), optionPattern);
          it != std::sregex_iterator(); ++it) {
@@ -130,8 +129,8 @@ TEST_F(RuleRenderHelp, NamesThePracticeOptionsWithTheSeriesDefaultsUsed) {
     std::vector<std::string> stated = {"--series", "pidiv"};
     for (const std::string option : {"--level", "--seed", "--count"}) {
         std::smatch value;
-        ASSERT_TRUE(std::regex_search(usage, value,
-                                      std::regex(option + R"( [A-Z][^(]*\(default (\d+)\))")))
+        ASSERT_TRUE(
+            std::regex_search(usage, value, std::regex(option + R"( [A-Z][^(]*\(default (\d+)\))")))
             << option << " states no default in\n"
             << usage;
         stated.insert(stated.end(), {option, value[1].str()});

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         if (picture.Width() == 0 || picture.Height() == 0) {
             // PNG has no empty pictures: say so and report the state all the same.
             std::cerr << "rule-render: the picture is empty, no PNG written\n";
-        } else if (!WritePng(picture, options.out, options.dpi * options.scale)) {
+        } else if (!WritePng(picture, options.out, session.PrintDpi())) {
             std::cerr << "rule-render: cannot write " << options.out << "\n";
             return 1;
         }

@@ -177,6 +177,7 @@ struct Given {
     bool mode = false;
     bool dpi = false;
     bool scale = false;
+    bool widthMm = false;
     bool events = false;
     bool level = false;
     bool seed = false;
@@ -196,6 +197,7 @@ std::string FinishSeries(RenderOptions& o, const Given& given) {
                                     {given.mode, "--mode"},
                                     {given.dpi, "--dpi"},
                                     {given.scale, "--scale"},
+                                    {given.widthMm, "--width-mm"},
                                     {given.events, "--events"},
                                     {!o.out.empty(), "--out"}}) {
         if (set)
@@ -374,6 +376,12 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail("bad scale '" + value + "': 0.25 to 16");
             o.scale = scale->Value();
             given.scale = true;
+        } else if (option == "--width-mm") {
+            const std::optional<DecimalArgument> width = ParseDecimalArgument(value);
+            if (!width || !(width->Value() >= kMinWidthMm && width->Value() <= kMaxWidthMm))
+                return fail("bad width '" + value + "': 1 to 10000 millimetres");
+            o.widthMm = width->Value();
+            given.widthMm = true;
         } else if (option == "--events") {
             if (!ParseInputEvents(value, o.events))
                 return fail("bad events '" + value +
@@ -430,6 +438,13 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     }
     if (given.answer && given.taskOption != "--check")
         return fail("--answer goes with --check TASK");
+    if (given.widthMm && given.scale)
+        return fail("--width-mm sets the scale; leave out --scale");
+    if (given.widthMm && !given.series) {
+        // --dpi is then the paper's resolution; the screen's stays the texts'.
+        o.printDpi = given.dpi ? o.dpi : kDefaultPrintDpi;
+        o.dpi = RenderOptions{}.dpi;
+    }
     std::string error;
     if (given.series)
         error = FinishSeries(o, given);

@@ -37,6 +37,8 @@ struct SeriesChoice {
     ReadScale scale = ReadScale::D;
 };
 
+constexpr int kDefaultPrintDpi = 300;
+
 struct RenderOptions {
     Request request = Request::Picture;
     Program program = Program::SlideRule;
@@ -49,6 +51,10 @@ struct RenderOptions {
     int dpi = 96;
     // Device pixels to a logical one: the same layout drawn that much finer.
     double scale = 1;
+    // --width-mm: the scale is the one that makes the picture this wide at printDpi, which
+    // --dpi then gives; the texts keep the screen's dpi, so the layout stays the screen's.
+    std::optional<double> widthMm;
+    int printDpi = kDefaultPrintDpi;
     // From --multiply, --add, --solve or --check.
     std::optional<Task> task;
     // The task decides slide and cursor: they start at its solution.
@@ -82,6 +88,8 @@ constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 16;
+constexpr double kMinWidthMm = 1;
+constexpr double kMaxWidthMm = 10000;
 constexpr int kMaxSeriesCount = 1000;
 
 }  // namespace rechenstab

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "tools/rule_render/render_session.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "foldedrule/model.h"
 #include "practice/solution.h"
 #include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+
+std::string MillimetreText(double millimetres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", millimetres);
+    return text;
+}
+
+std::string ScaleText(double scale) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", scale);
+    return text;
+}
 
 std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid& readings) {
     const bool sizeGiven = options.width >= 0;
@@ -29,10 +46,28 @@ std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid&
 RenderSession::RenderSession(const RenderOptions& options)
     : options_(options), model_(MakeModel(options_, readings_)) {
     model_->SetPixelsPerInch(options_.dpi);
+    if (options_.widthMm && model_->Width() > 0) {
+        // Whole device pixels as near the width as they come, the logical box spread over them.
+        const double devicePixels =
+            std::rint(*options_.widthMm / kMillimetresPerInch * double(options_.printDpi));
+        options_.scale = devicePixels / double(model_->Width());
+    }
     model_->SetDeviceScale(options_.scale);
 }
 
+double RenderSession::PrintDpi() const {
+    return options_.widthMm ? double(options_.printDpi) : options_.dpi * options_.scale;
+}
+
 std::string RenderSession::Refusal() const {
+    if (options_.widthMm) {
+        if (model_->Width() <= 0)
+            return "a paint box 0 pixels wide cannot be drawn any millimetres wide";
+        if (!(options_.scale >= kMinScale && options_.scale <= kMaxScale))
+            return "--width-mm " + MillimetreText(*options_.widthMm) + " at " +
+                   std::to_string(options_.printDpi) + " dpi needs a scale of " +
+                   ScaleText(options_.scale) + ", outside 0.25 to 16";
+    }
     const int width = model_->DeviceWidth();
     const int height = model_->DeviceHeight();
     if (width > kMaxSide || height > kMaxSide)

@@ -18,10 +18,14 @@ public:
     explicit RenderSession(const RenderOptions& options);
 
     // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
-    // side than kMaxSide, or a task on a rule too short to have a scale.
+    // side than kMaxSide, a --width-mm that needs a scale out of range, or a task on a rule too
+    // short to have a scale.
     std::string Refusal() const;
 
     void Run();
+
+    // The resolution the PNG records: --width-mm's --dpi, else the screen's dpi times the scale.
+    double PrintDpi() const;
 
     const Image& Shown() const { return model_->Shown(); }
     const DragState& Drag() const { return model_->Drag; }

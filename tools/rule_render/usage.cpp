@@ -41,11 +41,19 @@ std::string RenderUsage() {
            "                                  as 2 · 4)\n"
            "  --add A B                       sets A + B on linear scales, sliderule only;\n"
            "                                  A and B from 0 to 10\n"
-           "  --dpi N                         screen dpi the texts are sized for, 1 to " +
+           "  --dpi N                         the screen's dpi the texts are sized for, 1 to\n"
+           "                                  " +
            std::to_string(kMaxDpi) + " (default " + std::to_string(defaults.dpi) +
+           "): more dpi, larger texts on\n"
+           "                                  the same rule, not a finer picture; with\n"
+           "                                  --width-mm the print resolution (default " +
+           std::to_string(kDefaultPrintDpi) +
            ")\n"
            "  --scale R                       device pixels per pixel, 0.25 to 16 (default 1):\n"
            "                                  the same layout R times as wide and high\n"
+           "  --width-mm W                    the scale that makes the picture W millimetres\n"
+           "                                  wide at --dpi, recorded in the PNG:\n"
+           "                                  --width-mm 180 fits an A4 page with margins\n"
            "  --events \"down X Y; move X Y; up X Y; key NAME\"\n"
            "                                  mouse presses, moves and releases and keys\n"
            "                                  replayed on the paint box, after the start\n"
@@ -84,10 +92,10 @@ std::string RenderUsage() {
            "\n"
            "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"
            "slide, cursor and mode themselves and go with none of those options.\n"
-           "A, B and R take a decimal comma or point. An option with one value may also be\n"
-           "written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
+           "A, B, R and W take a decimal comma or point. An option with one value may also\n"
+           "be written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
            "The PNG records dpi × R as its print resolution: --scale 3.125 prints the rule\n"
-           "at its screen size in 300 dpi.\n"
+           "at its screen size in 300 dpi; with --width-mm it records --dpi.\n"
            "\n"
            "A TASK is written as the windows write it: \"2,3 · 3,4\", \"7,2 : 2,4\",\n"
            "\"3,5 + 4,2\", \"8,1 − 2,6\", \"2,5 · π\", \"7 : π\", or \"Ablesen D\" and\n"
