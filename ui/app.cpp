@@ -3,17 +3,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <numbers>
 #include <string>
 #include <vector>
 
+#include "core/program_icon.h"
 #include "ui/command_line.h"
 #include "ui/display.h"
 
@@ -33,28 +30,10 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer) {
 }
 
 QImage ProgramIconImage(int size) {
-    const double scale = size / 64.0;
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainterPath star;
-    const QPointF centre(size / 2.0, size / 2.0 + 2 * scale);
-    for (int i = 0; i < 10; ++i) {
-        const double radius = (i % 2 == 0 ? 31.0 : 13.0) * scale;
-        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        const QPointF p = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-        if (i == 0) {
-            star.moveTo(p);
-        } else {
-            star.lineTo(p);
-        }
-    }
-    star.closeSubpath();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xB3, 0x4D, 0x00), 2 * scale));
-    painter.setBrush(QColor(0xFF, 0x8C, 0x00));
-    painter.drawPath(star);
-    return image;
+    const ArgbImage icon = ProgramIcon(size);
+    const QImage view(reinterpret_cast<const uchar*>(icon.Pixels.data()), icon.Width, icon.Height,
+                      QImage::Format_ARGB32);
+    return view.copy();
 }
 
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,

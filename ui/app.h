@@ -33,8 +33,7 @@ void FollowDisplayScaling();
 // Top-left of a window of `outer` size centred on `desktop`, never left of or above it.
 QPoint CentredPosition(const QRect& desktop, const QSize& outer);
 
-// The program icon: an orange five-pointed star on a transparent square, 64 x 64 unless
-// `size` asks for another; drawn at that size rather than scaled, so large ones stay sharp.
+// The program icon as the window shows it.
 QImage ProgramIconImage(int size = 64);
 
 // The whole life of a one-window program: answers --help, --version and arguments that are

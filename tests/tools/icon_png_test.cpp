@@ -3,6 +3,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 #include <sys/wait.h>
@@ -112,6 +114,59 @@ TEST_F(IconPng, LargerSizesAreTheSameStarDrawnSharp) {
         // ... and the soft rim grows with the outline's length, not its area, as it does when
         // drawn at size; a blown-up 64 would grow it with the area.
         EXPECT_LT(SoftPixels(icon), 2 * unit * smallEdge) << size;
+    }
+}
+
+// The star as the toolkit's antialiased painter draws it: the picture the icon has always been.
+QImage ToolkitStar(int size) {
+    const double scale = size / 64.0;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainterPath star;
+    const QPointF centre(size / 2.0, size / 2.0 + 2 * scale);
+    for (int i = 0; i < 10; ++i) {
+        const double radius = (i % 2 == 0 ? 31.0 : 13.0) * scale;
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+        const QPointF p = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        if (i == 0)
+            star.moveTo(p);
+        else
+            star.lineTo(p);
+    }
+    star.closeSubpath();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xB3, 0x4D, 0x00), 2 * scale));
+    painter.setBrush(QColor(0xFF, 0x8C, 0x00));
+    painter.drawPath(star);
+    return image;
+}
+
+TEST_F(IconPng, IsThePictureTheToolkitDrewAtEverySize) {
+    for (int size : {64, 192, 512}) {
+        const QImage ours = Written(size);
+        const QImage toolkit = ToolkitStar(size);
+        ASSERT_EQ(toolkit.size(), ours.size()) << size;
+        double alphaDifference = 0;
+        int farApart = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const QColor a = ours.pixelColor(x, y);
+                const QColor b = toolkit.pixelColor(x, y);
+                alphaDifference += std::abs(a.alpha() - b.alpha());
+                // Only rim pixels may differ, and only by a part of their coverage.
+                const int apart =
+                    std::max({std::abs(a.alpha() - b.alpha()),
+                              a.alpha() && b.alpha() ? std::abs(a.red() - b.red()) : 0,
+                              a.alpha() && b.alpha() ? std::abs(a.green() - b.green()) : 0});
+                farApart += apart > 64;
+            }
+        }
+        const double meanDifference = alphaDifference / (size * size) / 255;
+        EXPECT_LT(meanDifference, 0.002) << size;
+        EXPECT_LT(farApart, size / 8) << size;
+        std::printf("%d: mean alpha difference %.5f, %d pixels more than 64 apart\n", size,
+                    meanDifference, farApart);
     }
 }
 

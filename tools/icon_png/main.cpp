@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
-// icon-png: writes the program icon, drawn at the asked size, as a PNG for the icon theme.
-#include <QImage>
-#include <QString>
-
+// icon-png: writes the program icon, drawn at the asked size, as a PNG for the icon theme and
+// the web app's manifest.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
-#include "ui/app.h"
+#include "canvas/png_file.h"
+#include "core/program_icon.h"
 
 int main(int argc, char** argv) {
     int size = 0;
@@ -16,8 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: icon-png SIZE OUT.png   (SIZE 16 to 1024)\n");
         return 2;
     }
-    // Raster painting and the PNG writer need no application object.
-    if (!rechenstab::ui::ProgramIconImage(size).save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    if (!rechenstab::WritePng(rechenstab::ProgramIcon(size), argv[2])) {
         std::fprintf(stderr, "icon-png: cannot write %s\n", argv[2]);
         return 1;
     }
