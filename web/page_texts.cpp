@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/page_texts.h"
 
+#include "sliderule/readings.h"
+
 namespace rechenstab {
 
 const char* PageTextNamed(std::string_view name) {
@@ -13,6 +15,9 @@ const char* PageTextNamed(std::string_view name) {
         {"LoupeButton", kLoupeButton},
         {"ZoomInButton", kZoomInButton},
         {"ZoomOutButton", kZoomOutButton},
+        {"ViewTools", kViewTools},
+        {"MagnificationLabel", kMagnificationLabel},
+        {"ReadingsTableName", kReadingsTableName},
     };
     for (const Named& named : kNamed)
         if (named.Name == name)

@@ -23,16 +23,20 @@ function harness({ site, ruleRender, chromium }) {
     let browser, server;
     // Browsers whose screen has a given pixel ratio, by ratio.
     const ratioBrowsers = new Map();
+    // The browser with a window, once a test asks for one.
+    let windowed = null;
     const h = { baseUrl: null, scratch };
 
-    function launch(extraArgs) {
+    // Headless unless `env` names a display for a window, as a screen reader needs one.
+    function launch(extraArgs, env) {
         return puppeteer.launch({
             executablePath: chromium,
-            headless: true,
+            headless: !env,
+            env: env ? { ...process.env, ...env } : process.env,
             userDataDir: fs.mkdtempSync(path.join(scratch, "profile-")),
-            args: ["--no-sandbox", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                   "--hide-scrollbars", ...extraArgs]
+            args: ["--no-sandbox", ...(env ? [] : ["--headless"]), "--disable-gpu", "--disable-quic",
+                   "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                   "--disable-sync", "--hide-scrollbars", ...extraArgs]
         });
     }
 
@@ -54,6 +58,7 @@ function harness({ site, ruleRender, chromium }) {
 
     test.after(async () => {
         for (const other of ratioBrowsers.values()) await (await other).close();
+        if (windowed) await (await windowed).close();
         if (browser) await browser.close();
         if (server) server.close();
         fs.rmSync(scratch, { recursive: true, force: true });
@@ -93,6 +98,13 @@ function harness({ site, ruleRender, chromium }) {
         if (!ratioBrowsers.has(ratio)) ratioBrowsers.set(ratio, launch([`--force-device-scale-factor=${ratio}`]));
         // 0 leaves the screen's own ratio in place.
         return openPageIn(await ratioBrowsers.get(ratio), { ...viewport, deviceScaleFactor: 0 });
+    };
+
+    // A page in a browser window on the display of `env` (DISPLAY, DBUS_SESSION_BUS_ADDRESS),
+    // its accessibility tree handed to the AT-SPI bus there.
+    h.openPageOnDisplay = async function openPageOnDisplay(env, viewport) {
+        if (!windowed) windowed = launch(["--force-renderer-accessibility"], { ...env, ACCESSIBILITY_ENABLED: "1" });
+        return openPageIn(await windowed, viewport);
     };
 
     async function openPageIn(browser, viewport) {

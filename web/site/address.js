@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1",
-// with "&zoom=2" for a rule shown larger than the window, "&loupe=1&magnification=4" for the
-// loupe where it was shown or hidden by hand.
+// with the view's parts that every page with a rule keeps: "&zoom=2" for a rule shown larger
+// than the window, "&loupe=1&magnification=4" for the loupe where it was shown or hidden or
+// magnified by hand.
 // Whatever cannot be read falls back to that value's default on its own, without a word:
 // an address is something people type, paste and share, and a bad part should not cost the rest.
 var RuleAddress = (function () {
@@ -12,6 +13,8 @@ var RuleAddress = (function () {
     // The page's magnifications: 1 fits the rule to the window.
     var MAX_ZOOM = 4;
     // The loupe's, from 2 to 8 times the rule.
+    var MIN_MAGNIFICATION = 2;
+    var MAX_MAGNIFICATION = 8;
     var DEFAULT_MAGNIFICATION = 3;
 
     // Plain decimal integers only: "1e3", "0x10", " 5" or "5.0" are not positions anyone wrote.
@@ -56,14 +59,31 @@ var RuleAddress = (function () {
         };
         if (program.hasLinear) state.logarithmic = f.mode !== "linear";
         if (program.hasPanel) state.panel = readFlag(f.panel, true);
-        var zoom = readInt32(f.zoom, 1);
-        state.zoom = zoom >= 1 && zoom <= MAX_ZOOM ? zoom : 1;
-        // null: as the window's width suggests.
-        state.loupe = readFlag(f.loupe, null);
-        var magnification = readInt32(f.magnification, DEFAULT_MAGNIFICATION);
-        state.magnification = magnification >= 2 && magnification <= 8 ? magnification
-                                                                      : DEFAULT_MAGNIFICATION;
+        state.view = parseView(f);
         return state;
+    }
+
+    // The view's parts from the fields of an address.
+    function parseView(f) {
+        var zoom = readInt32(f.zoom, 1);
+        var magnification = readInt32(f.magnification, DEFAULT_MAGNIFICATION);
+        return {
+            zoom: zoom >= 1 && zoom <= MAX_ZOOM ? zoom : 1,
+            // null: as the window's width suggests.
+            loupe: readFlag(f.loupe, null),
+            magnification: magnification >= MIN_MAGNIFICATION && magnification <= MAX_MAGNIFICATION
+                ? magnification : DEFAULT_MAGNIFICATION
+        };
+    }
+
+    // The view's parts of an address, those that differ from the usual view only: the fitted
+    // rule's address stays as short as before.
+    function formatView(view) {
+        var parts = [];
+        if (view.zoom > 1) parts.push("zoom=" + view.zoom);
+        if (view.loupe !== null) parts.push("loupe=" + (view.loupe ? "1" : "0"));
+        if (view.magnification !== DEFAULT_MAGNIFICATION) parts.push("magnification=" + view.magnification);
+        return parts;
     }
 
     function format(state, program) {
@@ -71,11 +91,7 @@ var RuleAddress = (function () {
         if (program.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
         parts.push("slide=" + state.slide, "cursor=" + state.cursor);
         if (program.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
-        // The fitted rule is the usual one, and its address stays as short as before.
-        if (state.zoom > 1) parts.push("zoom=" + state.zoom);
-        if (state.loupe !== null) parts.push("loupe=" + (state.loupe ? "1" : "0"));
-        if (state.magnification !== DEFAULT_MAGNIFICATION) parts.push("magnification=" + state.magnification);
-        return "#" + parts.join("&");
+        return "#" + parts.concat(formatView(state.view)).join("&");
     }
 
     // Puts `hash` into the address without a new history entry.
@@ -88,8 +104,9 @@ var RuleAddress = (function () {
         }
     }
 
-    return { parse: parse, format: format, write: write, fields: fields, readInt32: readInt32,
-             MAX_ZOOM: MAX_ZOOM };
+    return { parse: parse, format: format, parseView: parseView, formatView: formatView,
+             write: write, fields: fields, readInt32: readInt32, MAX_ZOOM: MAX_ZOOM,
+             MIN_MAGNIFICATION: MIN_MAGNIFICATION, MAX_MAGNIFICATION: MAX_MAGNIFICATION };
 })();
 
 if (typeof module !== "undefined") module.exports = RuleAddress;

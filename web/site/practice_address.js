@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The practice's series and task in the address fragment, "#kind=mul&level=2&seed=42&task=3",
 // for reading on CF "#kind=read&scale=CF&level=1&seed=7&task=1": a teacher hands a class one
-// link. As with the rule's address, a part that cannot be read falls back on its own.
+// link. The rule's view follows as on the rule pages ("&zoom=2&loupe=1"). As with the rule's
+// address, a part that cannot be read falls back on its own.
 var PracticeAddress = (function () {
     "use strict";
 
@@ -19,7 +20,8 @@ var PracticeAddress = (function () {
             scale: f.scale || "",
             level: RuleAddress.readInt32(f.level, 1),
             seed: readSeed(f.seed),
-            task: RuleAddress.readInt32(f.task, 1)
+            task: RuleAddress.readInt32(f.task, 1),
+            view: RuleAddress.parseView(f)
         };
     }
 
@@ -27,7 +29,7 @@ var PracticeAddress = (function () {
         var parts = ["kind=" + encodeURIComponent(state.kind)];
         if (state.scale) parts.push("scale=" + encodeURIComponent(state.scale));
         parts.push("level=" + state.level, "seed=" + state.seed, "task=" + state.task);
-        return "#" + parts.join("&");
+        return "#" + parts.concat(RuleAddress.formatView(state.view)).join("&");
     }
 
     return { parse: parse, format: format };

@@ -12,7 +12,10 @@
     var reducedMotion = window.matchMedia("(prefers-reduced-motion: reduce)");
     var view = null;
     var api = null;
+    var tools = null;
     var practice = null;
+    // The view's part of the address: zoom and loupe, as on the rule pages.
+    var viewState = null;
     // The chooser's entries: the rule, the kind's short name and the scale a reading task reads.
     var kinds = [];
     var current = null;
@@ -107,7 +110,7 @@
     function rememberAddress() {
         RuleAddress.write(PracticeAddress.format({ kind: current.kind, scale: current.scale,
                                                    level: practice.level(), seed: practice.seed(),
-                                                   task: practice.number() }));
+                                                   task: practice.number(), view: viewState }));
     }
 
     // Ends a demonstration where it stands: the learner has taken the rule or moved on.
@@ -133,7 +136,8 @@
         stopDemonstration();
         api.setMode(practice.logarithmic());
         if (practice.hasPreset()) api.setPosition(practice.presetSlide(), practice.presetCursor());
-        view.rescale();
+        // Afresh with each task: whether the loupe is shown at first depends on the rule fitting.
+        tools.show();
         levelChoice.value = String(practice.level());
         $("practice-task").textContent = practice.prompt();
         answer.value = "";
@@ -151,6 +155,7 @@
 
     function followAddress() {
         var address = PracticeAddress.parse(location.hash);
+        viewState = address.view;
         choose(kindNamed(address.kind, address.scale), address.level,
                address.seed || randomSeed(), address.task);
     }
@@ -192,6 +197,7 @@
             canvas: $("rule"),
             box: $("rule-box"),
             words: $("rule-words"),
+            loupe: $("loupe"),
             onShow: function () {
                 if (current && current.program === "sliderule") {
                     RuleView.showReadings(api, $("readings"), $("task"));
@@ -203,7 +209,10 @@
         practice = bind(module);
         listKinds();
         RuleView.showTexts("data-rule-texts", api.ruleText);
+        RuleView.showLabels("data-rule-labels", api.ruleText);
+        RuleView.showNames("data-rule-names", api.ruleText);
         RuleView.showTexts("data-practice-texts", practice.text);
+        tools = RuleTools.create(view, function () { return viewState; }, rememberAddress);
         $("practice").hidden = false;
         followAddress();
 

@@ -10,6 +10,7 @@
     var state = RuleAddress.parse(location.hash, program);
     var view = null;
     var api = null;
+    var tools = null;
 
     function showReadings() {
         RuleView.showReadings(api, document.getElementById("readings"),
@@ -29,28 +30,7 @@
             document.getElementById(state.logarithmic ? "mode-log" : "mode-linear").checked = true;
         }
         if (program.hasPanel) panel.hidden = !state.panel;
-        showZoom();
-        view.setZoom(state.zoom);
-        showLoupe();
-    }
-
-    function showLoupe() {
-        var shown = state.loupe === null ? view.narrow() : state.loupe;
-        document.getElementById("loupe-toggle").setAttribute("aria-pressed", String(shown));
-        view.setLoupe(shown, state.magnification);
-    }
-
-    // The buttons stop at the ends of the page's magnifications.
-    function showZoom() {
-        document.getElementById("zoom-out").disabled = state.zoom <= 1;
-        document.getElementById("zoom-in").disabled = state.zoom >= RuleAddress.MAX_ZOOM;
-    }
-
-    function changeZoom(step) {
-        state.zoom = Math.min(Math.max(state.zoom + step, 1), RuleAddress.MAX_ZOOM);
-        showZoom();
-        view.setZoom(state.zoom);
-        rememberAddress();
+        tools.show();
     }
 
     function start(module) {
@@ -66,14 +46,9 @@
         view.use(programName);
         RuleView.showTexts("data-rule-texts", api.ruleText);
         RuleView.showLabels("data-rule-labels", api.ruleText);
+        RuleView.showNames("data-rule-names", api.ruleText);
+        tools = RuleTools.create(view, function () { return state.view; }, rememberAddress);
         applyState();
-        document.getElementById("zoom-out").addEventListener("click", function () { changeZoom(-1); });
-        document.getElementById("zoom-in").addEventListener("click", function () { changeZoom(1); });
-        document.getElementById("loupe-toggle").addEventListener("click", function () {
-            state.loupe = document.getElementById("loupe").hidden;
-            showLoupe();
-            rememberAddress();
-        });
         rememberAddress();
 
         window.addEventListener("hashchange", function () {

@@ -256,6 +256,8 @@ var RuleView = (function () {
             drag = null;
             shownWords = null;
             api.create(program.id);
+            // The box a region of the page under the rule's name, for a screen reader's way there.
+            box.setAttribute("aria-label", api.ruleName());
             canvas.setAttribute("aria-label", api.ruleName());
             canvas.setAttribute("aria-valuemin", String(api.hairlineMin()));
             canvas.setAttribute("aria-valuemax", String(api.hairlineMax()));
@@ -531,6 +533,16 @@ var RuleView = (function () {
         });
     }
 
+    // Gives each element that names a text in `attribute` that text as its accessible name: a
+    // region or a table whose name is not shown.
+    function showNames(attribute, lookup) {
+        document.querySelectorAll("[" + attribute + "]").forEach(function (element) {
+            var text = lookup(element.getAttribute(attribute));
+            if (!text) throw new Error("the module has no text named " + element.getAttribute(attribute));
+            element.setAttribute("aria-label", text);
+        });
+    }
+
     // Runs `start` with the module, or shows the page's failure notice: rechenstab.js may be
     // missing altogether, or its wasm refused.
     function load(start) {
@@ -543,5 +555,5 @@ var RuleView = (function () {
     }
 
     return { PROGRAMS: PROGRAMS, create: create, showReadings: showReadings, showTexts: showTexts,
-             showLabels: showLabels, load: load };
+             showLabels: showLabels, showNames: showNames, load: load };
 })();

@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: MIT
+// Browser tests of the pages as assistive technology meets them: axe-core's rules on every page
+// in the states a learner brings it to, one main landmark and one heading per page, and
+// Chromium's accessibility tree of the readings table and the rule.
+//
+// Usage: node accessibility_test.js SITE_DIR RULE_RENDER
+//        (or WEB_SITE, RULE_RENDER in the environment; CHROMIUM for the browser,
+//        RULE_TEXTS_JSON for the desktop's texts)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { harness, load, closeClean } = require("./harness.js");
+
+const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
+    console.error("usage: node accessibility_test.js SITE_DIR RULE_RENDER");
+    process.exit(2);
+}
+
+const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const AXE = require.resolve("axe-core/axe.min.js");
+
+const h = harness({ site, ruleRender, chromium });
+const pageUrl = (file) => `${h.baseUrl}/${file}`;
+
+async function open(file, viewport) {
+    const page = await h.openPage(viewport);
+    if (file.startsWith("index.html")) {
+        await page.goto(pageUrl(file), { waitUntil: "load" });
+    } else {
+        await load(page, pageUrl(file));
+    }
+    return page;
+}
+
+const shown = (page, id) => page.evaluate((id) => document.getElementById(id).checkVisibility(), id);
+
+// A wrong answer is a check too: the readings come with it.
+async function checkAnAnswer(page) {
+    await page.type("#practice-answer", "1");
+    await page.click("#practice-check");
+    assert.equal(await shown(page, "practice-readings"), true, "the check shows the readings");
+}
+
+async function hidePanel(page) {
+    await page.click("#rule", { count: 2 });
+    assert.equal(await shown(page, "panel"), false, "the double click hid the panel");
+}
+
+// Each: what the page shows, its address, the screen, and what is done there first.
+const AXE_STATES = [
+    ["the start page", "index.html", DESKTOP],
+    ["the start page on a phone", "index.html", PHONE],
+    ["the C/D rule", "sliderule.html#mode=log&slide=326&cursor=959&panel=1", DESKTOP],
+    ["the C/D rule, its panel hidden", "sliderule.html#mode=linear&slide=0&cursor=150&panel=1", DESKTOP, hidePanel],
+    ["the C/D rule zoomed, with the loupe", "sliderule.html#mode=log&slide=0&cursor=150&panel=1&zoom=2&loupe=1&magnification=5", DESKTOP],
+    ["the C/D rule on a phone, with its loupe", "sliderule.html#mode=log&slide=0&cursor=150&panel=1", PHONE],
+    ["the folded rule", "foldedrule.html#slide=0&cursor=230", DESKTOP],
+    ["the folded rule on a phone, with its loupe", "foldedrule.html#slide=0&cursor=230", PHONE],
+    ["the practice", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP],
+    ["the practice after a check", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP, checkAnAnswer],
+    ["the practice on a phone after a check", "practice.html#kind=div&level=2&seed=4&task=1", PHONE, checkAnAnswer],
+    ["the folded practice with the loupe", "practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", DESKTOP]
+];
+
+for (const [what, file, viewport, act] of AXE_STATES) {
+    test(`axe-core finds no violation on ${what}`, async () => {
+        const page = await open(file, viewport);
+        if (act) await act(page);
+        await page.addScriptTag({ path: AXE });
+        const violations = await page.evaluate(async () => {
+            const result = await axe.run(document, { resultTypes: ["violations"] });
+            return result.violations.map((v) => `${v.id} (${v.help}): ` +
+                v.nodes.map((n) => n.target.join(" ")).join(", "));
+        });
+        assert.deepEqual(violations, []);
+        await closeClean(page);
+    });
+}
+
+// The start page's links to the other pages, by address, with the words they show.
+async function linksFromStartPage() {
+    const page = await open("index.html", DESKTOP);
+    const links = await page.evaluate(() => Object.fromEntries(
+        [...document.querySelectorAll("main h2 a")].map((a) => [a.getAttribute("href"), a.textContent])));
+    await closeClean(page);
+    return links;
+}
+
+test("every page has one main landmark, one heading that names it as the start page does, and a description", async () => {
+    const links = await linksFromStartPage();
+    for (const file of ["index.html", "sliderule.html", "foldedrule.html", "practice.html"]) {
+        const page = await open(file, DESKTOP);
+        const outline = await page.evaluate(() => ({
+            lang: document.documentElement.lang,
+            mains: document.querySelectorAll("main, [role=main]").length,
+            headings: [...document.querySelectorAll("h1")].map((h) => h.textContent),
+            headingInMain: document.querySelector("h1").closest("main") !== null,
+            navFirst: document.querySelector("nav") === null ||
+                      document.body.firstElementChild === document.querySelector("nav"),
+            description: document.querySelector("meta[name=description]")?.content ?? ""
+        }));
+        assert.equal(outline.lang, "de", file);
+        assert.equal(outline.mains, 1, `${file}: one main`);
+        assert.deepEqual(outline.headings, [links[file] ?? "Rechenstab"], `${file}: one h1`);
+        assert.ok(outline.headingInMain && outline.navFirst, `${file}: the navigation stays first, the heading in main`);
+        // A sentence or two in German: what a search result shows under the title.
+        assert.ok(outline.description.length >= 80 && outline.description.length <= 200,
+                  `${file}: description of ${outline.description.length} characters`);
+        assert.match(outline.description, /Rechenst[aä]b/);
+        await closeClean(page);
+    }
+});
+
+// ---- Chromium's accessibility tree -----------------------------------------------------------
+
+// The page's accessibility tree as Chromium hands it to assistive technology, nodes by id.
+async function fullTree(page) {
+    const cdp = await page.createCDPSession();
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    await cdp.detach();
+    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const role = (n) => n.role?.value;
+    const name = (n) => n.name?.value ?? "";
+    // Descendants that are not ignored, in order; an ignored node passes its children on.
+    const below = (n, wanted) => (n.childIds || []).flatMap((id) => {
+        const child = byId.get(id);
+        if (!child) return [];
+        if (!child.ignored && wanted(child)) return [child];
+        return below(child, wanted);
+    });
+    // In the document's order, as a screen reader walks the page.
+    const all = (n) => [n, ...(n.childIds || []).flatMap((id) => (byId.has(id) ? all(byId.get(id)) : []))];
+    const find = (wanted) => all(nodes[0]).filter((n) => !n.ignored && wanted(n));
+    return { role, name, below, find };
+}
+
+// The readings table from the tree: its name, and each data cell with the row header of its row
+// and the column header of its column, as a screen reader announces it.
+async function treeTable(page) {
+    const t = await fullTree(page);
+    const tables = t.find((n) => t.role(n) === "table");
+    assert.equal(tables.length, 1, "one table in the tree");
+    const rows = t.below(tables[0], (n) => t.role(n) === "row")
+        .map((row) => t.below(row, (n) => ["cell", "columnheader", "rowheader", "gridcell"].includes(t.role(n)))
+            .map((cell) => ({ role: t.role(cell), name: t.name(cell) })));
+    const announced = [];
+    // Below the column headers' row.
+    for (let r = 1; r < rows.length; r++) {
+        for (let c = 0; c < rows[r].length; c++) {
+            if (rows[r][c].role !== "cell") continue;
+            const rowHeader = rows[r].find((cell) => cell.role === "rowheader");
+            const columnHeader = rows.map((row) => row[c]).find((cell) => cell?.role === "columnheader");
+            announced.push([rowHeader?.name ?? null, columnHeader?.name ?? null, rows[r][c].name]);
+        }
+    }
+    return { name: t.name(tables[0]), roles: rows.map((row) => row.map((cell) => cell.role)), announced };
+}
+
+// The roles the table's cells have: the top row and the left column are headers, as in the
+// window's grid; the corner is nobody's header.
+const TABLE_ROLES = [
+    ["cell", "columnheader", "columnheader"],
+    ["rowheader", "cell", "cell"],
+    ["rowheader", "cell", "cell"],
+    ["rowheader", "cell", "cell"]
+];
+
+// Each: the page, its address, what is done there first, and the setting rule-render draws.
+const TABLES = [
+    ["sliderule", "sliderule.html#mode=log&slide=326&cursor=959&panel=1", null,
+     ["--slide", "326", "--cursor", "959"]],
+    ["sliderule", "sliderule.html#mode=linear&slide=-250&cursor=40&panel=1", null,
+     ["--slide", "-250", "--cursor", "40", "--mode", "linear"]],
+    ["practice", "practice.html#kind=mul&level=1&seed=5&task=1", checkAnAnswer, []]
+];
+
+for (const [name, file, act, args] of TABLES) {
+    test(`each reading is announced with its row and column (${file.split("#")[0]} ${args.join(" ")})`, async () => {
+        const page = await open(file, DESKTOP);
+        if (act) await act(page);
+        const table = await treeTable(page);
+        const rows = h.render(["--program", "sliderule", ...args], false).rows;
+        assert.equal(table.name, "Ablesungen");
+        assert.deepEqual(table.roles, TABLE_ROLES);
+        const expected = [];
+        for (let r = 1; r < rows.length; r++) {
+            for (let c = 1; c < rows[r].length; c++) expected.push([rows[r][0], rows[0][c], rows[r][c]]);
+        }
+        assert.deepEqual(table.announced, expected, `${name}: readings with their headers`);
+        await closeClean(page);
+    });
+}
+
+// The page's landmarks and the tools beside the rule as the tree names them; a rule's name is
+// the desktop's text of that name.
+const LANDMARKS = [
+    ["sliderule.html#mode=log&slide=326&cursor=959&panel=1", "SlideRuleName",
+     ["navigation", "main", "region:SlideRuleName", "region:Tafel"],
+     ["button:Kleiner", "button:Größer", "button:Lupe"]],
+    ["foldedrule.html#slide=0&cursor=230&loupe=1&magnification=6", "FoldedRuleName",
+     ["navigation", "main", "region:FoldedRuleName"],
+     ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=6×"]],
+    ["practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", "FoldedRuleName",
+     ["navigation", "main", "region:FoldedRuleName", "region:Üben"],
+     ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=3×"]]
+];
+
+for (const [file, ruleName, landmarks, tools] of LANDMARKS) {
+    test(`the rule is a named slider in a named region, beside named tools (${file})`, async () => {
+        const desktop = JSON.parse(execFileSync(process.env.RULE_TEXTS_JSON, { encoding: "utf8" }));
+        const page = await open(file, DESKTOP);
+        const t = await fullTree(page);
+        const named = (n) => t.name(n) ? `${t.role(n)}:${t.name(n)}` : t.role(n);
+        const found = t.find((n) => ["navigation", "main", "region", "contentinfo"].includes(t.role(n)));
+        assert.deepEqual(found.map(named),
+                         landmarks.map((l) => l.replace(/\w+Name$/, (key) => desktop[key])));
+        const groups = t.find((n) => t.role(n) === "group" && t.name(n) === "Ansicht");
+        assert.equal(groups.length, 1, "one group of tools");
+        const controls = t.below(groups[0], (n) => ["button", "combobox"].includes(t.role(n)))
+            .map((n) => named(n) + (t.role(n) === "combobox" ? `=${n.value?.value}` : ""));
+        assert.deepEqual(controls, tools);
+
+        const sliders = t.find((n) => t.role(n) === "slider");
+        assert.equal(sliders.length, 1);
+        const hairline = await page.evaluate(() => Number(document.getElementById("rule").getAttribute("aria-valuenow")));
+        const properties = Object.fromEntries((sliders[0].properties || []).map((p) => [p.name, p.value.value]));
+        assert.deepEqual([t.name(sliders[0]), sliders[0].value?.value, properties.focusable, properties.orientation],
+                         [desktop[ruleName], hairline, true, "horizontal"]);
+        await closeClean(page);
+    });
+}
