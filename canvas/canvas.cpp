@@ -65,6 +65,10 @@ Canvas::Canvas(Image& image, int width, int height, double scale, DevicePoint or
 
 Canvas::~Canvas() = default;
 
+void Canvas::SetLeastPenPixels(int pixels) {
+    penPixels_ = std::max(PenPixels(scale_), pixels);
+}
+
 void Canvas::SetFont(std::string_view family, int points) {
     if (!fontFace_ || family != fontFamily_) {
         fontFamily_ = family;

@@ -64,6 +64,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     double Scale() const { return scale_; }
+    // For print, where a pen of PenPixels(scale) would come out thinner than paper shows well:
+    // pens from then on are at least `pixels` device pixels wide.
+    void SetLeastPenPixels(int pixels);
 
     void SetPenColor(Color color) { penColor_ = color; }
     void SetPenStyle(PenStyle style) { penStyle_ = style; }

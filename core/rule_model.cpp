@@ -47,6 +47,7 @@ void RuleModel::FormActivate() {
 void RuleModel::PB1Paint() {
     frame_.Reset(DeviceWidth(), DeviceHeight());
     Canvas canvas(frame_, width_, height_, scale_, pixelsPerInch_);
+    canvas.SetLeastPenPixels(leastPenPixels_);
     ++renderCount_;
     PB1Paintwmf(canvas);
     if (frame_.Width() == 0 || frame_.Height() == 0)

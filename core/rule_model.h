@@ -45,10 +45,13 @@ public:
     RuleMetrics Metrics() const { return {width_, height_}; }
     // The screen's resolution in logical pixels, which the rule's texts follow.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
     // Device pixels to a logical one (> 0): pictures are drawn that much finer, while positions,
     // drag rules and readings stay in logical pixels.
     void SetDeviceScale(double scale) { scale_ = scale; }
     double DeviceScale() const { return scale_; }
+    // Pens at least this many device pixels wide, for pictures to print (see Canvas).
+    void SetLeastPenPixels(int pixels) { leastPenPixels_ = pixels; }
     // The paint box's size in device pixels, the size of every picture shown.
     int DeviceWidth() const;
     int DeviceHeight() const;
@@ -120,6 +123,7 @@ private:
     int height_;
     int pixelsPerInch_ = 96;
     double scale_ = 1.0;
+    int leastPenPixels_ = 1;
     Image frame_;
     Image shown_;
     int renderCount_ = 0;

@@ -62,26 +62,67 @@ TEST_F(RuleRenderPrintSize, PictureIsAsWideOnPaperAsAsked) {
 }
 
 TEST_F(RuleRenderPrintSize, TextsKeepTheScreensLayoutAndDrawFiner) {
-    // 50,8 mm at 150 dpi on a 600-pixel box is the scale 0,5: the same picture as --scale 0,5,
-    // where --dpi 150 alone would lay out larger texts.
+    // 50,8 mm at 96 dpi on a 600-pixel box is the scale 0,32, with one-pixel pens either way:
+    // the same picture as --scale 0,32, where --dpi 96 alone would draw it at the box's size.
     const std::vector<std::string> box = {"--program", "sliderule",  "--size",
                                           "600x300",   "--multiply", "2",
                                           "4",         "--out",      png_.string()};
     std::vector<std::string> printed = box;
-    printed.insert(printed.end(), {"--width-mm", "50,8", "--dpi", "150"});
+    printed.insert(printed.end(), {"--width-mm", "50,8", "--dpi", "96"});
     ASSERT_EQ(0, Render(printed).exitCode);
+    ASSERT_EQ(std::make_pair(192, 96), PngSize());
     const std::vector<std::uint8_t> atWidth = PngPixels(png_);
 
     std::vector<std::string> scaled = box;
-    scaled.insert(scaled.end(), {"--scale", "0,5"});
+    scaled.insert(scaled.end(), {"--scale", "0,32"});
     ASSERT_EQ(0, Render(scaled).exitCode);
     ASSERT_FALSE(atWidth.empty());
     EXPECT_TRUE(atWidth == PngPixels(png_)) << "--width-mm drew another picture than --scale";
 
     std::vector<std::string> largerTexts = box;
-    largerTexts.insert(largerTexts.end(), {"--dpi", "150", "--scale", "0,5"});
+    largerTexts.insert(largerTexts.end(), {"--dpi", "150", "--scale", "0,32"});
     ASSERT_EQ(0, Render(largerTexts).exitCode);
     EXPECT_FALSE(atWidth == PngPixels(png_)) << "--dpi did not size the texts";
+}
+
+// The width of the grey outline where row `y` first meets it from the left.
+int OutlineWidth(const std::vector<std::uint8_t>& rgba, int width, int y) {
+    const auto grey = [&](int x) {
+        const std::uint8_t* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
+        return p[0] == 0x80 && p[1] == 0x80 && p[2] == 0x80;
+    };
+    int x = 0;
+    while (x < width && !grey(x))
+        ++x;
+    int run = 0;
+    while (x + run < width && grey(x + run))
+        ++run;
+    return run;
+}
+
+TEST_F(RuleRenderPrintSize, PensAreNoThinnerThanAFifthOfAMillimetre) {
+    struct Case {
+        std::vector<std::string> args;
+        // Device pixels across the D band's left outline, a one-pixel pen on the screen.
+        int pen;
+    };
+    const std::vector<Case> cases = {
+        // The scale 1,83 rounds the pen to 2 pixels, 0,17 mm; 0,2 mm at 300 dpi are 2,4 pixels.
+        {{"--scale", "1,8265"}, 2},
+        {{"--width-mm", "180"}, 3},
+        // 0,2 mm at 600 dpi are 4,7 pixels; the scale 3,65 would make 4.
+        {{"--width-mm", "180", "--dpi", "600"}, 5},
+        // Where the scale alone makes pens wide enough, they stay as it makes them.
+        {{"--width-mm", "400", "--dpi", "300"}, 4},
+    };
+    for (Case c : cases) {
+        c.args.insert(c.args.begin(), {"--program", "sliderule", "--out", png_.string()});
+        const std::string shown = c.args[3] + " " + c.args[4];
+        ASSERT_EQ(0, Render(c.args).exitCode) << shown;
+        const int width = PngSize().first;
+        const double scale = width / 1164.0;
+        EXPECT_EQ(c.pen, OutlineWidth(PngPixels(png_), width, int(200 * scale))) << shown;
+    }
 }
 
 TEST_F(RuleRenderPrintSize, RefusesWidthsItCannotDraw) {

@@ -12,6 +12,8 @@ namespace rechenstab {
 namespace {
 
 constexpr double kMillimetresPerInch = 25.4;
+// Thinner ticks and outlines fade on paper, whatever the rule's proportions make of them.
+constexpr double kLeastPrintedPenMm = 0.2;
 
 std::string MillimetreText(double millimetres) {
     char text[32];
@@ -51,6 +53,8 @@ RenderSession::RenderSession(const RenderOptions& options)
         const double devicePixels =
             std::rint(*options_.widthMm / kMillimetresPerInch * double(options_.printDpi));
         options_.scale = devicePixels / double(model_->Width());
+        model_->SetLeastPenPixels(
+            int(std::ceil(kLeastPrintedPenMm / kMillimetresPerInch * double(options_.printDpi))));
     }
     model_->SetDeviceScale(options_.scale);
 }
