@@ -295,6 +295,39 @@ test("the kind chooses the rule, and the address follows the choices", async () 
     await closeClean(page);
 });
 
+test("the rule's zoom and loupe stay through the next task and another kind", async () => {
+    const page = await openPage(DESKTOP);
+    await load(page, practiceUrl("#kind=mul&level=2&seed=42&task=1&zoom=2&loupe=1&magnification=4"));
+    const view = () => page.evaluate(() => {
+        const canvas = document.getElementById("rule");
+        const loupe = document.getElementById("loupe");
+        return { hash: location.hash, width: canvas.width, scale: Number(canvas.getAttribute("data-scale")),
+                 loupe: loupe.hidden ? null : Number(loupe.getAttribute("data-magnification")),
+                 choice: document.getElementById("loupe-magnification").value };
+    });
+    const steps = [
+        [null, { hash: "#kind=mul&level=2&seed=42&task=1&zoom=2&loupe=1&magnification=4", width: 2328, scale: 2,
+                 loupe: 4, choice: "4" }],
+        [() => page.click("#practice-next"),
+         { hash: "#kind=mul&level=2&seed=42&task=2&zoom=2&loupe=1&magnification=4", width: 2328, scale: 2,
+           loupe: 4, choice: "4" }],
+        [async () => page.select("#practice-kind", await page.$eval("#practice-kind [data-kind=pimul]", (o) => o.value)),
+         { hash: "#kind=pimul&level=2&seed=42&task=1&zoom=2&loupe=1&magnification=4", width: 1822, scale: 2,
+           loupe: 4, choice: "4" }],
+        [() => page.click("#zoom-out"),
+         { hash: "#kind=pimul&level=2&seed=42&task=1&loupe=1&magnification=4", width: 911, scale: 1,
+           loupe: 4, choice: "4" }],
+        [() => page.click("#loupe-toggle"),
+         { hash: "#kind=pimul&level=2&seed=42&task=1&loupe=0&magnification=4", width: 911, scale: 1,
+           loupe: null, choice: "4" }]
+    ];
+    for (const [act, expected] of steps) {
+        if (act) await act();
+        assert.deepEqual(await view(), expected);
+    }
+    await closeClean(page);
+});
+
 // An address people type or paste: each part that cannot be read falls back on its own.
 const ADDRESSES = [
     ["#kind=nope&level=9&seed=abc&task=-4", /^#kind=mul&level=3&seed=\d+&task=1$/],
@@ -303,7 +336,11 @@ const ADDRESSES = [
     ["#kind=pidiv&scale=D&seed=99999999999999999999", /^#kind=pidiv&level=1&seed=\d+&task=1$/],
     ["#kind=div&level=0&seed=18446744073709551615&task=2",
      /^#kind=div&level=1&seed=\d+&task=2$/],
-    ["", /^#kind=mul&level=1&seed=\d+&task=1$/]
+    ["", /^#kind=mul&level=1&seed=\d+&task=1$/],
+    // The rule's view, after the practice's parts whatever order they came in.
+    ["#zoom=3&kind=add&loupe=0&level=2&magnification=8&seed=4", /^#kind=add&level=2&seed=4&task=1&zoom=3&loupe=0&magnification=8$/],
+    ["#kind=sub&seed=4&zoom=5&loupe=yes&magnification=9", /^#kind=sub&level=1&seed=4&task=1$/],
+    ["#kind=sub&seed=4&zoom=1&loupe=1&magnification=3", /^#kind=sub&level=1&seed=4&task=1&loupe=1$/]
 ];
 
 test("an address that cannot be read falls back part by part", async () => {

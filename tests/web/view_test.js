@@ -219,56 +219,74 @@ async function zoomView(page) {
     });
 }
 
-test("zoom 2 draws the rule twice as large in a box that scrolls to the hairline", async () => {
-    const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    const s = { slide: 200, cursor: 100 };
-    await load(page, pageUrl("sliderule", `#mode=log&slide=${s.slide}&cursor=${s.cursor}&panel=1&zoom=2`));
-    let v = await zoomView(page);
-    assert.deepEqual([v.scale, v.scrollable, v.hairlineShown, v.scrollLeft], [2, true, true, 0]);
-    const args = ["--program", "sliderule", "--slide", String(s.slide), "--cursor", String(s.cursor), "--scale", "2"];
-    await assertPictureMatches(page, h.render(args).picture, "zoom 2");
+// Each: the page, its address, the setting the rule starts in there, and the address after a
+// drag and End, which the practice's does not follow.
+const ZOOMED = [
+    ["sliderule", "#mode=log&slide=200&cursor=100&panel=1&zoom=2", { slide: 200, cursor: 100 },
+     (s) => `#mode=log&slide=${s.slide}&cursor=${s.cursor}&panel=1&zoom=2`],
+    ["practice", "#kind=mul&level=1&seed=5&task=1&zoom=2", { slide: 0, cursor: 150 },
+     () => "#kind=mul&level=1&seed=5&task=1&zoom=2"]
+];
 
-    // A drag in logical pixels, as rule-render replays it, then End: the box follows the hairline.
-    const box = await setting(page);
-    await page.mouse.move(box.left + 2 * 300 + 1, box.top + 2 * 80 + 1);
-    await page.mouse.down();
-    await page.mouse.move(box.left + 2 * 420 + 1, box.top + 2 * 80 + 1);
-    await page.mouse.up();
-    await page.focus("#rule");
-    await page.keyboard.press("End");
-    const expected = h.render([...args, "--events", "down 300 80; move 420 80; up 420 80; key End"]);
-    await assertPictureMatches(page, expected.picture, "zoom 2 after a drag and End");
-    v = await zoomView(page);
-    assert.equal(v.hash, `#mode=log&slide=${expected.slide}&cursor=${expected.cursor}&panel=1&zoom=2`);
-    assert.ok(v.scrollLeft > 0 && v.hairlineShown, `the hairline at the right index is in view (${v.scrollLeft})`);
-    await page.keyboard.press("Home");
-    v = await zoomView(page);
-    assert.ok(v.hairlineShown, "and at the left index");
-    await closeClean(page);
-});
+for (const [name, hash, s, hashAfter] of ZOOMED) {
+    test(`zoom 2 draws the rule twice as large in a box that scrolls to the hairline (${name})`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await load(page, pageUrl(name, hash));
+        let v = await zoomView(page);
+        assert.deepEqual([v.scale, v.scrollable, v.hairlineShown, v.scrollLeft], [2, true, true, 0]);
+        const args = ["--program", "sliderule", "--slide", String(s.slide), "--cursor", String(s.cursor), "--scale", "2"];
+        await assertPictureMatches(page, h.render(args).picture, "zoom 2");
 
-test("the page's + and − step the zoom from 1 to 4 and keep it in the address", async () => {
-    const page = await h.openPage(PHONE);
-    await load(page, pageUrl("foldedrule", "#slide=0&cursor=230"));
-    const fitted = (await zoomView(page)).scale;
-    assert.ok(fitted < 3, "the phone fits the rule to its width");
-    const seen = [];
-    for (const button of ["zoom-in", "zoom-in", "zoom-in", "zoom-out", "zoom-out", "zoom-out"]) {
-        await page.tap(`#${button}`);
-        const v = await zoomView(page);
-        seen.push([v.hash, v.scale / fitted, v.scrollable, v.zoomOut, v.zoomIn]);
-    }
-    const at = (zoom) => `#slide=0&cursor=230${zoom > 1 ? `&zoom=${zoom}` : ""}`;
-    assert.deepEqual(seen.map(([hash, ratio, ...rest]) => [hash, Math.round(ratio * 1e6) / 1e6, ...rest]), [
-        [at(2), 2, true, true, true], [at(3), 3, true, true, true], [at(4), 4, true, true, false],
-        [at(3), 3, true, true, true], [at(2), 2, true, true, true], [at(1), 1, false, false, true]]);
-    // Out of range, or no number: the fitted rule.
-    for (const [zoom, scale] of [["9", 1], ["0", 1], ["x", 1], ["4", 4]]) {
-        await load(page, pageUrl("foldedrule", `#slide=0&cursor=230&zoom=${zoom}`));
-        assert.equal(Math.round((await zoomView(page)).scale / fitted * 1e6) / 1e6, scale, `zoom=${zoom}`);
-    }
-    await closeClean(page);
-});
+        // A drag in logical pixels, as rule-render replays it, then End: the box follows the hairline.
+        const box = await setting(page);
+        await page.mouse.move(box.left + 2 * 300 + 1, box.top + 2 * 80 + 1);
+        await page.mouse.down();
+        await page.mouse.move(box.left + 2 * 420 + 1, box.top + 2 * 80 + 1);
+        await page.mouse.up();
+        await page.focus("#rule");
+        await page.keyboard.press("End");
+        const expected = h.render([...args, "--events", "down 300 80; move 420 80; up 420 80; key End"]);
+        await assertPictureMatches(page, expected.picture, "zoom 2 after a drag and End");
+        v = await zoomView(page);
+        assert.equal(v.hash, hashAfter(expected));
+        assert.ok(v.scrollLeft > 0 && v.hairlineShown, `the hairline at the right index is in view (${v.scrollLeft})`);
+        await page.keyboard.press("Home");
+        v = await zoomView(page);
+        assert.ok(v.hairlineShown, "and at the left index");
+        await closeClean(page);
+    });
+}
+
+// Each: the page, and its address before the zoom's part.
+const ZOOM_STEPS = [
+    ["foldedrule", "#slide=0&cursor=230"],
+    ["practice", "#kind=pimul&level=2&seed=8&task=3"]
+];
+
+for (const [name, base] of ZOOM_STEPS) {
+    test(`the page's + and − step the zoom from 1 to 4 and keep it in the address (${name})`, async () => {
+        const page = await h.openPage(PHONE);
+        await load(page, pageUrl(name, base));
+        const fitted = (await zoomView(page)).scale;
+        assert.ok(fitted < 3, "the phone fits the rule to its width");
+        const seen = [];
+        for (const button of ["zoom-in", "zoom-in", "zoom-in", "zoom-out", "zoom-out", "zoom-out"]) {
+            await page.tap(`#${button}`);
+            const v = await zoomView(page);
+            seen.push([v.hash, v.scale / fitted, v.scrollable, v.zoomOut, v.zoomIn]);
+        }
+        const at = (zoom) => `${base}${zoom > 1 ? `&zoom=${zoom}` : ""}`;
+        assert.deepEqual(seen.map(([hash, ratio, ...rest]) => [hash, Math.round(ratio * 1e6) / 1e6, ...rest]), [
+            [at(2), 2, true, true, true], [at(3), 3, true, true, true], [at(4), 4, true, true, false],
+            [at(3), 3, true, true, true], [at(2), 2, true, true, true], [at(1), 1, false, false, true]]);
+        // Out of range, or no number: the fitted rule.
+        for (const [zoom, scale] of [["9", 1], ["0", 1], ["x", 1], ["4", 4]]) {
+            await load(page, pageUrl(name, `${base}&zoom=${zoom}`));
+            assert.equal(Math.round((await zoomView(page)).scale / fitted * 1e6) / 1e6, scale, `zoom=${zoom}`);
+        }
+        await closeClean(page);
+    });
+}
 
 // ---- the loupe -------------------------------------------------------------------------------
 
@@ -318,23 +336,31 @@ function assertLoupeLikeRender(loupe, program, s, what) {
     assert.equal(differing, 0, `${what}: ${differing} rows differ from rule-render, first ${first}`);
 }
 
+// Each: the page, its address before the loupe's parts, the rule it shows and the setting it
+// starts in there, the magnification and the screen.
 const LOUPES = [
-    ["sliderule", { slide: 326, cursor: 959 }, 3, { width: 1280, height: 800, deviceScaleFactor: 1 }],
-    ["sliderule", { slide: 0, cursor: 150 }, 2, { width: 1280, height: 800, deviceScaleFactor: 2 }],
-    ["sliderule", { slide: -200, cursor: 600 }, 8, { width: 1280, height: 800, deviceScaleFactor: 1 }],
-    ["foldedrule", { slide: 0, cursor: 230 }, 8, { width: 1000, height: 700, deviceScaleFactor: 1 }],
-    ["foldedrule", { slide: 415, cursor: 610 }, 3, PHONE],
-    ["foldedrule", { slide: 0, cursor: 1000 }, 2, { width: 1000, height: 700, deviceScaleFactor: 1 }]
+    ["sliderule", "#mode=log&slide=326&cursor=959&panel=1", "sliderule", { slide: 326, cursor: 959 }, 3,
+     { width: 1280, height: 800, deviceScaleFactor: 1 }],
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", "sliderule", { slide: 0, cursor: 150 }, 2,
+     { width: 1280, height: 800, deviceScaleFactor: 2 }],
+    ["sliderule", "#mode=log&slide=-200&cursor=600&panel=1", "sliderule", { slide: -200, cursor: 600 }, 8,
+     { width: 1280, height: 800, deviceScaleFactor: 1 }],
+    ["foldedrule", "#slide=0&cursor=230", "foldedrule", { slide: 0, cursor: 230 }, 8,
+     { width: 1000, height: 700, deviceScaleFactor: 1 }],
+    ["foldedrule", "#slide=415&cursor=610", "foldedrule", { slide: 415, cursor: 610 }, 3, PHONE],
+    ["foldedrule", "#slide=0&cursor=1000", "foldedrule", { slide: 0, cursor: 1000 }, 2,
+     { width: 1000, height: 700, deviceScaleFactor: 1 }],
+    ["practice", "#kind=mul&level=1&seed=5&task=1", "sliderule", { slide: 0, cursor: 150 }, 4,
+     { width: 1280, height: 800, deviceScaleFactor: 2 }],
+    ["practice", "#kind=pimul&level=2&seed=8&task=3", "foldedrule", { slide: 0, cursor: 150 }, 3, PHONE]
 ];
 
-for (const [program, s, magnification, viewport] of LOUPES) {
-    test(`the loupe at ${magnification} equals rule-render's picture there (${program}, ` +
-         `${viewport.width}×${viewport.height})`, async () => {
+for (const [name, base, program, s, magnification, viewport] of LOUPES) {
+    test(`the loupe at ${magnification} equals rule-render's picture there (${name}, ` +
+         `${viewport.width}×${viewport.height}, r=${viewport.deviceScaleFactor})`, async () => {
         const page = await h.openPage(viewport);
-        const base = program === "sliderule" ? "#mode=log&" : "#";
-        const hash = `${base}slide=${s.slide}&cursor=${s.cursor}${program === "sliderule" ? "&panel=1" : ""}` +
-                     `&loupe=1${magnification === 3 ? "" : `&magnification=${magnification}`}`;
-        await load(page, pageUrl(program, hash));
+        const hash = `${base}&loupe=1${magnification === 3 ? "" : `&magnification=${magnification}`}`;
+        await load(page, pageUrl(name, hash));
         const loupe = await loupeShown(page);
         assert.ok(loupe && loupe.width > 100, "the loupe is shown");
         assert.equal(loupe.magnification, magnification);
@@ -344,25 +370,74 @@ for (const [program, s, magnification, viewport] of LOUPES) {
     });
 }
 
-test("the loupe is shown on a page narrower than the rule, and its button keeps it in the address", async () => {
-    const wide = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
-    await load(wide, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
-    assert.equal(await loupeShown(wide), null, "a wide page shows the rule alone");
-    await wide.click("#loupe-toggle");
-    assert.ok(await loupeShown(wide));
-    assert.equal(await wide.evaluate(() => location.hash), "#mode=log&slide=0&cursor=150&panel=1&loupe=1");
-    await closeClean(wide);
+// Each: the page, its address, the screen, and whether the loupe is shown there at first.
+const LOUPE_BUTTONS = [
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", { width: 1280, height: 800, deviceScaleFactor: 1 }, false],
+    ["foldedrule", "#slide=0&cursor=230", PHONE, true],
+    ["practice", "#kind=div&level=1&seed=2&task=1", { width: 1280, height: 800, deviceScaleFactor: 1 }, false],
+    ["practice", "#kind=div&level=1&seed=2&task=1", PHONE, true],
+    // Wider than the folded rule, narrower than the C/D rule.
+    ["practice", "#kind=pidiv&level=1&seed=2&task=1", { width: 1000, height: 800, deviceScaleFactor: 1 }, false],
+    ["practice", "#kind=read&scale=D&level=1&seed=2&task=1", { width: 1000, height: 800, deviceScaleFactor: 1 }, true]
+];
 
-    const narrow = await h.openPage(PHONE);
-    await load(narrow, pageUrl("foldedrule", "#slide=0&cursor=230"));
-    assert.ok(await loupeShown(narrow), "a phone shows the loupe");
-    await narrow.tap("#loupe-toggle");
-    assert.equal(await loupeShown(narrow), null);
-    assert.equal(await narrow.evaluate(() => location.hash), "#slide=0&cursor=230&loupe=0");
-    await load(narrow, pageUrl("foldedrule", "#slide=0&cursor=230&loupe=0"));
-    assert.equal(await loupeShown(narrow), null, "the address keeps it hidden");
-    await closeClean(narrow);
-});
+for (const [name, hash, viewport, shownAtFirst] of LOUPE_BUTTONS) {
+    test(`the loupe is shown at first where the rule is narrowed, and its button keeps it in the address ` +
+         `(${name}${hash.replace(/&.*/, "")}, ${viewport.width} wide)`, async () => {
+        const page = await h.openPage(viewport);
+        await load(page, pageUrl(name, hash));
+        assert.equal(await loupeShown(page) !== null, shownAtFirst);
+        const button = () => page.$eval("#loupe-toggle", (b) => b.getAttribute("aria-pressed"));
+        assert.equal(await button(), String(shownAtFirst));
+        const toggled = `${hash}&loupe=${shownAtFirst ? 0 : 1}`;
+        await page.click("#loupe-toggle");
+        assert.deepEqual([await loupeShown(page) !== null, await button(), await page.evaluate(() => location.hash)],
+                         [!shownAtFirst, String(!shownAtFirst), toggled]);
+        await load(page, pageUrl(name, toggled));
+        assert.equal(await loupeShown(page) !== null, !shownAtFirst, "the address keeps it so");
+        await closeClean(page);
+    });
+}
+
+// Each: the page, its address with the loupe shown, the rule and its setting there, the screen,
+// and the magnifications chosen in turn.
+const MAGNIFICATIONS = [
+    ["sliderule", "#mode=log&slide=326&cursor=959&panel=1&loupe=1", "sliderule", { slide: 326, cursor: 959 },
+     { width: 1280, height: 800, deviceScaleFactor: 1 }, [5, 8, 3]],
+    ["foldedrule", "#slide=0&cursor=230", "foldedrule", { slide: 0, cursor: 230 }, PHONE, [2, 8]],
+    ["practice", "#kind=mul&level=1&seed=5&task=1&loupe=1", "sliderule", { slide: 0, cursor: 150 },
+     { width: 1280, height: 800, deviceScaleFactor: 2 }, [7, 3, 4]]
+];
+
+for (const [name, hash, program, s, viewport, choices] of MAGNIFICATIONS) {
+    test(`the loupe's magnification is chosen from 2 to 8 beside it and kept in the address (${name})`, async () => {
+        const page = await h.openPage(viewport);
+        await load(page, pageUrl(name, hash));
+        const choice = () => page.evaluate(() => {
+            const select = document.getElementById("loupe-magnification");
+            return { shown: select.checkVisibility(), label: select.labels[0]?.innerText ?? "", value: select.value,
+                     offered: [...select.options].map((o) => [o.value, o.textContent]) };
+        });
+        let c = await choice();
+        assert.deepEqual(c, { shown: true, label: "Vergrößerung", value: "3",
+                              offered: [2, 3, 4, 5, 6, 7, 8].map((m) => [String(m), `${m}×`]) });
+        for (const m of choices) {
+            await page.select("#loupe-magnification", String(m));
+            const loupe = await loupeShown(page);
+            assert.equal(loupe.magnification, m);
+            assert.equal(await page.evaluate(() => location.hash), m === 3 ? hash : `${hash}&magnification=${m}`);
+            assertLoupeLikeRender(loupe, program, s, `magnification ${m}`);
+        }
+        // An address typed by hand sets the choice; without the loupe there is nothing to choose.
+        await page.evaluate((h) => { location.hash = h; }, `${hash}&magnification=6`);
+        await page.waitForFunction(() => document.getElementById("loupe-magnification").value === "6");
+        assert.equal((await loupeShown(page)).magnification, 6);
+        await page.click("#loupe-toggle");
+        c = await choice();
+        assert.equal(c.shown, false, "hidden with the loupe");
+        await closeClean(page);
+    });
+}
 
 // Each: the page, where the drag starts in the loupe (its logical pixels from its corner), how
 // far it goes, and what moves by how much.
