@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Usage: node --no-experimental-fetch web/check_module.mjs [MODULE.js] [RULE-RENDER]
 // Drives the web module through its C functions and compares every picture, position, reading
-// and task line with what the desktop build's rule-render draws and prints for the same state.
+// and task line with what the desktop build's rule-render draws and prints for the same state:
+// either form, build-web/wasm/rechenstab.js with the wasm inside unless told, or
+// build-web/wasm/stream/rechenstab.js, which reads its rechenstab.wasm and the font in it.
 // Exits 1 when any case differs.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
@@ -133,5 +135,5 @@ try {
 } finally {
     rmSync(folder, { recursive: true });
 }
-console.log(`${cases.length - failed} of ${cases.length} cases the same as rule-render`);
+console.log(`${cases.length - failed} of ${cases.length} cases the same as rule-render (${modulePath})`);
 process.exitCode = failed ? 1 : 0;
