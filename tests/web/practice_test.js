@@ -415,7 +415,7 @@ test("without the module the practice page says so and shows no panel", async ()
     const page = await openPage(DESKTOP);
     await page.setRequestInterception(true);
     page.on("request", (request) => {
-        if (request.url().endsWith("/rechenstab.js")) request.respond({ status: 404, body: "" });
+        if (request.url().endsWith("/rechenstab-stream.js")) request.respond({ status: 404, body: "" });
         else request.continue();
     });
     await page.goto(practiceUrl("#kind=mul&level=1&seed=5&task=1"), { waitUntil: "load" });

@@ -589,7 +589,7 @@ for (const [what, response] of BROKEN_MODULES) {
         const page = await openPage(DESKTOP(1));
         await page.setRequestInterception(true);
         page.on("request", (request) => {
-            if (request.url().endsWith("/rechenstab.js")) request.respond(response);
+            if (request.url().endsWith("/rechenstab-stream.js")) request.respond(response);
             else request.continue();
         });
         await page.goto(pageUrl("sliderule"), { waitUntil: "load" });

@@ -543,15 +543,29 @@ var RuleView = (function () {
         });
     }
 
-    // Runs `start` with the module, or shows the page's failure notice: rechenstab.js may be
-    // missing altogether, or its wasm refused.
+    // Runs `start` with the module once it has arrived, which ends the rule's loading state, or
+    // shows the page's failure notice instead: the module's script or wasm may be missing,
+    // refused or broken, or the page may fail on it, which then reaches the console as well.
     function load(start) {
-        var fail = function () { document.getElementById("failure").hidden = false; };
-        if (typeof Rechenstab === "function") {
-            Rechenstab().then(start, fail);
-        } else {
-            fail();
-        }
+        var box = document.getElementById("rule-box");
+        var loading = document.getElementById("rule-loading");
+        var settle = function () {
+            box.removeAttribute("aria-busy");
+            loading.hidden = true;
+        };
+        var fail = function () {
+            settle();
+            document.getElementById("failure").hidden = false;
+        };
+        RuleModule.ready.then(function (module) {
+            try {
+                start(module);
+            } catch (error) {
+                fail();
+                throw error;
+            }
+            settle();
+        }, fail);
     }
 
     return { PROGRAMS: PROGRAMS, create: create, showReadings: showReadings, showTexts: showTexts,
