@@ -404,7 +404,8 @@ for (const [name, hash, viewport, shownAtFirst] of LOUPE_BUTTONS) {
 const MAGNIFICATIONS = [
     ["sliderule", "#mode=log&slide=326&cursor=959&panel=1&loupe=1", "sliderule", { slide: 326, cursor: 959 },
      { width: 1280, height: 800, deviceScaleFactor: 1 }, [5, 8, 3]],
-    ["foldedrule", "#slide=0&cursor=230", "foldedrule", { slide: 0, cursor: 230 }, PHONE, [2, 8]],
+    ["foldedrule", "#slide=0&cursor=230&loupe=1", "foldedrule", { slide: 0, cursor: 230 },
+     { width: 1000, height: 700, deviceScaleFactor: 2 }, [2, 6, 8]],
     ["practice", "#kind=mul&level=1&seed=5&task=1&loupe=1", "sliderule", { slide: 0, cursor: 150 },
      { width: 1280, height: 800, deviceScaleFactor: 2 }, [7, 3, 4]]
 ];
