@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/rule_texts.h"
+#include "foldedrule/legible_box.h"
 #include "practice/practice_texts.h"
 #include "ui/practice_controller.h"
 #include "ui/practice_panel.h"
@@ -25,8 +26,10 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     setWindowTitle(QString::fromUtf8(kFoldedRuleName));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
-    // Small enough for any screen, large enough that the four scales stay readable.
-    setMinimumSize(400, 200);
+    // No smaller than where the scales' texts start to run into each other more than at the
+    // start size on this screen.
+    const BoxSize rule = FoldedRuleLegibleBox({logicalDpiY(), devicePixelRatioF()});
+    setMinimumSize(rule.Width, rule.Height);
 
     rechenst = new ui::Panel(this);
     rechenst->setObjectName(QStringLiteral("rechenst"));

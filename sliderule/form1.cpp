@@ -9,6 +9,7 @@
 
 #include "core/rule_texts.h"
 #include "practice/practice_texts.h"
+#include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
 #include "ui/practice_controller.h"
@@ -26,7 +27,6 @@ constexpr Color kNavy = 0x000080;
 constexpr int kLogarithmicItem = 1;
 // The panel's controls stand this far from its left edge; the same room is kept on the right.
 constexpr int kMargin = 16;
-constexpr int kLeastRuleHeight = 200;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(ui::WithPractice::No, parent) {}
@@ -83,12 +83,15 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     Label3->move(16, 64);
     ui::SetAutoSizedText(Label3, QString::fromUtf8(kSlideRuleMouseHelp));
 
-    // Never so small that the panel hides what the learner checks: the whole readings table
-    // and a task line as long as "13,14+3,87 = 17", above at least 200 rows of rule.
+    // Never so small that the panel hides what the learner checks, the whole readings table
+    // and a task line as long as "13,14+3,87 = 17", nor that the rule's texts run into each
+    // other more than at the start size on this screen.
     const int taskLineWidth =
         QFontMetrics(Label2->font()).horizontalAdvance(QStringLiteral("13,14+3,87 = 17"));
-    setMinimumSize(std::max(SG1->geometry().right() + 1, Label2->x() + taskLineWidth) + kMargin,
-                   SlideRuleModel::kPanelHeight + kLeastRuleHeight);
+    const BoxSize rule = SlideRuleLegibleBox(
+        {logicalDpiY(), devicePixelRatioF()},
+        std::max(SG1->geometry().right() + 1, Label2->x() + taskLineWidth) + kMargin);
+    setMinimumSize(rule.Width, SlideRuleModel::kPanelHeight + rule.Height);
 
     // PB1, made first, follows the panel's controls round the chain.
     setTabOrder(SG1, RG1->Button(0));

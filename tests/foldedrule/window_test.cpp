@@ -16,6 +16,7 @@
 #include "core/drag.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
+#include "foldedrule/legible_box.h"
 #include "rechenstab/version.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
@@ -83,7 +84,7 @@ TEST(FoldedWindowLayout, TheRuleFillsTheWholeClientAreaAndNoMenuBarShows) {
 TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
     TFrstab form;
     ShowAndWait(form);
-    for (QSize size : {QSize(1200, 600), QSize(500, 300), QSize(911, 428)}) {
+    for (QSize size : {QSize(1200, 600), QSize(900, 380), QSize(911, 428)}) {
         SCOPED_TRACE(size.width());
         form.resize(size);
         QCoreApplication::processEvents();
@@ -98,12 +99,14 @@ TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
     }
 }
 
-TEST(FoldedWindowLayout, TheWindowNeverShrinksBelowFourHundredByTwoHundred) {
+TEST(FoldedWindowLayout, TheRuleNeverShrinksPastWhereItsTextsRunTogether) {
     TFrstab form;
     ShowAndWait(form);
+    const BoxSize rule = FoldedRuleLegibleBox({form.logicalDpiY(), form.devicePixelRatioF()});
     form.resize(60, 40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.size(), QSize(400, 200));
+    EXPECT_EQ(form.size(), form.minimumSize());
+    EXPECT_EQ(form.PB1->size(), QSize(rule.Width, rule.Height));
     EXPECT_EQ(form.PB1->ShownImage(), Expected(form));
 }
 

@@ -10,7 +10,9 @@
 
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
+#include "foldedrule/legible_box.h"
 #include "sliderule/form1.h"
+#include "sliderule/legible_box.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
@@ -70,6 +72,25 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
     EXPECT_EQ(form.size(), QSize(911, 428));
     EXPECT_EQ(form.PB1->ShownImage(), FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
     EXPECT_EQ(form.PB1->ShownImage().size(), QSize(1822, 856));
+}
+
+// The rule's texts are set at the screen's own pixels, whose rounding moves where they start
+// to run into each other: the least windows follow this screen's.
+TEST(ScaledWindow, BothWindowsStopWhereTheirRulesTextsRunTogetherAtThisScale) {
+    const TextScreen screen{96, kScale};
+    TForm1 slide;
+    ShowAndWait(slide);
+    slide.resize(60, 40);
+    TFrstab folded;
+    ShowAndWait(folded);
+    folded.resize(60, 40);
+    QCoreApplication::processEvents();
+    const BoxSize slideRule = SlideRuleLegibleBox(screen, 1);
+    EXPECT_EQ(slide.size(), slide.minimumSize());
+    EXPECT_EQ(slide.PB1->size(), QSize(slideRule.Width, slideRule.Height));
+    const BoxSize foldedRule = FoldedRuleLegibleBox(screen);
+    EXPECT_EQ(folded.size(), folded.minimumSize());
+    EXPECT_EQ(folded.PB1->size(), QSize(foldedRule.Width, foldedRule.Height));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "core/rule_texts.h"
 #include "rechenstab/version.h"
 #include "sliderule/form1.h"
+#include "sliderule/legible_box.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/readings.h"
 #include "tests/support/application_main.h"
@@ -261,8 +262,8 @@ TEST(WindowPanel, ResizingTheWindowResizesAndRepaintsTheRule) {
         QSize box;
     };
     const QSize least = form.minimumSize();
-    for (const Case& c : {Case{{1000, 500}, {1000, 355}}, Case{{1300, 800}, {1300, 655}},
-                          Case{least, {least.width(), 200}}}) {
+    for (const Case& c : {Case{{1000, 640}, {1000, 495}}, Case{{1300, 800}, {1300, 655}},
+                          Case{least, {least.width(), least.height() - 145}}}) {
         SCOPED_TRACE(c.window.width());
         form.resize(c.window);
         QCoreApplication::processEvents();
@@ -277,13 +278,16 @@ TEST(WindowPanel, ResizingTheWindowResizesAndRepaintsTheRule) {
     }
 }
 
-TEST(WindowPanel, TheWindowNeverShrinksPastTheTableTheTaskLineOrTwoHundredRowsOfRule) {
+TEST(WindowPanel, TheWindowNeverShrinksPastThePanelOrWhereTheRulesTextsRunTogether) {
     TForm1 form;
     ShowAndWait(form);
+    // On this screen the rule needs more width than the readings table and the task line.
+    const BoxSize rule = SlideRuleLegibleBox({form.logicalDpiY(), form.devicePixelRatioF()}, 1);
+    EXPECT_EQ(form.minimumSize(), QSize(rule.Width, SlideRuleModel::kPanelHeight + rule.Height));
     form.resize(60, 40);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.size(), form.minimumSize());
-    EXPECT_EQ(form.PB1->height(), 200);
+    EXPECT_EQ(form.PB1->size(), QSize(rule.Width, rule.Height));
     form.SetTaskLine("13,14+3,87 = 17");
     const QRect panel(QPoint(0, 0), form.Panel3->size());
     EXPECT_TRUE(panel.contains(form.SG1->geometry())) << form.width();
