@@ -66,7 +66,10 @@ const AXE_STATES = [
     ["the practice", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP],
     ["the practice after a check", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP, checkAnAnswer],
     ["the practice on a phone after a check", "practice.html#kind=div&level=2&seed=4&task=1", PHONE, checkAnAnswer],
-    ["the folded practice with the loupe", "practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", DESKTOP]
+    ["the folded practice with the loupe", "practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", DESKTOP],
+    ["the worksheet", "worksheet.html#kind=add&level=2&seed=5&count=3", DESKTOP],
+    ["the worksheet on a phone", "worksheet.html#kind=read&scale=CF&level=3&seed=5&count=2", PHONE],
+    ["the worksheet with a malformed task", "worksheet.html#tasks=2%3A%3A3", DESKTOP]
 ];
 
 for (const [what, file, viewport, act] of AXE_STATES) {
@@ -95,7 +98,7 @@ async function linksFromStartPage() {
 
 test("every page has one main landmark, one heading that names it as the start page does, and a description", async () => {
     const links = await linksFromStartPage();
-    for (const file of ["index.html", "sliderule.html", "foldedrule.html", "practice.html"]) {
+    for (const file of ["index.html", "sliderule.html", "foldedrule.html", "practice.html", "worksheet.html"]) {
         const page = await open(file, DESKTOP);
         const outline = await page.evaluate(() => ({
             lang: document.documentElement.lang,

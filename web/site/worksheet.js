@@ -1,0 +1,258 @@
+// SPDX-License-Identifier: MIT
+// The worksheet page: the module makes the sheet from the address and draws every rule at the
+// print size; the page lays the tasks out, then the key, and prints. The form only writes the
+// address.
+(function () {
+    "use strict";
+
+    var $ = function (id) { return document.getElementById(id); };
+    var form = $("worksheet-form");
+    var kindChoice = $("worksheet-kind");
+    var levelChoice = $("worksheet-level");
+    var seedField = $("worksheet-seed");
+    var countField = $("worksheet-count");
+    var tasksField = $("worksheet-tasks");
+    var errorLine = $("worksheet-error");
+    var sheet = $("worksheet-sheet");
+    var ws = null;
+    var practice = null;
+    // The chooser's entries: the kind's short name and the scale a reading task reads.
+    var kinds = [];
+    // Object URLs of the pictures shown, given back when the sheet is made anew.
+    var pictureUrls = [];
+    // Bumped by every sheet, so that a slower earlier one does not finish over it.
+    var making = 0;
+
+    function bind(module) {
+        var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
+        ws = {
+            module: module,
+            text: c("ws_text", "string", ["string"]),
+            maxTasks: c("ws_max_tasks", "number", []),
+            series: c("ws_series", "number", ["string", "number", "string", "number", "string"]),
+            written: c("ws_written", "number", ["string"]),
+            error: c("ws_error", "string", []),
+            prompt: c("ws_prompt", "string", ["number"]),
+            taskText: c("ws_task_text", "string", ["number"]),
+            read: c("ws_read", "string", ["number"]),
+            exact: c("ws_exact", "string", ["number"]),
+            paint: c("ws_paint", null, ["number", "number"]),
+            pixels: c("ws_pixels", "number", []),
+            width: c("ws_width", "number", []),
+            height: c("ws_height", "number", [])
+        };
+        practice = {
+            kindCount: c("rp_kind_count", "number", ["number"]),
+            kindName: c("rp_kind_name", "string", ["number", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            minLevel: c("rp_min_level", "number", []),
+            maxLevel: c("rp_max_level", "number", []),
+            levelLabel: c("rp_level_label", "string", ["number"])
+        };
+    }
+
+    function showTexts() {
+        document.querySelectorAll("[data-worksheet-texts]").forEach(function (element) {
+            var text = ws.text(element.getAttribute("data-worksheet-texts"));
+            if (!text) throw new Error("the module has no text named " + element.dataset.worksheetTexts);
+            element.textContent = text;
+            element.hidden = false;
+        });
+    }
+
+    // Both rules' kinds in one chooser, as the practice lists them.
+    function listKinds() {
+        [0, 1].forEach(function (program) {
+            for (var i = 0; i < practice.kindCount(program); i++) {
+                kinds.push({ kind: practice.kindName(program, i),
+                             scale: practice.kindScale(program, i) });
+                kindChoice.appendChild(new Option(practice.kindLabel(program, i),
+                                                  String(kinds.length - 1)));
+            }
+        });
+        for (var level = practice.minLevel(); level <= practice.maxLevel(); level++) {
+            levelChoice.appendChild(new Option(practice.levelLabel(level), String(level)));
+        }
+        countField.max = String(ws.maxTasks());
+    }
+
+    function kindIndex(kind, scale) {
+        for (var i = 0; i < kinds.length; i++) {
+            if (kinds[i].kind === kind && kinds[i].scale === scale) return i;
+        }
+        for (var j = 0; j < kinds.length; j++) {
+            if (kinds[j].kind === kind) return j;
+        }
+        return 0;
+    }
+
+    function randomSeed() {
+        return String(Math.floor(Math.random() * 1e9) + 1);
+    }
+
+    // The rule of item `index` at its start or its solution, as a PNG of the module's pixels.
+    function picture(index, solved, alt) {
+        ws.paint(index, solved);
+        var width = ws.width();
+        var height = ws.height();
+        var canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        var bytes = new Uint8ClampedArray(ws.module.HEAPU8.buffer, ws.pixels(), 4 * width * height);
+        canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(bytes), width, height), 0, 0);
+        var img = new Image(width, height);
+        img.alt = alt;
+        img.className = "worksheet-rule";
+        return new Promise(function (resolve, reject) {
+            canvas.toBlob(function (blob) {
+                if (!blob) {
+                    reject(new Error("no picture"));
+                    return;
+                }
+                var url = URL.createObjectURL(blob);
+                pictureUrls.push(url);
+                img.onload = function () { resolve(img); };
+                img.onerror = reject;
+                img.src = url;
+            }, "image/png");
+        });
+    }
+
+    function line(className, text) {
+        var p = document.createElement("p");
+        p.className = className;
+        p.textContent = text;
+        return p;
+    }
+
+    function heading(level, text) {
+        var h = document.createElement("h" + level);
+        h.className = "worksheet-task-text";
+        h.textContent = text;
+        return h;
+    }
+
+    function item(index, solved) {
+        var li = document.createElement("li");
+        li.className = "worksheet-item";
+        var number = ws.text("WorksheetTaskLabel") + " " + (index + 1) + ": ";
+        li.setAttribute("data-task", ws.taskText(index));
+        li.setAttribute("data-solved", solved ? "1" : "0");
+        li.appendChild(heading(solved ? 3 : 2, number + (solved ? ws.taskText(index) : ws.prompt(index))));
+        var alt = ws.text(solved ? "WorksheetSolutionPicture" : "WorksheetStartPicture");
+        return picture(index, solved, alt).then(function (img) {
+            li.appendChild(img);
+            if (solved) {
+                li.appendChild(line("worksheet-result",
+                    ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
+                    ws.text("WorksheetExact") + " " + ws.exact(index)));
+            } else {
+                li.appendChild(line("worksheet-answer", ws.text("WorksheetAnswerLine")));
+            }
+            return li;
+        });
+    }
+
+    function showSheet(count, run) {
+        pictureUrls.forEach(function (url) { URL.revokeObjectURL(url); });
+        pictureUrls = [];
+        var items = [];
+        for (var i = 0; i < count; i++) items.push(item(i, false));
+        for (var j = 0; j < count; j++) items.push(item(j, true));
+        return Promise.all(items).then(function (done) {
+            if (run !== making) return;
+            var tasks = $("worksheet-tasks-list");
+            var key = $("worksheet-key-list");
+            tasks.replaceChildren.apply(tasks, done.slice(0, count));
+            key.replaceChildren.apply(key, done.slice(count));
+            sheet.hidden = false;
+        });
+    }
+
+    // Makes the sheet the address names and puts the form in step with it.
+    function followAddress() {
+        var state = WorksheetAddress.parse(location.hash);
+        var run = ++making;
+        document.body.removeAttribute("data-ready");
+        var count;
+        if (state.tasks !== null) {
+            tasksField.value = state.tasks;
+            count = ws.written(state.tasks);
+        } else {
+            var entry = kinds[kindIndex(state.kind, state.scale)];
+            if (!state.seed) {
+                state.seed = randomSeed();
+            }
+            state.kind = entry.kind;
+            state.scale = entry.scale === "CF" ? "CF" : "";
+            state.level = Math.min(Math.max(state.level, practice.minLevel()), practice.maxLevel());
+            state.count = Math.min(Math.max(state.count, 1), ws.maxTasks());
+            history.replaceState(null, "", WorksheetAddress.format(state));
+            kindChoice.value = String(kinds.indexOf(entry));
+            levelChoice.value = String(state.level);
+            seedField.value = state.seed;
+            countField.value = String(state.count);
+            tasksField.value = "";
+            count = ws.series(state.kind, state.level, state.seed, state.count, state.scale);
+        }
+        errorLine.textContent = count ? "" : ws.error();
+        if (!count) {
+            sheet.hidden = true;
+            document.body.setAttribute("data-ready", "1");
+            return Promise.resolve();
+        }
+        return showSheet(count, run).then(function () {
+            if (run === making) document.body.setAttribute("data-ready", "1");
+        });
+    }
+
+    function formAddress() {
+        var written = tasksField.value.trim();
+        if (written) return WorksheetAddress.format({ tasks: written });
+        var entry = kinds[Number(kindChoice.value)];
+        return WorksheetAddress.format({
+            tasks: null, kind: entry.kind, scale: entry.scale === "CF" ? "CF" : "",
+            level: Number(levelChoice.value),
+            seed: /^[0-9]{1,19}$/.test(seedField.value) ? seedField.value : randomSeed(),
+            count: Number(countField.value) || 1
+        });
+    }
+
+    function followForm() {
+        var address = formAddress();
+        if (address === location.hash) return;
+        location.hash = address;
+    }
+
+    function start(module) {
+        bind(module);
+        showTexts();
+        listKinds();
+        form.hidden = false;
+        form.addEventListener("submit", function (event) {
+            event.preventDefault();
+            followForm();
+        });
+        // A series follows its choices at once; written tasks wait for the button or Enter.
+        [kindChoice, levelChoice, seedField, countField].forEach(function (control) {
+            control.addEventListener("change", function () {
+                tasksField.value = "";
+                followForm();
+            });
+        });
+        $("worksheet-print").addEventListener("click", function () { window.print(); });
+        window.addEventListener("hashchange", followAddress);
+        return followAddress();
+    }
+
+    var main = document.querySelector("main");
+    RuleModule.ready.then(start).then(function () {
+        main.removeAttribute("aria-busy");
+    }, function (error) {
+        main.removeAttribute("aria-busy");
+        $("failure").hidden = false;
+        document.body.setAttribute("data-ready", "1");
+        throw error;
+    });
+})();
