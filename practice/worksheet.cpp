@@ -17,10 +17,6 @@
 namespace rechenstab {
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
-// Thinner ticks and outlines fade on paper.
-constexpr double kLeastPrintedPenMm = 0.2;
-
 std::string_view Trim(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\n");
     if (first == std::string_view::npos)
@@ -36,8 +32,7 @@ struct ResultPlace {
 };
 
 ResultPlace ResultPlaceAt(const Task& task, const Setting& setting, std::int64_t s) {
-    const double hairline =
-        double(std::int64_t{setting.cursor} + kHairlineFromCursor - kLeftIndex);
+    const double hairline = double(std::int64_t{setting.cursor} + kHairlineFromCursor - kLeftIndex);
     const ScaleMode mode = ModeFor(task);
     const ScalePlaces d{mode, s, 0};
     const ScalePlaces folded{ScaleMode::Logarithmic, s, FoldShiftFor(s)};
@@ -126,8 +121,8 @@ WorksheetItem MakeWorksheetItem(const Task& task) {
     return item;
 }
 
-std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed,
-                                           int count, ReadScale scale) {
+std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
+                                           ReadScale scale) {
     std::vector<WorksheetItem> items;
     for (const Task& task : MakeSeries(kind, std::clamp(level, kMinLevel, kMaxLevel), seed,
                                        std::clamp(count, 1, kMaxWorksheetTasks), scale))
@@ -166,8 +161,9 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
         }
         // On paper the picture has to show the hairline set for the learner.
         if (task->kind == TaskKind::Read && task->a.IsZero()) {
-            error = which + "a reading task on a worksheet names the value to set, as in "
-                            "'Ablesen D 3,47'";
+            error = which +
+                    "a reading task on a worksheet names the value to set, as in "
+                    "'Ablesen D 3,47'";
             return std::nullopt;
         }
         items.push_back(MakeWorksheetItem(*task));
@@ -175,15 +171,8 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
     return items;
 }
 
-double WorksheetDeviceScale(Program program) {
-    // Whole device pixels as near the width as they come, the logical box spread over them.
-    const double devicePixels =
-        std::rint(kWorksheetPictureMm / kMillimetresPerInch * double(kWorksheetDpi));
-    return devicePixels / double(DefaultBox(program).Width);
-}
-
-int WorksheetLeastPenPixels() {
-    return int(std::ceil(kLeastPrintedPenMm / kMillimetresPerInch * double(kWorksheetDpi)));
+PrintSize WorksheetPrintSize(Program program) {
+    return PrintSizeFor(DefaultBox(program).Width, kWorksheetPictureMm, kWorksheetDpi);
 }
 
 }  // namespace rechenstab

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/print_size.h"
 #include "core/program.h"
 #include "core/rule_metrics.h"
 #include "core/scale_mode.h"
@@ -52,8 +53,8 @@ RuleMetrics DefaultBox(Program program);
 WorksheetItem MakeWorksheetItem(const Task& task);
 
 // The series' first `count` tasks; `scale` as MakeSeries takes it.
-std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed,
-                                           int count, ReadScale scale = ReadScale::D);
+std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
+                                           ReadScale scale = ReadScale::D);
 
 // Tasks written as ParseTask reads them, separated by ";": "2,3·3,4;7,2:2,4". Empty on a
 // malformed task, none at all or more than kMaxWorksheetTasks; `error` then says which and why
@@ -61,9 +62,7 @@ std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64
 std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text,
                                                            std::string& error);
 
-// The scale factor and least pen width that draw a program's default paint box as a picture
-// kWorksheetPictureMm wide at kWorksheetDpi with lines at least 0,2 mm thick.
-double WorksheetDeviceScale(Program program);
-int WorksheetLeastPenPixels();
+// How a program's default paint box is drawn to print kWorksheetPictureMm wide at kWorksheetDpi.
+PrintSize WorksheetPrintSize(Program program);
 
 }  // namespace rechenstab

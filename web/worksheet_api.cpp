@@ -127,8 +127,9 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
                                                         : rechenstab::WebProgram::SlideRule);
     picture->SetLogarithmic(item.mode == rechenstab::ScaleMode::Logarithmic);
     rechenstab::RuleModel& model = picture->Model();
-    model.SetDeviceScale(rechenstab::WorksheetDeviceScale(item.program));
-    model.SetLeastPenPixels(rechenstab::WorksheetLeastPenPixels());
+    const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(item.program);
+    model.SetDeviceScale(print.Scale);
+    model.SetLeastPenPixels(print.LeastPenPixels);
     const rechenstab::Setting& setting = SettingOf(item, solved);
     model.Drag.SlideOffset = setting.slide;
     model.Drag.CursorX = setting.cursor;

@@ -42,8 +42,7 @@ TEST(Worksheet, ItemOfEachKind) {
         {"7,2 : 2,4", Program::SlideRule, ScaleMode::Logarithmic, "7,2 : 2,4", "3", "3"},
         // Level 3: the scale shows the digits, the power of ten is the learner's; 7,5 falls
         // between two pixels, and the nearer reads 7,49.
-        {"0,25 · 3000", Program::SlideRule, ScaleMode::Logarithmic, "0,25 · 3000", "749",
-         "750"},
+        {"0,25 · 3000", Program::SlideRule, ScaleMode::Logarithmic, "0,25 · 3000", "749", "750"},
         {"0,12 : 400", Program::SlideRule, ScaleMode::Logarithmic, "0,12 : 400", "0,0003",
          "0,0003"},
         {"7,2 + 4,5", Program::SlideRule, ScaleMode::Linear, "7,2 + 4,5", "11,7", "11,7"},
@@ -52,8 +51,7 @@ TEST(Worksheet, ItemOfEachKind) {
         {"2 · π", Program::FoldedRule, ScaleMode::Logarithmic, "2 · π", "6,28", "6,283"},
         {"2 : π", Program::FoldedRule, ScaleMode::Logarithmic, "2 : π", "0,637", "0,6366"},
         // A reading task's prompt keeps its value back: the picture shows where to read.
-        {"Ablesen D 3,47", Program::SlideRule, ScaleMode::Logarithmic, "Ablesen D", "3,47",
-         "3,47"},
+        {"Ablesen D 3,47", Program::SlideRule, ScaleMode::Logarithmic, "Ablesen D", "3,47", "3,47"},
         {"Ablesen D 347", Program::SlideRule, ScaleMode::Logarithmic,
          "Ablesen D, zwischen 100 und 1000", "347", "347"},
         {"Ablesen CF 0,234", Program::FoldedRule, ScaleMode::Logarithmic,
@@ -92,8 +90,8 @@ TEST(Worksheet, ReadDigitsAreTheReadingsAtTheSolution) {
                 MemoryReadingsGrid readings;
                 WriteReadings(readings, ScaleMode::Logarithmic, DragAt(item.solution),
                               kSlideRuleBox);
-                const double shown = NumberTextToValue(
-                    readings.Cell(2, kind == TaskKind::Multiply ? 3 : 1));
+                const double shown =
+                    NumberTextToValue(readings.Cell(2, kind == TaskKind::Multiply ? 3 : 1));
                 const double read = NumberTextToValue(item.read);
                 const double power = std::round(std::log10(read / shown));
                 EXPECT_NEAR(read, shown * std::pow(10.0, power), 1e-9 * read);
@@ -109,8 +107,8 @@ TEST(Worksheet, ReadingTaskReadsWhatThePracticeReads) {
             for (const WorksheetItem& item :
                  SeriesWorksheet(TaskKind::Read, level, 7, kMaxWorksheetTasks, scale)) {
                 SCOPED_TRACE(item.text);
-                const double read = ReadingResult(item.task, DragAt(item.solution),
-                                                  DefaultBox(item.program));
+                const double read =
+                    ReadingResult(item.task, DragAt(item.solution), DefaultBox(item.program));
                 EXPECT_NEAR(NumberTextToValue(item.read), read, 0.006 * read);
                 EXPECT_EQ(At(item.start), At(item.solution));
             }
@@ -143,15 +141,15 @@ TEST(Worksheet, WrittenList) {
     const Case cases[] = {
         {"2,3·3,4;7,2:2,4", {"2,3 · 3,4", "7,2 : 2,4"}, ""},
         {" 2 * pi ; 23+45 ;Ablesen CF 4,5; ", {"2 · π", "23 + 45", "Ablesen CF 4,5"}, ""},
-        {"2,3·3,4;7,2::2,4;5",
-         {},
-         "task 2 of 3: ':2,4' is not a number"},
+        {"2,3·3,4;7,2::2,4;5", {}, "task 2 of 3: ':2,4' is not a number"},
         {"2,3·3,4;Ablesen D",
          {},
          "task 2 of 2: a reading task on a worksheet names the value to set, as in "
          "'Ablesen D 3,47'"},
-        {"3 − 5", {}, "task 1 of 1: cannot set '3 − 5': the rule subtracts a smaller number "
-                      "from a larger one only"},
+        {"3 − 5",
+         {},
+         "task 1 of 1: cannot set '3 − 5': the rule subtracts a smaller number "
+         "from a larger one only"},
         {" ; ", {}, "no tasks: write them separated by ';', as in '2,3 · 3,4; 7,2 : 2,4'"},
         {many.c_str(), {}, "21 tasks, more than the 20 a worksheet holds"},
     };
@@ -170,9 +168,9 @@ TEST(Worksheet, WrittenList) {
 
 // The print size rule-render --width-mm 180 draws at: 2126 device pixels, 3-pixel pens.
 TEST(Worksheet, PrintScale) {
-    EXPECT_DOUBLE_EQ(WorksheetDeviceScale(Program::SlideRule), 2126.0 / 1164);
-    EXPECT_DOUBLE_EQ(WorksheetDeviceScale(Program::FoldedRule), 2126.0 / 911);
-    EXPECT_EQ(WorksheetLeastPenPixels(), 3);
+    EXPECT_DOUBLE_EQ(WorksheetPrintSize(Program::SlideRule).Scale, 2126.0 / 1164);
+    EXPECT_DOUBLE_EQ(WorksheetPrintSize(Program::FoldedRule).Scale, 2126.0 / 911);
+    EXPECT_EQ(WorksheetPrintSize(Program::SlideRule).LeastPenPixels, 3);
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "tools/rule_render/render_session.h"
 
-#include <cmath>
 #include <cstdio>
 
+#include "core/print_size.h"
 #include "foldedrule/model.h"
 #include "practice/solution.h"
 #include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
-
-constexpr double kMillimetresPerInch = 25.4;
-// Thinner ticks and outlines fade on paper, whatever the rule's proportions make of them.
-constexpr double kLeastPrintedPenMm = 0.2;
 
 std::string MillimetreText(double millimetres) {
     char text[32];
@@ -49,12 +45,9 @@ RenderSession::RenderSession(const RenderOptions& options)
     : options_(options), model_(MakeModel(options_, readings_)) {
     model_->SetPixelsPerInch(options_.dpi);
     if (options_.widthMm && model_->Width() > 0) {
-        // Whole device pixels as near the width as they come, the logical box spread over them.
-        const double devicePixels =
-            std::rint(*options_.widthMm / kMillimetresPerInch * double(options_.printDpi));
-        options_.scale = devicePixels / double(model_->Width());
-        model_->SetLeastPenPixels(
-            int(std::ceil(kLeastPrintedPenMm / kMillimetresPerInch * double(options_.printDpi))));
+        const PrintSize print = PrintSizeFor(model_->Width(), *options_.widthMm, options_.printDpi);
+        options_.scale = print.Scale;
+        model_->SetLeastPenPixels(print.LeastPenPixels);
     }
     model_->SetDeviceScale(options_.scale);
 }
