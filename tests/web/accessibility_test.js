@@ -24,6 +24,8 @@ if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRende
 
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The size of a frame another site embeds a page in.
+const FRAME = { width: 600, height: 400, deviceScaleFactor: 1 };
 const AXE = require.resolve("axe-core/axe.min.js");
 
 const h = harness({ site, ruleRender, chromium });
@@ -48,6 +50,13 @@ async function checkAnAnswer(page) {
     assert.equal(await shown(page, "practice-readings"), true, "the check shows the readings");
 }
 
+// Embedded, the page has no room for the readings.
+async function checkAnAnswerEmbedded(page) {
+    await page.type("#practice-answer", "1");
+    await page.click("#practice-check");
+    assert.equal(await shown(page, "practice-readings"), false, "no readings in the frame");
+}
+
 async function hidePanel(page) {
     await page.click("#rule", { count: 2 });
     assert.equal(await shown(page, "panel"), false, "the double click hid the panel");
@@ -67,6 +76,9 @@ const AXE_STATES = [
     ["the practice after a check", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP, checkAnAnswer],
     ["the practice on a phone after a check", "practice.html#kind=div&level=2&seed=4&task=1", PHONE, checkAnAnswer],
     ["the folded practice with the loupe", "practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", DESKTOP],
+    ["the C/D rule embedded", "sliderule.html#mode=log&slide=326&cursor=959&panel=1&embed=1", FRAME],
+    ["the folded rule embedded, with its loupe", "foldedrule.html#slide=0&cursor=230&loupe=1&embed=1", FRAME],
+    ["the practice embedded after a check", "practice.html#kind=mul&level=1&seed=5&task=1&embed=1", FRAME, checkAnAnswerEmbedded],
     ["the worksheet", "worksheet.html#kind=add&level=2&seed=5&count=3", DESKTOP],
     ["the worksheet on a phone", "worksheet.html#kind=read&scale=CF&level=3&seed=5&count=2", PHONE],
     ["the worksheet with a malformed task", "worksheet.html#tasks=2%3A%3A3", DESKTOP]

@@ -2,7 +2,7 @@
 // The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1",
 // with the view's parts that every page with a rule keeps: "&zoom=2" for a rule shown larger
 // than the window, "&loupe=1&magnification=4" for the loupe where it was shown or hidden or
-// magnified by hand.
+// magnified by hand, "&embed=1" for the page in another site's frame (embed.js).
 // Whatever cannot be read falls back to that value's default on its own, without a word:
 // an address is something people type, paste and share, and a bad part should not cost the rest.
 var RuleAddress = (function () {
@@ -72,7 +72,8 @@ var RuleAddress = (function () {
             // null: as the window's width suggests.
             loupe: readFlag(f.loupe, null),
             magnification: magnification >= MIN_MAGNIFICATION && magnification <= MAX_MAGNIFICATION
-                ? magnification : DEFAULT_MAGNIFICATION
+                ? magnification : DEFAULT_MAGNIFICATION,
+            embed: readFlag(f.embed, false)
         };
     }
 
@@ -83,6 +84,7 @@ var RuleAddress = (function () {
         if (view.zoom > 1) parts.push("zoom=" + view.zoom);
         if (view.loupe !== null) parts.push("loupe=" + (view.loupe ? "1" : "0"));
         if (view.magnification !== DEFAULT_MAGNIFICATION) parts.push("magnification=" + view.magnification);
+        if (view.embed) parts.push("embed=1");
         return parts;
     }
 

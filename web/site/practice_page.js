@@ -22,6 +22,21 @@
     // The demonstration under way: its animation frame and start time.
     var playing = null;
 
+    // The rule's setting as a host page is told it.
+    function setting() {
+        return { program: current.program, mode: practice.logarithmic() ? "log" : "linear",
+                 slide: api.slide(), cursor: api.cursor(), words: api.settingText() };
+    }
+    var postSetting = RuleEmbed.settingPoster(setting);
+
+    // The score's figures in the order its text names them: tasks done, right at the first try,
+    // in a row.
+    function score() {
+        var text = practice.scoreText();
+        var figures = (text.match(/[0-9]+/g) || []).map(Number);
+        return { done: figures[0], firstTry: figures[1], inARow: figures[2], text: text };
+    }
+
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
         return {
@@ -40,6 +55,7 @@
             seed: c("rp_seed", "string", []),
             number: c("rp_number", "number", []),
             prompt: c("rp_prompt", "string", []),
+            taskText: c("rp_task_text", "string", []),
             logarithmic: c("rp_logarithmic", "number", []),
             hasPreset: c("rp_has_preset", "number", []),
             presetSlide: c("rp_preset_slide", "number", []),
@@ -166,6 +182,16 @@
         say(practice.verdictWords(), practice.counted() ? practice.right() === 1 : undefined);
         $("practice-score").textContent = practice.scoreText();
         revealReadings();
+        RuleEmbed.postVerdict({
+            program: current.program,
+            task: { kind: current.kind, scale: current.scale, level: practice.level(),
+                    seed: practice.seed(), number: practice.number(), text: practice.taskText() },
+            setting: setting(),
+            answer: answer.value,
+            verdict: { counted: practice.counted() === 1, right: practice.right() === 1,
+                       words: practice.verdictWords() },
+            score: score()
+        });
     }
 
     // Plays the solution frame by frame; with reduced motion each step jumps, as the module says.
@@ -199,9 +225,11 @@
             words: $("rule-words"),
             loupe: $("loupe"),
             onShow: function () {
-                if (current && current.program === "sliderule") {
+                if (!current) return;
+                if (current.program === "sliderule") {
                     RuleView.showReadings(api, $("readings"), $("task"));
                 }
+                postSetting();
             },
             beforeInput: stopDemonstration
         });
@@ -215,6 +243,7 @@
         tools = RuleTools.create(view, function () { return viewState; }, rememberAddress);
         $("practice").hidden = false;
         followAddress();
+        RuleEmbed.fit(view, $("rule-box"));
 
         kindChoice.addEventListener("change", function () {
             var seed = practice.seed();

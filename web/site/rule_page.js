@@ -11,10 +11,17 @@
     var view = null;
     var api = null;
     var tools = null;
+    var postSetting = RuleEmbed.settingPoster(function () {
+        return { program: programName, mode: state.logarithmic ? "log" : "linear",
+                 slide: api.slide(), cursor: api.cursor(), words: api.settingText() };
+    });
 
-    function showReadings() {
-        RuleView.showReadings(api, document.getElementById("readings"),
-                              document.getElementById("task"));
+    function showPicture() {
+        if (program.hasPanel) {
+            RuleView.showReadings(api, document.getElementById("readings"),
+                                  document.getElementById("task"));
+        }
+        postSetting();
     }
 
     function rememberAddress() {
@@ -40,7 +47,7 @@
             words: document.getElementById("rule-words"),
             loupe: document.getElementById("loupe"),
             onInput: rememberAddress,
-            onShow: program.hasPanel ? showReadings : null
+            onShow: showPicture
         });
         api = view.api;
         view.use(programName);
@@ -50,6 +57,7 @@
         tools = RuleTools.create(view, function () { return state.view; }, rememberAddress);
         applyState();
         rememberAddress();
+        RuleEmbed.fit(view, document.getElementById("rule-box"));
 
         window.addEventListener("hashchange", function () {
             state = RuleAddress.parse(location.hash, program);
@@ -83,7 +91,8 @@
             });
         } else {
             document.addEventListener("keydown", function (event) {
-                if (event.key === "Escape") location.assign("index.html");
+                // In another site's frame the start page is not the learner's way back.
+                if (event.key === "Escape" && !state.view.embed) location.assign("index.html");
             });
         }
         document.body.setAttribute("data-ready", "1");

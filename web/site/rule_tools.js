@@ -15,9 +15,10 @@ var RuleTools = (function () {
             magnification.appendChild(new Option(m + "×", String(m)));
         }
 
+        // In another site's frame the rule has the frame's little room to itself until asked.
         function loupeShown() {
             var loupe = current().loupe;
-            return loupe === null ? view.narrow() : loupe;
+            return loupe === null ? view.narrow() && !current().embed : loupe;
         }
 
         // The magnification is offered while there is a loupe to magnify.
