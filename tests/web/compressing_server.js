@@ -13,9 +13,11 @@ const zlib = require("node:zlib");
 const TYPES = {
     ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
     ".css": "text/css; charset=utf-8", ".json": "application/json", ".svg": "image/svg+xml",
-    ".wasm": "application/wasm", ".png": "image/png", ".txt": "text/plain; charset=utf-8"
+    ".wasm": "application/wasm", ".png": "image/png", ".txt": "text/plain; charset=utf-8",
+    ".webmanifest": "application/manifest+json"
 };
-const COMPRESSED = new Set([".html", ".js", ".css", ".json", ".svg", ".wasm", ".txt"]);
+const COMPRESSED = new Set([".html", ".js", ".css", ".json", ".svg", ".wasm", ".txt",
+                            ".webmanifest"]);
 
 // The file under `site` that a request's path names, or null for none.
 function fileFor(site, url) {

@@ -15,7 +15,8 @@ const puppeteer = require("puppeteer-core");
 const { decodePng } = require("./png.js");
 
 const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".png": "image/png", ".wasm": "application/wasm" };
+                ".png": "image/png", ".wasm": "application/wasm",
+                ".webmanifest": "application/manifest+json" };
 
 // Registers the set-up and tear-down with node:test; baseUrl is set once the tests run.
 function harness({ site, ruleRender, chromium }) {
@@ -88,8 +89,10 @@ function harness({ site, ruleRender, chromium }) {
         execFileSync(ruleRender, args, { encoding: "utf8" }).replace(/\n$/, "").split("\n");
 
     // Every page records what reaches its console and every uncaught exception; a test ends with
-    // both lists empty.
-    h.openPage = (viewport) => openPageIn(browser, viewport);
+    // both lists empty. Pages fetch past the site's service worker, so that what a test serves
+    // is what they get, unless `serviceWorker` lets the worker answer.
+    h.openPage = (viewport, { serviceWorker = false } = {}) =>
+        openPageIn(browser, viewport, serviceWorker);
 
     // A page on a screen of `ratio` device pixels to a CSS pixel. Emulation's deviceScaleFactor
     // scales the page as a whole, so at a ratio like 1.1 its screenshots are resampled whatever
@@ -107,8 +110,9 @@ function harness({ site, ruleRender, chromium }) {
         return openPageIn(await windowed, viewport);
     };
 
-    async function openPageIn(browser, viewport) {
+    async function openPageIn(browser, viewport, serviceWorker = false) {
         const page = await browser.newPage();
+        if (!serviceWorker) await page.setBypassServiceWorker(true);
         page.problems = [];
         page.on("console", (m) => page.problems.push(`console.${m.type()}: ${m.text()}`));
         page.on("pageerror", (e) => page.problems.push(`uncaught: ${e.message}`));

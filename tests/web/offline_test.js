@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+// Browser tests of the installable site: the web app manifest and its icons, the browser's own
+// verdict on installing it, the service worker that keeps every file after one visit so that
+// each page works with the network off, and its update when the site changes.
+//
+// Usage: node offline_test.js SITE_DIR RULE_RENDER
+//        (or WEB_SITE, RULE_RENDER in the environment; CHROMIUM for the browser)
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const { execFileSync } = require("node:child_process");
+const { harness, closeClean, assertPictureMatches } = require("./harness.js");
+const { createServer } = require("./compressing_server.js");
+
+const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+if (!fs.existsSync(path.join(site, "service_worker.js")) || !fs.existsSync(ruleRender)) {
+    console.error("usage: node offline_test.js SITE_DIR RULE_RENDER");
+    process.exit(2);
+}
+const makeServiceWorker = path.join(__dirname, "..", "..", "scripts", "make-service-worker");
+const template = path.join(__dirname, "..", "..", "web", "service_worker.js");
+
+const h = harness({ site, ruleRender, chromium });
+const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
+
+const servers = [];
+async function serve(dir) {
+    const server = createServer(dir);
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    servers.push(server);
+    return `http://127.0.0.1:${server.address().port}`;
+}
+test.after(() => servers.forEach((server) => server.close()));
+
+// A copy of the site of its own, which a test may change.
+function copyOfSite(name) {
+    const dir = path.join(h.scratch, name);
+    fs.cpSync(site, dir, { recursive: true });
+    return dir;
+}
+
+// Opens the start page and waits until the worker that keeps the site controls it.
+async function visit(page, base) {
+    await page.goto(`${base}/index.html`, { waitUntil: "load" });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
+async function cacheState(page) {
+    return page.evaluate(async () => {
+        const names = await caches.keys();
+        const kept = await Promise.all(names.map(async (name) =>
+            (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.slice(1))));
+        return { names, kept };
+    });
+}
+
+function siteFiles(dir) {
+    return fs.readdirSync(dir, { recursive: true })
+        .filter((f) => fs.statSync(path.join(dir, f)).isFile() && f !== "service_worker.js")
+        .sort();
+}
+
+test("the manifest names the app in German, starts it standalone, and its icons load at their sizes", async () => {
+    const base = await serve(site);
+    const page = await h.openPage(DESKTOP);
+    await page.goto(`${base}/index.html`, { waitUntil: "load" });
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector("link[rel=manifest]");
+        const response = await fetch(link.href);
+        return { type: response.headers.get("content-type"), json: await response.json() };
+    });
+    assert.equal(manifest.type, "application/manifest+json");
+    const { json } = manifest;
+    assert.equal(json.name, "Rechenstab");
+    assert.equal(json.lang, "de");
+    assert.equal(json.display, "standalone");
+    assert.equal(json.start_url, "index.html");
+    assert.match(json.theme_color, /^#[0-9a-f]{6}$/);
+    const sizes = await page.evaluate((icons) => Promise.all(icons.map((icon) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+        image.onerror = () => resolve(`${icon.src} does not load`);
+        image.src = icon.src;
+    }))), json.icons);
+    assert.deepEqual(sizes, json.icons.map((icon) => icon.sizes));
+    assert.deepEqual(sizes, ["192x192", "512x512"]);
+    // What the browser itself finds wanting before it offers to install the site.
+    const client = await page.createCDPSession();
+    const parsed = await client.send("Page.getAppManifest");
+    assert.deepEqual(parsed.errors, [], "the manifest parses without errors");
+    const { installabilityErrors } = await client.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, [], "the browser would install the site");
+    await closeClean(page);
+});
+
+test("after one visit the worker keeps every file of the site, and each page works offline", async () => {
+    const dir = copyOfSite("offline");
+    const base = await serve(dir);
+    const page = await h.openPage(DESKTOP, { serviceWorker: true });
+    await visit(page, base);
+    const { names, kept } = await cacheState(page);
+    assert.equal(names.length, 1);
+    assert.match(names[0], /^rechenstab-[0-9a-f]{16}$/);
+    assert.deepEqual(kept[0].sort(), siteFiles(dir));
+
+    await page.setOfflineMode(true);
+    const start = { slide: 0, cursor: 150 };
+    for (const [name, program] of [["sliderule", "sliderule"], ["foldedrule", "foldedrule"],
+                                   ["practice", "sliderule"]]) {
+        await page.goto(`${base}/${name}.html`, { waitUntil: "load" });
+        await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+        if (name !== "practice") {
+            const expected = h.render(["--program", program, "--slide", String(start.slide),
+                                       "--cursor", String(start.cursor)]);
+            await assertPictureMatches(page, expected.picture, `${name} offline`);
+        }
+        // And it works: a key moves the hairline.
+        const before = await page.$eval("#rule", (c) => c.getAttribute("aria-valuenow"));
+        await page.focus("#rule");
+        await page.keyboard.press("ArrowRight");
+        await page.waitForFunction((b) => document.getElementById("rule").getAttribute("aria-valuenow") !== b,
+                                   {}, before);
+    }
+    await page.goto(`${base}/worksheet.html#tasks=2,3·3,4`, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+    assert.ok(await page.$$eval("img", (images) => images.some((i) => i.complete && i.naturalWidth > 0)),
+              "the worksheet draws its pictures offline");
+    await page.goto(`${base}/`, { waitUntil: "load" });
+    assert.equal(await page.$eval("h1", (e) => e.textContent), "Rechenstab", "the site's folder is its start page");
+    await page.setOfflineMode(false);
+    await closeClean(page);
+});
+
+test("a changed site brings a new worker whose cache replaces the old one", async () => {
+    const dir = copyOfSite("update");
+    const base = await serve(dir);
+    const page = await h.openPage(DESKTOP, { serviceWorker: true });
+    await visit(page, base);
+    const [oldName] = (await cacheState(page)).names;
+
+    const marker = "/* changed for the update test */";
+    fs.appendFileSync(path.join(dir, "style.css"), `\n${marker}\n`);
+    execFileSync(makeServiceWorker, [template, dir]);
+    await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const replaced = new Promise((resolve) =>
+            navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
+        await registration.update();
+        await replaced;
+    });
+    // The new worker takes the page over before it has cleared the old cache away.
+    await page.waitForFunction(async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old;
+    }, { timeout: 10000 }, oldName);
+
+    await page.setOfflineMode(true);
+    const css = await page.evaluate(async () => (await fetch("style.css")).text());
+    assert.ok(css.includes(marker), "offline the changed file is served");
+    await page.setOfflineMode(false);
+    await closeClean(page);
+});
+
+test("a page opened from the disk registers no worker and still draws the rule", async () => {
+    const page = await h.openPage(DESKTOP, { serviceWorker: true });
+    await page.goto(`file://${path.join(site, "sliderule.html")}`, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+    assert.equal(await page.evaluate(() => navigator.serviceWorker === undefined
+        ? 0 : navigator.serviceWorker.getRegistrations().then((r) => r.length).catch(() => 0)), 0);
+    await closeClean(page);
+});
