@@ -5,6 +5,9 @@
 #include <cmath>
 
 #include "canvas/device_scale.h"
+#include "core/extended.h"
+#include "core/pixel_math.h"
+#include "core/scale_band.h"
 
 namespace rechenstab {
 namespace {
@@ -17,14 +20,69 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
 }
 
-// The first of `span` logical pixels centred on `centre`, kept within 0 .. size where they fit.
-std::int64_t Centred(double centre, double span, std::int64_t size) {
-    const auto first = std::int64_t(std::floor(centre - span / 2));
+// `first` moved so that `span` logical pixels from it lie within 0 .. size where they fit.
+std::int64_t KeptInBox(std::int64_t first, double span, std::int64_t size) {
     const auto last = std::int64_t(std::floor(double(size) - span));
     return std::clamp<std::int64_t>(first, 0, std::max<std::int64_t>(last, 0));
 }
 
+// Rows left between what the strip shows whole and its edges.
+constexpr std::int64_t kSpareRows = 2;
+
+// A band's tick of n of its 120 units, or the place of the number set by it, in rows, rounded
+// as the band rounds it (core/scale_band.cpp).
+std::int64_t TickLength(const RuleMetrics& box, int n) {
+    const auto unit = static_cast<Extended>(std::max<std::int64_t>(box.BandHeight, 0)) / 120;
+    return RoundToPixel(double(unit * n));
+}
+
+// The em of the rule's texts in rows. A band hangs each of D's numbers 12 rows, the em at 96 ppi,
+// above the tip of its tick and stands each of C's from the tip down; its glyphs end within the
+// em.
+std::int64_t Em(int pixelsPerInch) {
+    return RoundToPixel(kRuleFontPoints * double(pixelsPerInch) / 72);
+}
+
+// C's ticks stand on its bottom row, two rows above the edge: its short ones (10 units) and its
+// tenth ones (20 units) show whole, with rows to spare as far as C's tenth numbers, hung 36
+// units up, leave them; where those reach down among the ticks, the ticks come first.
+std::int64_t RowsAboveEdge(const RuleMetrics& box, int pixelsPerInch) {
+    const std::int64_t ticks = 1 + TickLength(box, 20);
+    const std::int64_t belowNumbers = 1 + TickLength(box, 36) - Em(pixelsPerInch);
+    return std::max(ticks, std::min(ticks + kSpareRows, belowNumbers));
+}
+
+// From the edge, D's top row, down to the foot of its numbers, the lowest of which hang from the
+// tips of ticks 96 units long.
+std::int64_t RowsFromEdge(const RuleMetrics& box, int pixelsPerInch) {
+    return TickLength(box, 96) - 12 + std::max<std::int64_t>(Em(pixelsPerInch), 12) + 1 +
+           kSpareRows;
+}
+
 }  // namespace
+
+int LoupeHeight(const RuleMetrics& box, int pixelsPerInch) {
+    return int(kDefaultLoupeMagnification *
+               (RowsAboveEdge(box, pixelsPerInch) + RowsFromEdge(box, pixelsPerInch)));
+}
+
+int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch) {
+    auto fits = [&](int box) {
+        return box + LoupeHeight(RuleMetrics(width, box), pixelsPerInch) <= height;
+    };
+    // The strip never shrinks as the box grows: the boxes that fit are those up to the tallest,
+    // which halving finds.
+    int low = 0;
+    int high = std::max(height, 0);
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (fits(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
 
 DevicePoint LoupeView::Origin() const {
     return {ToDevicePixels(Left, Scale), ToDevicePixels(Top, Scale)};
@@ -39,17 +97,21 @@ std::int64_t LoupeView::RuleY(std::int64_t loupeY) const {
 }
 
 LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
-                     double deviceScale, const LoupeStrip& strip) {
+                     double deviceScale, int pixelsPerInch, const LoupeStrip& strip) {
     LoupeView view;
     view.Width = std::max(strip.Width, 0);
     view.Height = std::max(strip.Height, 0);
     view.Magnification = Within(strip.Magnification);
     view.Scale = view.Magnification * deviceScale;
     // The hairline covers the logical column hairlineX, so its middle is half a pixel on.
-    view.Left = Centred(double(hairlineX) + 0.5, view.Width / view.Scale, box.Width);
+    const double across = view.Width / view.Scale;
+    view.Left = KeptInBox(std::int64_t(std::floor(double(hairlineX) + 0.5 - across / 2)), across,
+                          box.Width);
     const std::int64_t slideMeetsStator =
         rule == RuleKind::CD ? box.UpperStatorTop() : box.FoldedDTop();
-    view.Top = Centred(double(slideMeetsStator), view.Height / view.Scale, box.Height);
+    const std::int64_t above =
+        RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
+    view.Top = KeptInBox(slideMeetsStator - above, view.Height / view.Scale, box.Height);
     return view;
 }
 

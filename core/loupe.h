@@ -39,11 +39,25 @@ struct LoupeView {
     std::int64_t RuleY(std::int64_t loupeY) const;
 };
 
-// The strip at Magnification times the rule's device scale, centred across on the hairline and
-// up and down on where the slide meets the stator (C on D of the upper rule, or C on D of the
-// folded rule), and moved within the paint box where it would stick out.
+// The strip's height in the rule's logical pixels: at the default magnification it shows the
+// rule from C's short and tenth ticks above the edge where the slide meets the stator, clear of
+// C's numbers where they leave room, down to the foot of D's numbers below it, the lowest of
+// which, those of the whole numbers, hang 96 of the band's 120 tick units deep. The rule's texts
+// grow with `pixelsPerInch`.
+int LoupeHeight(const RuleMetrics& box, int pixelsPerInch);
+
+// The paint box's height when it shares `height` logical pixels with the loupe's strip under
+// it: the tallest box whose strip still fits, so that showing the strip under a box and taking
+// it away again leave the box as it was.
+int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch);
+
+// The strip at Magnification times the rule's device scale, centred across on the hairline;
+// up and down, where the slide meets the stator (C on D of the upper rule, or C on D of the
+// folded rule) stands as far below the strip's top at every magnification as at the default
+// one, where a strip LoupeHeight high shows what it says; so the wheel magnifies about the
+// hairline's crossing with that edge. Moved within the paint box where it would stick out.
 LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
-                     double deviceScale, const LoupeStrip& strip);
+                     double deviceScale, int pixelsPerInch, const LoupeStrip& strip);
 
 // A drag in the loupe as a finer grip: the mouse x to hand the rule when the drag was pressed
 // at loupe x `pressLoupeX`, which lay over the rule's `pressRuleX`, and has reached loupe x

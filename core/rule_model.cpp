@@ -67,7 +67,7 @@ void RuleModel::PB1Paint() {
 }
 
 LoupeView RuleModel::PaintLoupe(const LoupeStrip& strip, Image& into) {
-    const LoupeView view = PlaceLoupe(rule_, Metrics(), HairlineX(), scale_, strip);
+    const LoupeView view = PlaceLoupe(rule_, Metrics(), HairlineX(), scale_, pixelsPerInch_, strip);
     into.Reset(view.Width, view.Height);
     Canvas canvas(into, width_, height_, view.Scale, view.Origin(), pixelsPerInch_);
     PB1Paintwmf(canvas);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "canvas/device_scale.h"
 #include "canvas/image.h"
 #include "core/loupe.h"
 #include "web/current_session.h"
@@ -39,10 +40,15 @@ int RuleDragX(int loupeX) {
 
 extern "C" {
 
-// width x height device pixels at `magnification` times the rule's device scale; the rule's
-// picture, words and render count stay as they are.
-EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int height, int magnification) {
-    loupe.View = Model().PaintLoupe({width, height, magnification}, loupe.Picture);
+// `width` device pixels at `magnification` times the rule's device scale, as high as the loupe
+// is at that scale, whatever height the page asks for: at its default magnification it then
+// shows C's short ticks and D's numbers whole. The page sizes its canvas by rs_loupe_height.
+// The rule's picture, words and render count stay as they are.
+EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int /*pageHeight*/, int magnification) {
+    rechenstab::RuleModel& model = Model();
+    const int height = rechenstab::ToDevicePixels(
+        rechenstab::LoupeHeight(model.Metrics(), model.PixelsPerInch()), model.DeviceScale());
+    loupe.View = model.PaintLoupe({width, height, magnification}, loupe.Picture);
     rechenstab::CopyAsRgba(loupe.Picture, loupe.Rgba);
 }
 

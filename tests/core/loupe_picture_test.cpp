@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/loupe.h"
+#include "core/rule_colors.h"
 #include "core/rule_metrics.h"
 #include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
@@ -135,6 +139,98 @@ TEST(LoupePicture, LeavesThePictureShownItsWordsAndRendersAlone) {
         EXPECT_EQ(changes, 0);
         EXPECT_EQ(rule.readings.TaskLine(), taskLine);
         EXPECT_EQ(rule.readings.Cell(2, 3), product);
+    }
+}
+
+// Dark enough for a glyph's core: the rule's colours and the blends at their borders are lighter.
+bool IsInk(Color c) {
+    return ((c >> 16) & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && (c & 0xFF) < 96;
+}
+
+// At the default magnification a strip of the loupe's own height shows, wherever the hairline
+// stands, C's short and tenth ticks above the slide's edge and D's numbers below it whole, these
+// with a row to spare, and cuts none of C's numbers where they leave the ticks room; on a low
+// rule or at more ppi they reach down among the ticks, which come first. Found on the whole
+// rule drawn without its cursor, which hides ticks, in the columns the strip shows. Those lie
+// right of x = 120, clear of D's name at its left end, which hangs lower than its numbers.
+TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsShortTicksAndDsNumbersWhole) {
+    struct Case {
+        Setting setting;
+        int pixelsPerInch = 96;
+        bool roomAboveTicks = true;
+    };
+    const Case cases[] = {
+        {{"sliderule", false, 1164, 539, 0, 440}},
+        {{"sliderule, slide moved", false, 1164, 539, 137, 800}},
+        {{"sliderule, hairline on D's right index", false, 1164, 539, -60, 1064}},
+        {{"sliderule, linear", false, 1164, 539, 55, 600, ScaleMode::Linear}},
+        {{"sliderule, a taller window", false, 1400, 900, 0, 700}},
+        {{"sliderule, a shorter window", false, 1164, 300, 20, 500}, 96, false},
+        {{"sliderule at 120 ppi", false, 1164, 539, 0, 440}, 120},
+        {{"sliderule at 144 ppi", false, 1164, 539, 0, 440}, 144, false},
+        {{"foldedrule at 144 ppi", true, 911, 428, 0, 440}, 144, false},
+        {{"foldedrule", true, 911, 428, 0, 440}},
+        {{"foldedrule, slide moved", true, 911, 428, -77, 700}},
+        {{"foldedrule, a taller window", true, 911, 700, 0, 500}},
+    };
+    for (const Case& c : cases) {
+        const Setting& setting = c.setting;
+        SCOPED_TRACE(setting.name);
+        Rule rule(setting);
+        rule.model->SetPixelsPerInch(c.pixelsPerInch);
+        const RuleMetrics box(setting.width, setting.height);
+        const int height = LoupeHeight(box, c.pixelsPerInch);
+        Image loupe;
+        const LoupeView view =
+            rule.model->PaintLoupe({setting.width, height, kDefaultLoupeMagnification}, loupe);
+        const std::int64_t top = view.Top;
+        const std::int64_t bottom = view.Top + height / kDefaultLoupeMagnification;
+        const std::int64_t left = view.Left;
+        const std::int64_t right = std::min<std::int64_t>(
+            view.Left + setting.width / kDefaultLoupeMagnification, setting.width);
+        ASSERT_GT(left, 120);
+
+        rule.model->Drag.CursorX = -100000;
+        rule.model->PB1Paint();
+        const Image& whole = rule.model->Shown();
+        auto at = [&](std::int64_t x, std::int64_t y) {
+            return whole.Pixel(int(x), int(y)).value_or(kWhite);
+        };
+        const std::int64_t edge = setting.folded ? box.FoldedDTop() : box.UpperStatorTop();
+
+        std::int64_t lowestInk = -1;
+        int inkInStrip = 0;
+        for (std::int64_t y = edge; y <= edge + box.BandHeight; ++y) {
+            for (std::int64_t x = left; x < right; ++x) {
+                if (!IsInk(at(x, y)))
+                    continue;
+                lowestInk = std::max(lowestInk, y);
+                inkInStrip += y < bottom;
+            }
+        }
+        EXPECT_GT(inkInStrip, 0);
+        EXPECT_LT(lowestInk, bottom - 1);
+
+        // C's ticks stand on its last row; how far each reaches up.
+        const std::int64_t foot =
+            (setting.folded ? box.FoldedCTop() : box.UpperSlideTop()) + box.BandHeight;
+        std::set<std::int64_t> lengths;
+        for (std::int64_t x = left; x < right; ++x) {
+            std::int64_t length = 0;
+            while (at(x, foot - length) == TickColor)
+                ++length;
+            if (length > 0)
+                lengths.insert(length);
+        }
+        ASSERT_GE(lengths.size(), 2u);
+        const std::int64_t tenths = *std::next(lengths.begin());
+        EXPECT_GE(foot - tenths + 1, top) << "ticks " << *lengths.begin() << " and " << tenths;
+
+        // A number the strip's top cuts leaves ink on its first row.
+        if (c.roomAboveTicks) {
+            for (std::int64_t x = left; x < right; ++x)
+                EXPECT_FALSE(IsInk(at(x, top))) << "C's number cut at x = " << x;
+        }
     }
 }
 

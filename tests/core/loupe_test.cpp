@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "canvas/device_scale.h"
 #include "core/loupe.h"
 
 namespace rechenstab {
 namespace {
 
-TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
+TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
     struct Case {
         const char* name;
         RuleKind rule;
@@ -19,10 +20,11 @@ TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
         int magnification;
         std::int64_t left, top;
     };
-    // The default sliderule's C meets D at y = 141, the default foldedrule's at y = 300.
+    // The default sliderule's C meets D at y = 141, 23 rows under the top at three times; the
+    // default foldedrule's at y = 300, 17 rows under it, where C's tenth numbers end.
     const Case cases[] = {
-        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 120, 3}, 3, 16, 121},
-        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 120, 3}, 3, 0, 121},
+        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 120, 3}, 3, 16, 118},
+        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 120, 3}, 3, 0, 118},
         {"hairline on D's right index",
          RuleKind::CD,
          1164,
@@ -32,7 +34,7 @@ TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
          {1164, 120, 3},
          3,
          776,
-         121},
+         118},
         {"eight times, a fraction of a pixel across",
          RuleKind::CD,
          1164,
@@ -52,8 +54,8 @@ TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
          {1000, 200, 2},
          2,
          300,
-         101},
-        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 120, 1}, 2, 209, 111},
+         107},
+        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 120, 1}, 2, 209, 107},
         {"more than eight times asked",
          RuleKind::CD,
          1164,
@@ -64,14 +66,24 @@ TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
          8,
          527,
          133},
-        {"strip wider than the rule", RuleKind::CD, 300, 200, 150, 1, {1164, 120, 2}, 2, 0, 27},
-        {"strip reaching above the rule", RuleKind::CD, 1164, 539, 210, 1, {1164, 600, 2}, 2, 0, 0},
-        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 120, 3}, 3, 58, 280},
+        {"strip wider than the rule", RuleKind::CD, 300, 200, 150, 1, {1164, 120, 2}, 2, 0, 47},
+        {"strip reaching below the rule",
+         RuleKind::CD,
+         1164,
+         300,
+         210,
+         1,
+         {1164, 500, 2},
+         2,
+         0,
+         50},
+        {"strip higher than the rule", RuleKind::CD, 1164, 539, 210, 1, {1164, 1200, 2}, 2, 0, 0},
+        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 120, 3}, 3, 58, 283},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LoupeView view =
-            PlaceLoupe(c.rule, RuleMetrics(c.width, c.height), c.hairline, c.deviceScale, c.strip);
+        const LoupeView view = PlaceLoupe(c.rule, RuleMetrics(c.width, c.height), c.hairline,
+                                          c.deviceScale, 96, c.strip);
         EXPECT_EQ(view.Magnification, c.magnification);
         EXPECT_DOUBLE_EQ(view.Scale, c.magnification * c.deviceScale);
         EXPECT_EQ(view.Width, c.strip.Width);
@@ -83,12 +95,61 @@ TEST(Loupe, CentresOnTheHairlineAndTheSlidesEdgeWithinTheBox) {
 
 TEST(Loupe, OriginIsTheCornersDevicePixelRoundedAsTheCanvasRoundsIt) {
     const LoupeView view =
-        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 500, 1.25, {1000, 200, 2});
-    ASSERT_EQ(view.Left, 300);
-    ASSERT_EQ(view.Top, 101);
-    // 101 * 2.5 = 252.5 goes to the even 252.
-    EXPECT_EQ(view.Origin().x, 750);
-    EXPECT_EQ(view.Origin().y, 252);
+        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 200, 2});
+    ASSERT_EQ(view.Left, 301);
+    ASSERT_EQ(view.Top, 107);
+    // 301 * 2.5 = 752.5 goes to the even 752, 107 * 2.5 = 267.5 to the even 268.
+    EXPECT_EQ(view.Origin().x, 752);
+    EXPECT_EQ(view.Origin().y, 268);
+}
+
+// The wheel magnifies about the point where the hairline crosses the slide's edge: that point
+// keeps its place in a strip of the loupe's own height, to within a rule pixel.
+TEST(Loupe, EveryMagnificationKeepsTheEdgeWhereTheDefaultOnePutsIt) {
+    struct Case {
+        RuleKind rule;
+        int width, height;
+        std::int64_t edge;
+    };
+    for (const Case c : {Case{RuleKind::CD, 1164, 539, 141}, Case{RuleKind::CD, 1600, 900, 232},
+                         Case{RuleKind::Folded, 911, 428, 300}}) {
+        const RuleMetrics box(c.width, c.height);
+        for (const double deviceScale : {1.0, 1.5, 2.0}) {
+            const int height = ToDevicePixels(LoupeHeight(box, 96), deviceScale);
+            const auto edgeInStrip = [&](int magnification) {
+                const LoupeView view =
+                    PlaceLoupe(c.rule, box, 600, deviceScale, 96, {c.width, height, magnification});
+                EXPECT_GE(view.Top, 0);
+                EXPECT_LE(view.Top + view.Height / view.Scale, c.height);
+                return double(c.edge - view.Top) * view.Scale;
+            };
+            const double atDefault = edgeInStrip(kDefaultLoupeMagnification);
+            for (int m = kLeastLoupeMagnification; m <= kGreatestLoupeMagnification; ++m) {
+                SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at "
+                                                << deviceScale << ", " << m << " times");
+                EXPECT_NEAR(edgeInStrip(m), atDefault, m * deviceScale);
+            }
+        }
+    }
+}
+
+// Showing the strip under a box and hiding it again must give the box back as it was, at any
+// size: the box is the tallest one whose strip fits.
+TEST(Loupe, TheRuleBesideTheLoupeIsTheTallestWhoseStripFits) {
+    for (const int pixelsPerInch : {96, 144}) {
+        auto strip = [&](int box) { return LoupeHeight(RuleMetrics(1164, box), pixelsPerInch); };
+        for (int height = -5; height <= 2400; ++height) {
+            SCOPED_TRACE(testing::Message() << height << " at " << pixelsPerInch << " ppi");
+            const int box = RuleHeightBesideLoupe(1164, height, pixelsPerInch);
+            ASSERT_GE(box, 0);
+            if (box > 0) {
+                ASSERT_LE(box + strip(box), height);
+            }
+            ASSERT_GT(box + 1 + strip(box + 1), height);
+        }
+        for (int box = 0; box <= 1600; ++box)
+            ASSERT_EQ(RuleHeightBesideLoupe(1164, box + strip(box), pixelsPerInch), box) << box;
+    }
 }
 
 TEST(Loupe, EachRulePixelTakesMagnificationLoupePixels) {
