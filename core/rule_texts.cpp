@@ -13,6 +13,9 @@ constexpr NamedRuleText kNamed[] = {
     {"FoldedRuleMouseHelp", kFoldedRuleMouseHelp},
     {"FineDragHelp", kFineDragHelp},
     {"PanelToggleHelp", kPanelToggleHelp},
+    {"LoupeName", kLoupeName},
+    {"LoupeHelp", kLoupeHelp},
+    {"LoupeKeyHelp", kLoupeKeyHelp},
     {"BackToStartPageHelp", kBackToStartPageHelp},
 };
 

@@ -39,6 +39,14 @@ inline constexpr char kFineDragHelp[] =
 inline constexpr char kPanelToggleHelp[] =
     "Ein Doppelklick auf den Stab blendet die Tafel aus und wieder ein.";
 
+// The loupe's name, on the button that shows or hides it too, and what it does.
+inline constexpr char kLoupeName[] = "Lupe";
+inline constexpr char kLoupeHelp[] =
+    "Die Lupe zeigt den Stab um den Läuferstrich zwei- bis achtfach vergrößert (Mausrad); wer "
+    "in ihr zieht, stellt feiner ein.";
+// Only in the windows, which have the key: after kRuleKeysHelp.
+inline constexpr char kLoupeKeyHelp[] = "L blendet die Lupe ein und aus.";
+
 // Only on the web pages: in the window, Esc closes the folded rule.
 inline constexpr char kBackToStartPageHelp[] = "Esc führt zur Übersicht zurück.";
 

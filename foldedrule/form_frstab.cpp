@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/loupe.h"
 #include "core/rule_texts.h"
 #include "foldedrule/legible_box.h"
 #include "practice/practice_texts.h"
@@ -14,8 +15,13 @@
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
+
+namespace {
+constexpr Color kPanelGrey = 0xF0F0F0;
+}  // namespace
 
 TFrstab::TFrstab(QWidget* parent) : TFrstab(ui::WithPractice::No, parent) {}
 
@@ -24,7 +30,7 @@ TFrstab::~TFrstab() = default;
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
     setWindowTitle(QString::fromUtf8(kFoldedRuleName));
-    const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
+    const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + kLoupeBarHeight);
     resize(client);
     // No smaller than where the scales' texts start to run into each other more than at the
     // start size on this screen.
@@ -47,7 +53,20 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     m1->setObjectName(QStringLiteral("m1"));
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
+    LoupeBar = new ui::Panel(rechenst);
+    LoupeBar->setObjectName(QStringLiteral("LoupeBar"));
+    LoupeBar->SetColor(kPanelGrey);
+    LoupeBar->resize(client.width(), kLoupeBarHeight);
+    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, LoupeBar);
+    Loupe1->Button->setGeometry(8, 4, 72, 25);
+    Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
+    // The rule keeps the least size it had before the bar came under it.
+    setMinimumHeight(minimumHeight() + kLoupeBarHeight);
+
+    Model.OnShow = [this](const Image& picture) {
+        PB1->CopyImage(picture, Model.DeviceScale());
+        Loupe1->Follow();
+    };
     Model.OnClose = [this] { close(); };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -58,12 +77,15 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     ui::ShowRuleToScreenReaders(*PB1, Model);
     if (practice == ui::WithPractice::Yes)
         SetUpPractice();
+    // Over the practice panel, and the loupe's strip over the bar when it is shown.
+    rechenst->AlignChild(LoupeBar, ui::Align::Bottom);
 }
 
 void TFrstab::SetUpPractice() {
     setWindowTitle(QString::fromUtf8(kFoldedPracticeTitle));
     PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
-    resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
+    resize(FoldedRuleModel::kBoxWidth,
+           FoldedRuleModel::kBoxHeight + kLoupeBarHeight + PracticeHeight());
     setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),
                    minimumHeight() + PracticeHeight());
     rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
@@ -83,8 +105,36 @@ int TFrstab::PracticeHeight() const {
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
+    FitModelToWindow();
+}
+
+void TFrstab::FitModelToWindow() {
     rechenst->setGeometry(rect());
-    Model.SetPaintBoxSize(width(), height() - PracticeHeight());
+    const int area = height() - PracticeHeight() - kLoupeBarHeight;
+    ui::LoupeBox* strip = Loupe1->Strip();
+    Model.SetPaintBoxSize(
+        width(), strip ? RuleHeightBesideLoupe(width(), area, Model.PixelsPerInch()) : area);
+    loupeHeight_ = std::max(area - Model.Height(), 0);
+    if (strip) {
+        strip->resize(width(), loupeHeight_);
+        rechenst->AlignChild(strip, ui::Align::Bottom);
+    }
+}
+
+void TFrstab::MakeRoomForLoupe() {
+    if (Loupe1->Control.Shown()) {
+        const int grown = height() + Loupe1->HeightUnder(Model.Height());
+        // The least window keeps the least rule, with its loupe under it.
+        loupeAtLeast_ = Loupe1->HeightUnder(minimumHeight() - PracticeHeight() - kLoupeBarHeight);
+        setMinimumHeight(minimumHeight() + loupeAtLeast_);
+        resize(width(), grown);
+    } else {
+        setMinimumHeight(minimumHeight() - loupeAtLeast_);
+        resize(width(), height() - loupeHeight_);
+    }
+    // A window not yet shown gets its resize event only when it is.
+    FitModelToWindow();
+    rechenst->Realign();
 }
 
 void TFrstab::FormActivate() {
@@ -113,6 +163,10 @@ void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (ui::IsLoupeKey(key, modifiers)) {
+        Loupe1->Toggle();
+        return true;
+    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
 }

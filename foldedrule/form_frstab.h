@@ -17,12 +17,17 @@ namespace rechenstab {
 namespace ui {
 class PracticeController;
 class PracticePanel;
+class RuleLoupe;
 }  // namespace ui
 
-// The folded rule window: the four-scale rule drawn in PB1 over the whole client area, and Esc
-// to close it. With practice, the practice panel takes the bottom of the client area.
+// The folded rule window: the four-scale rule drawn in PB1 over the client area, the loupe's
+// bar under it, and Esc to close it. With practice, the practice panel takes the bottom of the
+// client area.
 class TFrstab : public ui::Form {
 public:
+    // The bar under the rule that holds the loupe's button.
+    static constexpr int kLoupeBarHeight = 33;
+
     explicit TFrstab(QWidget* parent = nullptr);
     TFrstab(ui::WithPractice practice, QWidget* parent = nullptr);
     ~TFrstab() override;
@@ -34,6 +39,9 @@ public:
     QAction* m1;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
+    ui::Panel* LoupeBar;
+    // Between the rule and LoupeBar while shown.
+    std::unique_ptr<ui::RuleLoupe> Loupe1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     FoldedRuleModel Model;
@@ -57,8 +65,17 @@ protected:
 private:
     void SetUpPractice();
     int PracticeHeight() const;
+    // The paint box's size: the window less the practice panel, the bar and the loupe, which
+    // takes what the tallest rule that leaves room for it leaves.
+    void FitModelToWindow();
+    // The window grows by the loupe when it is shown and shrinks when it is hidden, so that
+    // the rule keeps its size.
+    void MakeRoomForLoupe();
 
     std::unique_ptr<ui::PracticeController> practice_;
+    // The strip's height now, and what showing it added to the window's least height.
+    int loupeHeight_ = 0;
+    int loupeAtLeast_ = 0;
 };
 
 }  // namespace rechenstab

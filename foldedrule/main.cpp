@@ -13,11 +13,14 @@ int main(int argc, char** argv) {
         {"foldedrule",
          "Shows a slide rule with the folded scales CF and DF above C and D (German\n"
          "interface). Drag the slide by its scales and the cursor by its yellow tabs;\n"
-         "with Shift held (Shift-drag) they move a tenth as far as the mouse. With\n"
-         "--practice it sets tasks below the rule.",
+         "with Shift held (Shift-drag) they move a tenth as far as the mouse. The\n"
+         "loupe under the rule shows it 2 to 8 times larger (mouse wheel), drawn\n"
+         "afresh; a drag in it sets more finely. With --practice it sets tasks below\n"
+         "the rule.",
          {{"Esc", "close the window, also while the mouse drags"}}},
         QSize(927,
-              467 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
+              467 + rechenstab::TFrstab::kLoupeBarHeight +
+                  (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
         QStringLiteral("org.rechenstab.Rechenstab.Folded")};
     return rechenstab::ui::RunMainWindow(
         argc, argv, setup, [practice] { return std::make_unique<rechenstab::TFrstab>(practice); });

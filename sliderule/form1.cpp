@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/loupe.h"
 #include "core/rule_texts.h"
 #include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
@@ -16,6 +17,7 @@
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 
@@ -52,6 +54,9 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     Panel3 = new ui::Panel(rechenst);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->SetColor(kPanelGrey);
+    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, Panel3);
+    Loupe1->Button->setGeometry(256, 24, 72, 25);
+    Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
     PlaceRuleAndPanel();
 
     RG1 =
@@ -98,7 +103,10 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     setTabOrder(RG1->Button(0), RG1->Button(1));
     SG1->setFocus();
 
-    Model.OnShow = [this](const Image& picture) { PB1->CopyImage(picture, Model.DeviceScale()); };
+    Model.OnShow = [this](const Image& picture) {
+        PB1->CopyImage(picture, Model.DeviceScale());
+        Loupe1->Follow();
+    };
     PB1->OnPaint = [this] { PB1Paint(); };
     PB1->OnDblClick = [this] { PB1DblClick(); };
     PB1->OnMouseDown = [this](Qt::MouseButton, int x, int y) { PB1MouseDown(x, y); };
@@ -150,18 +158,51 @@ void TForm1::ShowReadings(bool shown) {
 
 void TForm1::resizeEvent(QResizeEvent* event) {
     ui::Form::resizeEvent(event);
+    FitModelToWindow();
+}
+
+int TForm1::PanelHeight() const {
+    return Model.PanelVisible() ? SlideRuleModel::kPanelHeight : 0;
+}
+
+void TForm1::FitModelToWindow() {
     rechenst->setGeometry(rect());
-    Model.SetClientSize(width(), height() - PracticeHeight());
+    const int area = height() - PracticeHeight();
+    int client = area;
+    if (Loupe1->Control.Shown())
+        client = PanelHeight() +
+                 RuleHeightBesideLoupe(width(), area - PanelHeight(), Model.PixelsPerInch());
+    Model.SetClientSize(width(), client);
+    loupeHeight_ = std::max(area - Model.ClientHeight(), 0);
     PlaceRuleAndPanel();
+}
+
+void TForm1::MakeRoomForLoupe() {
+    if (Loupe1->Control.Shown()) {
+        const int grown = height() + Loupe1->HeightUnder(Model.Height());
+        // The least window keeps the least rule, with its loupe under it.
+        loupeAtLeast_ = Loupe1->HeightUnder(minimumHeight() - PracticeHeight() - PanelHeight());
+        setMinimumHeight(minimumHeight() + loupeAtLeast_);
+        resize(width(), grown);
+    } else {
+        setMinimumHeight(minimumHeight() - loupeAtLeast_);
+        resize(width(), height() - loupeHeight_);
+    }
+    // A window not yet shown gets its resize event only when it is.
+    FitModelToWindow();
 }
 
 void TForm1::PlaceRuleAndPanel() {
     const int boxHeight = Model.Height();
     PB1->setGeometry(0, 0, Model.Width(), boxHeight);
-    Panel3->setGeometry(0, boxHeight, Model.ClientWidth(), Model.ClientHeight() - boxHeight);
+    if (ui::LoupeBox* strip = Loupe1->Strip())
+        strip->setGeometry(0, boxHeight, Model.Width(), loupeHeight_);
+    Panel3->setGeometry(0, boxHeight + loupeHeight_, Model.ClientWidth(),
+                        Model.ClientHeight() - boxHeight);
     Panel3->setVisible(Model.PanelVisible());
     if (PracticePanel1)
-        PracticePanel1->setGeometry(0, Model.ClientHeight(), Model.ClientWidth(), PracticeHeight());
+        PracticePanel1->setGeometry(0, Model.ClientHeight() + loupeHeight_, Model.ClientWidth(),
+                                    PracticeHeight());
 }
 
 void TForm1::FormActivate() {
@@ -180,7 +221,8 @@ void TForm1::PB1Paint() {
 
 void TForm1::PB1DblClick() {
     Model.PB1DblClick();
-    PlaceRuleAndPanel();
+    // The box takes the panel's room or gives it back, and a loupe under it follows its size.
+    FitModelToWindow();
 }
 
 // Any button grabs and any release ends every drag, so the button is not looked at.
@@ -197,6 +239,10 @@ void TForm1::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (ui::IsLoupeKey(key, modifiers)) {
+        Loupe1->Toggle();
+        return true;
+    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
 }

@@ -20,6 +20,7 @@ namespace rechenstab {
 namespace ui {
 class PracticeController;
 class PracticePanel;
+class RuleLoupe;
 }  // namespace ui
 
 // The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
@@ -42,6 +43,8 @@ public:
     QLabel* Label3;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
+    // Under the rule while shown; its button in Panel3.
+    std::unique_ptr<ui::RuleLoupe> Loupe1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;
@@ -69,12 +72,23 @@ protected:
 
 private:
     void SetUpPractice();
-    // PB1 and Panel3 where the model's client area puts them, the practice panel below.
+    int PanelHeight() const;
+    // The model's client area: the window less the practice panel and the loupe, which takes
+    // what the tallest rule that leaves room for it leaves.
+    void FitModelToWindow();
+    // The window grows by the loupe when it is shown and shrinks when it is hidden, so that
+    // the rule keeps its size.
+    void MakeRoomForLoupe();
+    // PB1, the loupe and Panel3 where the model's client area puts them, the practice panel
+    // below.
     void PlaceRuleAndPanel();
     int PracticeHeight() const;
     void ShowReadings(bool shown);
 
     std::unique_ptr<ui::PracticeController> practice_;
+    // The strip's height now, and what showing it added to the window's least height.
+    int loupeHeight_ = 0;
+    int loupeAtLeast_ = 0;
 };
 
 }  // namespace rechenstab

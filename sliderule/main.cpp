@@ -16,8 +16,10 @@ int main(int argc, char** argv) {
          "table of readings and the calculation the setting performs (German\n"
          "interface). Drag the slide by its C scale and the cursor by its yellow\n"
          "frame; with Shift held (Shift-drag) they move a tenth as far as the mouse.\n"
-         "A double-click on the rule hides or shows the panel. With --practice it\n"
-         "sets tasks: the readings show once the task has been checked.",
+         "A double-click on the rule hides or shows the panel. The loupe under the\n"
+         "rule shows it 2 to 8 times larger (mouse wheel), drawn afresh; a drag in it\n"
+         "sets more finely. With --practice it sets tasks: the readings show once\n"
+         "the task has been checked.",
          {}},
         QSize(1180,
               723 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),

@@ -28,7 +28,8 @@ const KeyHelp kCommonKeys[] = {
     {"Ctrl+Left, Ctrl+Right", "move the slide by one pixel, with Shift by ten"},
     {"Up, Down", "as Right and Left, with Ctrl the slide"},
     {"PageUp, PageDown", "as Shift+Right and Shift+Left, with Ctrl the slide"},
-    {"Home, End", "put the hairline on the left or right index of D"}};
+    {"Home, End", "put the hairline on the left or right index of D"},
+    {"L", "show or hide the loupe (also the button Lupe, Alt+L)"}};
 
 std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
     std::vector<KeyHelp> keys(std::begin(kCommonKeys), std::end(kCommonKeys));

@@ -40,8 +40,12 @@ std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers) {
                     modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::AltModifier)};
 }
 
+bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_L && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+}
+
 QString RuleKeysDescription() {
-    return QString::fromUtf8(kRuleKeysHelp);
+    return QString::fromUtf8(kRuleKeysHelp) + QLatin1Char(' ') + QString::fromUtf8(kLoupeKeyHelp);
 }
 
 }  // namespace rechenstab::ui

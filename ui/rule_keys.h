@@ -14,7 +14,11 @@ namespace rechenstab::ui {
 // every other key.
 std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers);
 
-// What the rule's keys do, for screen readers: the words the web pages show too.
+// Whether the key shows or hides the loupe: L, without Ctrl or Alt.
+bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers);
+
+// What the rule's keys do, for screen readers: the words the web pages show too, and the
+// loupe's key, which only the windows have.
 QString RuleKeysDescription();
 
 }  // namespace rechenstab::ui

@@ -9,12 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/rule_texts.h"
 #include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
@@ -30,10 +32,14 @@ std::vector<std::string> Fields(const std::string& line) {
     std::stringstream in(line);
     for (std::string field; std::getline(in, field, '\t');)
         fields.push_back(field);
+    // getline gives no field after a last tab, where an empty one ends the line.
+    if (!line.empty() && line.back() == '\t')
+        fields.emplace_back();
     return fields;
 }
 
-// What the client printed, by kind: "slider", "table", "hidden", "focus", "key".
+// What the client printed, by kind: "slider", "table", "hidden", "focus", "key"; the tree
+// client's "node".
 struct Heard {
     std::vector<std::vector<std::string>> lines;
     std::string all;
@@ -65,6 +71,15 @@ class ScreenReader : public ::testing::Test {
 protected:
     // Starts the program under the accessibility bus and has the client press kKeys.
     void Listen(const std::string& program, const std::string& title) {
+        std::vector<std::string> keys;
+        for (const KeyStep& key : kKeys)
+            keys.push_back(key.xdotool);
+        Run(program, title, ATSPI_CLIENT, keys);
+    }
+
+    // Starts the program under the accessibility bus and has `client` press `keys`.
+    void Run(const std::string& program, const std::string& title, const std::string& client,
+             const std::vector<std::string>& keys) {
         ASSERT_TRUE(bus.Start()) << "no D-Bus session";
         ASSERT_TRUE(session.Start(program, title,
                                   {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(),
@@ -75,15 +90,14 @@ protected:
         char path[] = "/tmp/rechenstab-atspi-XXXXXX";
         const int out = mkstemp(path);
         ASSERT_GE(out, 0);
-        std::vector<std::string> argv{"/usr/bin/python3", ATSPI_CLIENT, "Rechenstab"};
-        for (const KeyStep& key : kKeys)
-            argv.push_back(key.xdotool);
-        ChildProcess client(argv,
+        std::vector<std::string> argv{"/usr/bin/python3", client, "Rechenstab"};
+        argv.insert(argv.end(), keys.begin(), keys.end());
+        ChildProcess reader(argv,
                             {"DISPLAY=" + session.DisplayName(),
                              "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
                             SIGKILL, out);
         close(out);
-        const std::optional<int> status = client.WaitForExit(milliseconds(90000));
+        const std::optional<int> status = reader.WaitForExit(milliseconds(90000));
         std::ifstream in(path);
         for (std::string line; std::getline(in, line);) {
             heard.all += line + "\n";
@@ -127,6 +141,36 @@ protected:
         }
         // Nothing in the tree that the screen does not show.
         EXPECT_TRUE(heard.Of("hidden").empty()) << heard.all;
+    }
+
+    // Alt+L twice through the tree client: the loupe's strip stands in the tree, visible and
+    // under its name, only between the two, and nothing in it is hidden at any time.
+    void ExpectTheLoupeOnlyWhileShown(const std::string& program, const std::string& title) {
+        ASSERT_NO_FATAL_FAILURE(Run(program, title, ATSPI_TREE_CLIENT, {"alt+l", "alt+l"}));
+        for (const std::string step : {"0", "1", "2"}) {
+            SCOPED_TRACE("step " + step);
+            std::vector<std::vector<std::string>> loupes;
+            int nodes = 0;
+            for (const auto& node : heard.Of("node")) {
+                ASSERT_EQ(node.size(), 6u) << heard.all;
+                if (node[1] != step)
+                    continue;
+                ++nodes;
+                EXPECT_EQ(node[4], "1") << node[2] << " " << node[3] << " is hidden";
+                if (node[3] == kLoupeName)
+                    loupes.push_back(node);
+            }
+            EXPECT_GT(nodes, 1) << heard.all;
+            const std::size_t strips = std::count_if(
+                loupes.begin(), loupes.end(), [](const auto& node) { return node[2] == "image"; });
+            // The button is there all along.
+            EXPECT_EQ(loupes.size() - strips, 1u) << heard.all;
+            EXPECT_EQ(strips, step == "1" ? 1u : 0u) << heard.all;
+            for (const auto& node : loupes) {
+                if (node[2] == "image")
+                    EXPECT_EQ(node[5], kLoupeHelp);
+            }
+        }
     }
 
     AccessibilityBus bus;
@@ -183,6 +227,14 @@ TEST_F(ScreenReader, HearsTheFoldedRule) {
     ExpectTheSliderFollows(model);
     // The rule is all there is to focus.
     EXPECT_EQ(FocusRoles(heard), std::vector<std::string>{"slider"}) << heard.all;
+}
+
+TEST_F(ScreenReader, HearsTheSlideRulesLoupeOnlyWhileItIsShown) {
+    ExpectTheLoupeOnlyWhileShown(SLIDERULE_PROGRAM, "Rechenstab");
+}
+
+TEST_F(ScreenReader, HearsTheFoldedRulesLoupeOnlyWhileItIsShown) {
+    ExpectTheLoupeOnlyWhileShown(FOLDEDRULE_PROGRAM, "Rechenstab mit CF/DF-Skalen");
 }
 
 }  // namespace

@@ -50,21 +50,26 @@ void ExpectSameDrag(const DragState& actual, const DragState& expected) {
 
 // --- Layout -------------------------------------------------------------------------------
 
-TEST(FoldedWindowLayout, TheRuleFillsTheWholeClientAreaAndNoMenuBarShows) {
+TEST(FoldedWindowLayout, TheRuleFillsTheClientAreaOverTheLoupesBarAndNoMenuBarShows) {
     TFrstab form;
     EXPECT_EQ(form.objectName(), "Frstab");
     EXPECT_EQ(form.windowTitle(), "Rechenstab mit CF/DF-Skalen");
     ShowAndWait(form);
-    EXPECT_EQ(form.size(), QSize(911, 428));
+    constexpr int bar = TFrstab::kLoupeBarHeight;
+    EXPECT_EQ(form.size(), QSize(911, 428 + bar));
     EXPECT_EQ(form.findChild<QWidget*>("rechenst"), form.rechenst);
     EXPECT_EQ(form.findChild<QWidget*>("PB1"), form.PB1);
+    EXPECT_EQ(form.findChild<QWidget*>("LoupeBar"), form.LoupeBar);
     EXPECT_EQ(form.rechenst->parentWidget(), &form);
     EXPECT_EQ(form.PB1->parentWidget(), form.rechenst);
-    EXPECT_EQ(form.rechenst->geometry(), QRect(0, 0, 911, 428));
+    EXPECT_EQ(form.rechenst->geometry(), QRect(0, 0, 911, 428 + bar));
     EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
+    EXPECT_EQ(form.LoupeBar->geometry(), QRect(0, 428, 911, bar));
     EXPECT_TRUE(form.PB1->isVisible());
-    // The picture covers the window pixel for pixel, though the test asked for doubled pixels.
-    EXPECT_EQ(OnScreen(&form, form.rect()), Expected(form));
+    EXPECT_TRUE(form.LoupeBar->isVisible());
+    // The picture covers the rule's part of the window pixel for pixel, though the test asked
+    // for doubled pixels.
+    EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), Expected(form));
 
     // The menu exists only for its shortcut: no menu bar, not even a hidden one.
     EXPECT_TRUE(form.findChildren<QMenuBar*>().isEmpty());
@@ -84,12 +89,14 @@ TEST(FoldedWindowLayout, TheRuleFillsTheWholeClientAreaAndNoMenuBarShows) {
 TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
     TFrstab form;
     ShowAndWait(form);
-    for (QSize size : {QSize(1200, 600), QSize(900, 380), QSize(911, 428)}) {
+    constexpr int bar = TFrstab::kLoupeBarHeight;
+    for (QSize size : {QSize(1200, 600), QSize(900, 380), QSize(911, 428 + bar)}) {
         SCOPED_TRACE(size.width());
         form.resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(form.rechenst->geometry(), QRect(QPoint(0, 0), size));
-        EXPECT_EQ(form.PB1->geometry(), QRect(QPoint(0, 0), size));
+        EXPECT_EQ(form.PB1->geometry(), QRect(QPoint(0, 0), size - QSize(0, bar)));
+        EXPECT_EQ(form.LoupeBar->geometry(), QRect(0, size.height() - bar, size.width(), bar));
         EXPECT_EQ(form.PB1->ShownImage(), Expected(form));
     }
     form.PB1->hide();

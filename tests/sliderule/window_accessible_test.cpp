@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/rule_texts.h"
@@ -18,6 +19,7 @@
 #include "tests/support/offscreen_window.h"
 #include "tests/support/rule_window.h"
 #include "tests/support/screen_reader.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 namespace {
@@ -108,8 +110,9 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescrib
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(access->role(), QAccessible::Slider);
         EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(rule.name));
-        // What the keys do, in the words the web pages show beside the rule.
-        EXPECT_EQ(access->text(QAccessible::Help), QString::fromUtf8(kRuleKeysHelp));
+        // What the keys do, in the words the web pages show beside the rule, and the loupe's key.
+        EXPECT_EQ(access->text(QAccessible::Help),
+                  QString::fromUtf8(kRuleKeysHelp) + " " + QString::fromUtf8(kLoupeKeyHelp));
         EXPECT_TRUE(access->state().focusable);
         EXPECT_EQ(access->text(QAccessible::Value), QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
@@ -236,6 +239,54 @@ TEST_F(ScreenReader, TheReadingsTableHasANameAndItsHeaders) {
     EXPECT_EQ(TakeChanges(grid),
               (std::vector<QString>{"focus " + QString::fromStdString(grid->Cell(1, 1)),
                                     "focus " + QString::fromStdString(grid->Cell(2, 1))}));
+}
+
+// The roles of everything a screen reader finds under `node` by the name `name`, and whether
+// each is on the screen.
+void FindNamed(QAccessibleInterface* node, const QString& name,
+               std::vector<std::pair<QAccessible::Role, bool>>& found) {
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr)
+            continue;
+        if (child->text(QAccessible::Name) == name)
+            found.push_back({child->role(), !child->state().invisible});
+        FindNamed(child, name, found);
+    }
+}
+
+// A hidden strip in the tree was read out as an empty "filler Lupe": the strip is there only
+// while the loupe shows, as a picture under its name, and the button is there all along, a
+// toggle, which the toolkit tells as a check box.
+TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName) {
+    using Found = std::vector<std::pair<QAccessible::Role, bool>>;
+    const QString name = QString::fromUtf8(kLoupeName);
+    for (const Rule& rule : kRules) {
+        SCOPED_TRACE(ProgramName(rule.program));
+        RuleWindow w(rule.program);
+        ASSERT_TRUE(w.Open());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w.form);
+        ASSERT_NE(window, nullptr);
+        auto named = [&] {
+            Found found;
+            FindNamed(window, name, found);
+            return found;
+        };
+        const Found buttonAlone{{QAccessible::CheckBox, true}};
+        EXPECT_EQ(named(), buttonAlone);
+
+        w.Loupe().SetShown(true);
+        ASSERT_TRUE(RunEventLoopDry());
+        EXPECT_EQ(named(), (Found{{QAccessible::CheckBox, true}, {QAccessible::Graphic, true}}));
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.Loupe().Strip());
+        ASSERT_NE(strip, nullptr);
+        EXPECT_EQ(strip->text(QAccessible::Description), QString::fromUtf8(kLoupeHelp));
+        EXPECT_FALSE(strip->state().focusable);
+
+        w.Loupe().SetShown(false);
+        ASSERT_TRUE(RunEventLoopDry());
+        EXPECT_EQ(named(), buttonAlone);
+    }
 }
 
 }  // namespace

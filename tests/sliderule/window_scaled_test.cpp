@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/loupe.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
 #include "foldedrule/legible_box.h"
@@ -16,6 +17,7 @@
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 namespace {
@@ -69,9 +71,31 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
     TFrstab form;
     ShowAndWait(form);
     ActivateAndWait(form);
-    EXPECT_EQ(form.size(), QSize(911, 428));
+    EXPECT_EQ(form.size(), QSize(911, 428 + TFrstab::kLoupeBarHeight));
     EXPECT_EQ(form.PB1->ShownImage(), FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
     EXPECT_EQ(form.PB1->ShownImage().size(), QSize(1822, 856));
+}
+
+// The strip keeps its logical size and is drawn afresh at magnification times the device scale.
+TEST(ScaledWindow, TheLoupeDrawsTheRuleAtItsMagnificationTimesTheScale) {
+    TForm1 form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    form.Loupe1->SetShown(true);
+    const ui::LoupeBox& strip = *form.Loupe1->Strip();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !strip.ShownImage().isNull(); }));
+    const int height = LoupeHeight(RuleMetrics(1164, 539), 96);
+    EXPECT_EQ(form.PB1->size(), QSize(1164, 539));
+    EXPECT_EQ(strip.size(), QSize(1164, height));
+    const QImage shown = strip.ShownImage();
+    ASSERT_EQ(shown.size(), QSize(2328, 2 * height));
+    Image picture;
+    const LoupeView view = form.Model.PaintLoupe({2328, 2 * height, 3}, picture);
+    EXPECT_EQ(view.Scale, 3 * kScale);
+    EXPECT_EQ(shown, ToQImage(picture));
+    ASSERT_TRUE(RunEventLoopDry());
+    const QPoint top = strip.mapTo(&form, QPoint(0, 0)) * 2;
+    EXPECT_EQ(OnScreen(&form, QRect(top, shown.size())), shown);
 }
 
 // The rule's texts are set at the screen's own pixels, whose rounding moves where they start

@@ -20,9 +20,9 @@
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "ui/paint_box.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
-
 
 inline const char* ProgramName(Program program) {
     return program == Program::SlideRule ? "sliderule" : "foldedrule";
@@ -47,6 +47,7 @@ public:
 
     // The sliderule window, or null.
     TForm1* SlideRule() const { return slideRule_.get(); }
+    ui::RuleLoupe& Loupe() const { return slideRule_ ? *slideRule_->Loupe1 : *foldedRule_->Loupe1; }
 
     // Shows and activates the window and lets it settle.
     ::testing::AssertionResult Open() {

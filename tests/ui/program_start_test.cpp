@@ -185,11 +185,11 @@ TEST_P(ProgramStart, TheToolkitsOptionsAreTakenAndTheWindowRuns) {
 // The usage names every key and mouse gesture the manual page does, in lines that fit a
 // terminal.
 TEST_P(ProgramStart, HelpNamesTheKeysAndGestures) {
-    QStringList words = {
-        QStringLiteral("Left, Right"),        QStringLiteral("Ctrl+Left, Ctrl+Right"),
-        QStringLiteral("Home, End"),          QStringLiteral("Shift"),
-        QStringLiteral("Shift-drag"),         QStringLiteral("Tab"),
-        QStringLiteral("man ") + program.name};
+    QStringList words = {QStringLiteral("Left, Right"), QStringLiteral("Ctrl+Left, Ctrl+Right"),
+                         QStringLiteral("Home, End"),   QStringLiteral("Shift"),
+                         QStringLiteral("Shift-drag"),  QStringLiteral("Tab"),
+                         QStringLiteral("loupe"),       QStringLiteral("Alt+L"),
+                         QStringLiteral("mouse wheel"), QStringLiteral("man ") + program.name};
     if (program.name == QStringLiteral("sliderule"))
         words << QStringLiteral("double-click");
     else

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "ui/rule_loupe.h"
+
+#include <QSignalBlocker>
+
+#include "core/loupe.h"
+#include "core/rule_texts.h"
+
+namespace rechenstab::ui {
+
+RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent)
+    : Button(new QPushButton(QStringLiteral("&") + QString::fromUtf8(kLoupeName), buttonParent)),
+      Control(model),
+      model_(model),
+      stripParent_(stripParent) {
+    Button->setObjectName(QStringLiteral("LoupeButton"));
+    Button->setAccessibleName(QString::fromUtf8(kLoupeName));
+    Button->setToolTip(QString::fromUtf8(kLoupeHelp));
+    Button->setFocusPolicy(Qt::NoFocus);
+    Button->setCheckable(true);
+    QObject::connect(Button, &QPushButton::toggled, Button, [this](bool on) { SetShown(on); });
+}
+
+void RuleLoupe::SetShown(bool shown) {
+    const bool changed = Control.SetShown(shown);
+    {
+        // A refused toggle springs back.
+        const QSignalBlocker quiet(Button);
+        Button->setChecked(Control.Shown());
+    }
+    if (!changed)
+        return;
+    if (Control.Shown()) {
+        MakeStrip();
+    } else {
+        // Hidden first: the toolkit tells screen readers of that, not of a widget's deletion.
+        strip_->hide();
+        delete strip_;
+        strip_ = nullptr;
+    }
+    if (OnShownChanged)
+        OnShownChanged();
+    if (strip_) {
+        strip_->show();
+        Follow();
+    }
+}
+
+void RuleLoupe::MakeStrip() {
+    strip_ = new LoupeBox(stripParent_);
+    strip_->setObjectName(QStringLiteral("Loupe"));
+    strip_->setAccessibleName(QString::fromUtf8(kLoupeName));
+    strip_->setAccessibleDescription(QString::fromUtf8(kLoupeHelp));
+    strip_->OnMouseDown = [this](int x, int y) { Control.MouseDown(x, y); };
+    strip_->OnMouseMove = [this](int x) { Control.MouseMove(x, strip_->ShiftHeld()); };
+    strip_->OnMouseUp = [this](int x) { Control.MouseUp(x, strip_->ShiftHeld()); };
+    strip_->OnWheel = [this](int steps) {
+        if (Control.Turn(steps))
+            Follow();
+    };
+}
+
+int RuleLoupe::HeightUnder(int boxHeight) const {
+    return LoupeHeight(RuleMetrics(model_.Width(), boxHeight), model_.PixelsPerInch());
+}
+
+void RuleLoupe::Follow() {
+    if (!strip_ || strip_->width() <= 0 || strip_->height() <= 0)
+        return;
+    Control.Paint(strip_->width(), strip_->height(), picture_);
+    strip_->CopyImage(picture_, model_.DeviceScale());
+}
+
+}  // namespace rechenstab::ui

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPushButton>
+#include <QWidget>
+
+#include <functional>
+
+#include "canvas/image.h"
+#include "core/loupe_control.h"
+#include "core/rule_model.h"
+#include "ui/loupe_box.h"
+
+namespace rechenstab::ui {
+
+// A window's loupe: the button that shows or hides it, the strip while it is shown, and what
+// joins them to the rule. The strip is made when the loupe is shown and deleted when it is
+// hidden, so that nothing of a hidden loupe stands in screen readers' tree. Hidden at first; the
+// window places the strip and makes room for it.
+class RuleLoupe {
+public:
+    RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent);
+    RuleLoupe(const RuleLoupe&) = delete;
+    RuleLoupe& operator=(const RuleLoupe&) = delete;
+
+    // Alt+L from anywhere in the window, so it need not join the Tab chain, which goes from the
+    // window's controls to the rule and round.
+    QPushButton* Button;
+    LoupeControl Control;
+
+    // Runs after the loupe was shown, before the new strip is, or after it was hidden, for the
+    // window to place the strip and make room, or to give the room back.
+    std::function<void()> OnShownChanged;
+
+    void SetShown(bool shown);
+    void Toggle() { SetShown(!Control.Shown()); }
+    // The strip while the loupe is shown, else null.
+    LoupeBox* Strip() const { return strip_; }
+    // The height the strip asks for under a paint box `boxHeight` high, in logical pixels.
+    int HeightUnder(int boxHeight) const;
+    // Draws the strip afresh for the rule's setting now; the window calls it after each picture
+    // of the rule and after placing the strip.
+    void Follow();
+
+private:
+    void MakeStrip();
+
+    RuleModel& model_;
+    QWidget* stripParent_;
+    // Owned by its parent while it lives.
+    LoupeBox* strip_ = nullptr;
+    Image picture_;
+};
+
+}  // namespace rechenstab::ui
