@@ -234,6 +234,18 @@ EMSCRIPTEN_KEEPALIVE const char* rp_score_text() {
     return Hand(practice->ScoreText());
 }
 
+EMSCRIPTEN_KEEPALIVE int rp_score_done() {
+    return practice->CurrentScore().done;
+}
+
+EMSCRIPTEN_KEEPALIVE int rp_score_first_try() {
+    return practice->CurrentScore().firstTry;
+}
+
+EMSCRIPTEN_KEEPALIVE int rp_score_in_a_row() {
+    return practice->CurrentScore().inARow;
+}
+
 // Plans the solution's demonstration from the rule's setting; the page plays it by asking
 // where the rule stands at each moment, in milliseconds from its start.
 EMSCRIPTEN_KEEPALIVE void rp_show() {

@@ -29,12 +29,9 @@
     }
     var postSetting = RuleEmbed.settingPoster(setting);
 
-    // The score's figures in the order its text names them: tasks done, right at the first try,
-    // in a row.
     function score() {
-        var text = practice.scoreText();
-        var figures = (text.match(/[0-9]+/g) || []).map(Number);
-        return { done: figures[0], firstTry: figures[1], inARow: figures[2], text: text };
+        return { done: practice.scoreDone(), firstTry: practice.scoreFirstTry(),
+                 inARow: practice.scoreInARow(), text: practice.scoreText() };
     }
 
     function bind(module) {
@@ -66,6 +63,9 @@
             verdictWords: c("rp_verdict_words", "string", []),
             checked: c("rp_checked", "number", []),
             scoreText: c("rp_score_text", "string", []),
+            scoreDone: c("rp_score_done", "number", []),
+            scoreFirstTry: c("rp_score_first_try", "number", []),
+            scoreInARow: c("rp_score_in_a_row", "number", []),
             show: c("rp_show", null, []),
             demoDuration: c("rp_demo_duration", "number", []),
             demoSlideAt: c("rp_demo_slide_at", "number", ["number", "number"]),
