@@ -4,6 +4,7 @@
 // before the others.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -41,14 +42,16 @@ int RuleDragX(int loupeX) {
 extern "C" {
 
 // `width` device pixels at `magnification` times the rule's device scale, as high as the loupe
-// is at that scale, whatever height the page asks for: at its default magnification it then
-// shows C's short ticks and D's numbers whole. The page sizes its canvas by rs_loupe_height.
-// The rule's picture, words and render count stay as they are.
-EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int /*pageHeight*/, int magnification) {
+// is at that scale, so that at its default magnification it shows C's short ticks and D's
+// numbers whole; but no higher than `mostHeight` device pixels, which keeps a strip under a
+// zoomed rule on the screen. The page sizes its canvas by rs_loupe_height. The rule's picture,
+// words and render count stay as they are.
+EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int mostHeight, int magnification) {
     rechenstab::RuleModel& model = Model();
     const int height = rechenstab::ToDevicePixels(
         rechenstab::LoupeHeight(model.Metrics(), model.PixelsPerInch()), model.DeviceScale());
-    loupe.View = model.PaintLoupe({width, height, magnification}, loupe.Picture);
+    loupe.View =
+        model.PaintLoupe({width, std::min(height, mostHeight), magnification}, loupe.Picture);
     rechenstab::CopyAsRgba(loupe.Picture, loupe.Rgba);
 }
 

@@ -370,6 +370,19 @@ for (const [name, base, program, s, magnification, viewport] of LOUPES) {
     });
 }
 
+test("under a zoomed rule the loupe keeps to half the window's height and still shows the rule as it is", async () => {
+    const viewport = { width: 1280, height: 800, deviceScaleFactor: 1 };
+    const s = { slide: 326, cursor: 959 };
+    const page = await h.openPage(viewport);
+    await load(page, pageUrl("sliderule", `#mode=log&slide=${s.slide}&cursor=${s.cursor}&panel=1&zoom=2&loupe=1&magnification=2`));
+    const loupe = await loupeShown(page);
+    assert.ok(loupe, "the loupe is shown");
+    // At zoom 2 the strip would be 2 · 363 pixels high.
+    assert.equal(loupe.height, viewport.height / 2);
+    assertLoupeLikeRender(loupe, "sliderule", s, "zoomed");
+    await closeClean(page);
+});
+
 // Each: the page, its address, the screen, and whether the loupe is shown there at first.
 const LOUPE_BUTTONS = [
     ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", { width: 1280, height: 800, deviceScaleFactor: 1 }, false],

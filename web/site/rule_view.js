@@ -63,8 +63,9 @@ var RuleView = (function () {
     var TOUCH_REACH = 6;
     var TOUCH_SLOP = 4;
 
-    // The loupe's height in CSS pixels, whatever the rule's size.
-    var LOUPE_HEIGHT = 120;
+    // The loupe's strip takes at most this share of the window's height: under a zoomed rule it
+    // would otherwise grow with the zoom.
+    var LOUPE_MOST_SHARE = 0.5;
 
     // Puts the w x h RGBA pixels at `start` in the module's heap on `canvas`, sized to them.
     function putPixels(module, canvas, start, w, h) {
@@ -194,7 +195,7 @@ var RuleView = (function () {
             var dpr = window.devicePixelRatio || 1;
             var cssWidth = Math.min(box.clientWidth, program.width * fit * zoom);
             var w = Math.max(1, Math.floor(cssWidth * dpr));
-            var h = Math.round(LOUPE_HEIGHT * dpr);
+            var h = Math.max(1, Math.round(window.innerHeight * LOUPE_MOST_SHARE * dpr));
             api.loupePaint(w, h, loupeMagnification);
             putPixels(module, loupe, api.loupePixels(), api.loupeWidth(), api.loupeHeight());
             loupe.style.width = api.loupeWidth() / dpr + "px";
