@@ -167,8 +167,9 @@ protected:
             EXPECT_EQ(loupes.size() - strips, 1u) << heard.all;
             EXPECT_EQ(strips, step == "1" ? 1u : 0u) << heard.all;
             for (const auto& node : loupes) {
-                if (node[2] == "image")
+                if (node[2] == "image") {
                     EXPECT_EQ(node[5], kLoupeHelp);
+                }
             }
         }
     }
