@@ -122,16 +122,7 @@ void TFrstab::FitModelToWindow() {
 }
 
 void TFrstab::MakeRoomForLoupe() {
-    if (Loupe1->Control.Shown()) {
-        const int grown = height() + Loupe1->HeightUnder(Model.Height());
-        // The least window keeps the least rule, with its loupe under it.
-        loupeAtLeast_ = Loupe1->HeightUnder(minimumHeight() - PracticeHeight() - kLoupeBarHeight);
-        setMinimumHeight(minimumHeight() + loupeAtLeast_);
-        resize(width(), grown);
-    } else {
-        setMinimumHeight(minimumHeight() - loupeAtLeast_);
-        resize(width(), height() - loupeHeight_);
-    }
+    Loupe1->MakeRoom(*this, PracticeHeight() + kLoupeBarHeight, loupeHeight_);
     // A window not yet shown gets its resize event only when it is.
     FitModelToWindow();
     rechenst->Realign();

@@ -73,9 +73,8 @@ private:
     void MakeRoomForLoupe();
 
     std::unique_ptr<ui::PracticeController> practice_;
-    // The strip's height now, and what showing it added to the window's least height.
+    // The strip's height now.
     int loupeHeight_ = 0;
-    int loupeAtLeast_ = 0;
 };
 
 }  // namespace rechenstab

@@ -64,6 +64,18 @@ int RuleLoupe::HeightUnder(int boxHeight) const {
     return LoupeHeight(RuleMetrics(model_.Width(), boxHeight), model_.PixelsPerInch());
 }
 
+void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
+    if (Control.Shown()) {
+        const int grown = window.height() + HeightUnder(model_.Height());
+        addedToLeast_ = HeightUnder(window.minimumHeight() - around);
+        window.setMinimumHeight(window.minimumHeight() + addedToLeast_);
+        window.resize(window.width(), grown);
+    } else {
+        window.setMinimumHeight(window.minimumHeight() - addedToLeast_);
+        window.resize(window.width(), window.height() - stripHeight);
+    }
+}
+
 void RuleLoupe::Follow() {
     if (!strip_ || strip_->width() <= 0 || strip_->height() <= 0)
         return;

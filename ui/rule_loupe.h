@@ -38,6 +38,11 @@ public:
     LoupeBox* Strip() const { return strip_; }
     // The height the strip asks for under a paint box `boxHeight` high, in logical pixels.
     int HeightUnder(int boxHeight) const;
+    // Once the loupe has been shown, grows `window` by the strip and its least height by the
+    // strip under the least rule, so that the rule keeps its size; once hidden, gives both back.
+    // `around` is the part of the window's height that is neither the paint box nor the strip,
+    // and `stripHeight` the strip's height before it was hidden.
+    void MakeRoom(QWidget& window, int around, int stripHeight);
     // Draws the strip afresh for the rule's setting now; the window calls it after each picture
     // of the rule and after placing the strip.
     void Follow();
@@ -50,6 +55,8 @@ private:
     // Owned by its parent while it lives.
     LoupeBox* strip_ = nullptr;
     Image picture_;
+    // What showing the loupe added to the window's least height.
+    int addedToLeast_ = 0;
 };
 
 }  // namespace rechenstab::ui
