@@ -35,6 +35,10 @@ const cases = [
       events: [['down', 150, 12], ['move', 480, 12]], dragging: true },
     { name: 'foldedrule at start', program: 'foldedrule' },
     { name: 'foldedrule at start, r = 2', program: 'foldedrule', scale: 2 },
+    // Texts as large as the loupe draws them, where FreeType renders glyphs of over 40 pixels.
+    { name: 'foldedrule at start, r = 4', program: 'foldedrule', scale: 4 },
+    { name: 'sliderule at start, r = 5', program: 'sliderule', scale: 5 },
+    { name: 'foldedrule set, r = 8', program: 'foldedrule', scale: 8, slide: 180, cursor: 420 },
     { name: 'foldedrule set', program: 'foldedrule', slide: 180, cursor: 420 },
     { name: 'foldedrule cursor dragged', program: 'foldedrule',
       events: [['down', 212, 10], ['move', 600, 10], ['up', 640, 10]] },
@@ -105,6 +109,17 @@ function differingPixels(a, b) {
     return count;
 }
 
+function firstDifference(web, other) {
+    for (let i = 0; i < web.rgba.length; i += 4) {
+        if (web.rgba.compare(other, i, i + 4, i, i + 4) !== 0) {
+            const p = i / 4;
+            return ` first at (${p % web.width}, ${Math.floor(p / web.width)}): ` +
+                `${[...web.rgba.subarray(i, i + 3)]} vs ${[...other.subarray(i, i + 3)]}`;
+        }
+    }
+    return '';
+}
+
 function compare(c, native, web, report) {
     const faults = [];
     if (web.report !== report) faults.push(`report ${JSON.stringify(web.report)}, ` +
@@ -112,7 +127,8 @@ function compare(c, native, web, report) {
     if (web.width !== native.width || web.height !== native.height) {
         faults.push(`${web.width}×${web.height}, rule-render ${native.width}×${native.height}`);
     } else if (!web.rgba.equals(native.rgba)) {
-        faults.push(`${differingPixels(web.rgba, native.rgba)} pixels differ`);
+        faults.push(`${differingPixels(web.rgba, native.rgba)} pixels differ` +
+            firstDifference(web, native.rgba));
     }
     if (web.dragging !== Boolean(c.dragging)) faults.push(`rs_dragging() ${web.dragging}`);
     return faults;
