@@ -23,6 +23,16 @@ def pump(seconds, until=lambda: False):
     return until()
 
 
+def descendants(node):
+    """Every object below `node`, depth first; children that vanished on the way are skipped."""
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
 def find_application(name):
     found = []
 

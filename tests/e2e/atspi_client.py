@@ -23,20 +23,11 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, find_application, print_line, pump
+from atspi_bus import PATIENCE, descendants, find_application, print_line, pump
 
 # After the first event of a key, how long to go on listening for more of the same key.
 SETTLE = 0.5
 MAX_TABS = 8
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def find_role(app, role):

@@ -17,19 +17,10 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, find_application, print_line, pump
+from atspi_bus import PATIENCE, descendants, find_application, print_line, pump
 
 # After a change of the tree, how long to go on listening for more.
 SETTLE = 0.5
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def has_slider(app):

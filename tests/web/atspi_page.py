@@ -20,16 +20,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import pyatspi  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
-from atspi_bus import PATIENCE, find_application, print_line, pump  # noqa: E402
-
-
-def descendants(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
+from atspi_bus import PATIENCE, descendants, find_application, print_line, pump  # noqa: E402
 
 
 def in_pages(app, role):
