@@ -12,6 +12,7 @@ const os = require("node:os");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const puppeteer = require("puppeteer-core");
+const { createServer } = require("./compressing_server.js");
 const { decodePng } = require("./png.js");
 
 const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
@@ -22,6 +23,8 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
 function harness({ site, ruleRender, chromium }) {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
     let browser, server;
+    // Sites served as a static host serves them, besides the plain server of `site`.
+    const hosts = [];
     // Browsers whose screen has a given pixel ratio, by ratio.
     const ratioBrowsers = new Map();
     // The browser with a window, once a test asks for one.
@@ -62,8 +65,18 @@ function harness({ site, ruleRender, chromium }) {
         if (windowed) await (await windowed).close();
         if (browser) await browser.close();
         if (server) server.close();
+        hosts.forEach((host) => host.close());
         fs.rmSync(scratch, { recursive: true, force: true });
     });
+
+    // Serves `dir` gzipped with a static host's content types (compressing_server.js) until the
+    // tests end; resolves to its base address.
+    h.serve = async function serve(dir) {
+        const host = createServer(dir);
+        await new Promise((resolve) => host.listen(0, "127.0.0.1", resolve));
+        hosts.push(host);
+        return `http://127.0.0.1:${host.address().port}`;
+    };
 
     let renders = 0;
     // Runs rule-render; returns the printed slide, cursor, readings rows and task line, and the

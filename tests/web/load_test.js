@@ -14,7 +14,6 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
 const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
-const { createServer } = require("./compressing_server.js");
 
 const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
 const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
@@ -29,16 +28,6 @@ const h = harness({ site, ruleRender, chromium });
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const PAGES = ["sliderule", "foldedrule", "practice"];
-
-// Sites served as a static host serves them, gzipped; closed after the tests.
-const servers = [];
-async function serve(dir) {
-    const server = createServer(dir);
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    servers.push(server);
-    return `http://127.0.0.1:${server.address().port}`;
-}
-test.after(() => servers.forEach((server) => server.close()));
 
 // A copy of the site with `file` replaced by `content`, or removed for null.
 function siteWith(name, file, content) {
@@ -75,7 +64,7 @@ const STATE = { slide: 326, cursor: 959 };
 const RULE_HASH = `#mode=log&slide=${STATE.slide}&cursor=${STATE.cursor}&panel=1`;
 
 test("over http the page streams rechenstab.wasm on its own, gzipped as application/wasm, and draws the rule", async () => {
-    const base = await serve(site);
+    const base = await h.serve(site);
     const page = await h.openPage(DESKTOP);
     // Whether the browser compiled the wasm from the stream, without a second look at it.
     await page.evaluateOnNewDocument(() => {
@@ -179,7 +168,7 @@ const FAILURES = [
 for (const [i, [what, name, file, content, fromDisk]] of FAILURES.entries()) {
     test(`${fromDisk ? "from the disk" : "over http"}, ${what}: ${name} says so and shows no help`, async () => {
         const dir = siteWith(`faulty-${i}`, file, content);
-        const url = fromDisk ? pathToFileURL(path.join(dir, `${name}.html`)).href : `${await serve(dir)}/${name}.html`;
+        const url = fromDisk ? pathToFileURL(path.join(dir, `${name}.html`)).href : `${await h.serve(dir)}/${name}.html`;
         const page = await h.openPage(DESKTOP);
         await page.goto(url, { waitUntil: "load" });
         await page.waitForSelector("#failure:not([hidden])", { timeout: 10000 });

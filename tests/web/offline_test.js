@@ -12,7 +12,6 @@ const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const { harness, closeClean, assertPictureMatches } = require("./harness.js");
-const { createServer } = require("./compressing_server.js");
 
 const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
 const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
@@ -26,15 +25,6 @@ const template = path.join(__dirname, "..", "..", "web", "service_worker.js");
 
 const h = harness({ site, ruleRender, chromium });
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
-
-const servers = [];
-async function serve(dir) {
-    const server = createServer(dir);
-    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-    servers.push(server);
-    return `http://127.0.0.1:${server.address().port}`;
-}
-test.after(() => servers.forEach((server) => server.close()));
 
 // A copy of the site of its own, which a test may change.
 function copyOfSite(name) {
@@ -66,7 +56,7 @@ function siteFiles(dir) {
 }
 
 test("the manifest names the app in German, starts it standalone, and its icons load at their sizes", async () => {
-    const base = await serve(site);
+    const base = await h.serve(site);
     const page = await h.openPage(DESKTOP);
     await page.goto(`${base}/index.html`, { waitUntil: "load" });
     const manifest = await page.evaluate(async () => {
@@ -100,7 +90,7 @@ test("the manifest names the app in German, starts it standalone, and its icons 
 
 test("after one visit the worker keeps every file of the site, and each page works offline", async () => {
     const dir = copyOfSite("offline");
-    const base = await serve(dir);
+    const base = await h.serve(dir);
     const page = await h.openPage(DESKTOP, { serviceWorker: true });
     await visit(page, base);
     const { names, kept } = await cacheState(page);
@@ -138,7 +128,7 @@ test("after one visit the worker keeps every file of the site, and each page wor
 
 test("a changed site brings a new worker whose cache replaces the old one", async () => {
     const dir = copyOfSite("update");
-    const base = await serve(dir);
+    const base = await h.serve(dir);
     const page = await h.openPage(DESKTOP, { serviceWorker: true });
     await visit(page, base);
     const [oldName] = (await cacheState(page)).names;
