@@ -154,13 +154,27 @@
         });
     }
 
+    // Resolves once the browser has had a turn for input and painting.
+    function afterOthers() {
+        return new Promise(function (resolve) { setTimeout(resolve, 0); });
+    }
+
     function showSheet(count, run) {
         pictureUrls.forEach(function (url) { URL.revokeObjectURL(url); });
         pictureUrls = [];
-        var items = [];
-        for (var i = 0; i < count; i++) items.push(item(i, false));
-        for (var j = 0; j < count; j++) items.push(item(j, true));
-        return Promise.all(items).then(function (done) {
+        var pictures = [];
+        for (var i = 0; i < count; i++) pictures.push({ index: i, solved: false });
+        for (var j = 0; j < count; j++) pictures.push({ index: j, solved: true });
+        // One picture a task: a sheet of twenty at print resolution would hold up the page for
+        // seconds. A newer sheet asked for meanwhile stops this one.
+        var done = [];
+        var drawn = pictures.reduce(function (previous, next) {
+            return previous.then(afterOthers).then(function () {
+                if (run !== making) return;
+                return item(next.index, next.solved).then(function (li) { done.push(li); });
+            });
+        }, Promise.resolve());
+        return drawn.then(function () {
             if (run !== making) return;
             var tasks = $("worksheet-tasks-list");
             var key = $("worksheet-key-list");
