@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/rule_loupe.h"
 
+#include <QScreen>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 #include "core/loupe.h"
 #include "core/rule_texts.h"
@@ -66,13 +69,26 @@ int RuleLoupe::HeightUnder(int boxHeight) const {
 
 void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
     if (Control.Shown()) {
-        const int grown = window.height() + HeightUnder(model_.Height());
+        // Before the least height grows, which may grow the window with it.
+        heightBeforeShown_ = window.height();
+        int grown = window.height() + HeightUnder(model_.Height());
+        // No taller than the screen, title bar and frame included: on a low screen the rule
+        // shares the window with its strip instead.
+        if (const QScreen* screen = window.screen()) {
+            const int frame = window.frameGeometry().height() - window.height();
+            grown = std::max(window.height(),
+                             std::min(grown, screen->availableGeometry().height() - frame));
+        }
         addedToLeast_ = HeightUnder(window.minimumHeight() - around);
         window.setMinimumHeight(window.minimumHeight() + addedToLeast_);
         window.resize(window.width(), grown);
+        heightShown_ = window.height();
     } else {
         window.setMinimumHeight(window.minimumHeight() - addedToLeast_);
-        window.resize(window.width(), window.height() - stripHeight);
+        // Back to where it was, unless the learner has resized it since.
+        const int back =
+            window.height() == heightShown_ ? heightBeforeShown_ : window.height() - stripHeight;
+        window.resize(window.width(), back);
     }
 }
 

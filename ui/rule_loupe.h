@@ -38,8 +38,9 @@ public:
     LoupeBox* Strip() const { return strip_; }
     // The height the strip asks for under a paint box `boxHeight` high, in logical pixels.
     int HeightUnder(int boxHeight) const;
-    // Once the loupe has been shown, grows `window` by the strip and its least height by the
-    // strip under the least rule, so that the rule keeps its size; once hidden, gives both back.
+    // Once the loupe has been shown, grows `window` by the strip, as far as its screen allows,
+    // and its least height by the strip under the least rule, so that the rule keeps its size;
+    // once hidden, gives both back.
     // `around` is the part of the window's height that is neither the paint box nor the strip,
     // and `stripHeight` the strip's height before it was hidden.
     void MakeRoom(QWidget& window, int around, int stripHeight);
@@ -57,6 +58,9 @@ private:
     Image picture_;
     // What showing the loupe added to the window's least height.
     int addedToLeast_ = 0;
+    // The window's height before the loupe was shown, and the height showing it gave.
+    int heightBeforeShown_ = 0;
+    int heightShown_ = 0;
 };
 
 }  // namespace rechenstab::ui

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/loupe.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 namespace {
@@ -61,6 +63,29 @@ TEST(Screens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
     const QImage expected =
         FoldedRulePicture({.SlideOffset = 0, .CursorX = 150}, QSize(911, 428), 96, 2.0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
+}
+
+TEST(Screens, TheLoupeKeepsTheWindowOnAScreenTooLowForItAndHandsTheRuleBackWhenHidden) {
+    TForm1 form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    MoveToScreenAt(form, 1.0);
+    const QSize before = form.size();
+    const QSize rule = form.PB1->size();
+    const int screen = form.screen()->availableGeometry().height();
+    // The window and its loupe, 684 + 363 pixels, are higher than this screen.
+    ASSERT_GT(before.height() + LoupeHeight(RuleMetrics(rule.width(), rule.height()), 96), screen);
+
+    form.Loupe1->SetShown(true);
+    ASSERT_NE(form.Loupe1->Strip(), nullptr);
+    EXPECT_EQ(form.frameGeometry().height(), screen);
+    EXPECT_LT(form.PB1->height(), rule.height());
+    EXPECT_EQ(form.Loupe1->Strip()->geometry().top(), form.PB1->geometry().bottom() + 1);
+    EXPECT_GT(form.Loupe1->Strip()->height(), 0);
+
+    form.Loupe1->SetShown(false);
+    EXPECT_EQ(form.size(), before);
+    EXPECT_EQ(form.PB1->size(), rule);
 }
 
 }  // namespace
