@@ -9,18 +9,10 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { harness, load, closeClean } = require("./harness.js");
+const { testArguments, harness, load, closeClean } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node accessibility_test.js SITE_DIR RULE_RENDER");
-    process.exit(2);
-}
+const { site, ruleRender, chromium } = testArguments("accessibility_test.js");
 
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

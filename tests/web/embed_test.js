@@ -10,20 +10,10 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
 const path = require("node:path");
-const { harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
-                           path.join(site, "..", "web-screenshots"));
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node embed_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]");
-    process.exit(2);
-}
-fs.mkdirSync(shots, { recursive: true });
+const { site, ruleRender, shots, chromium } = testArguments("embed_test.js", { screenshots: true });
 
 const h = harness({ site, ruleRender, chromium });
 const SCREEN = { width: 1000, height: 800, deviceScaleFactor: 1 };

@@ -19,6 +19,27 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".png": "image/png", ".wasm": "application/wasm",
                 ".webmanifest": "application/manifest+json" };
 
+// What a test file was started with, from its command line or else the environment (WEB_SITE,
+// RULE_RENDER, WEB_SCREENSHOTS, CHROMIUM): the built site, rule-render, with `screenshots` the
+// folder for them, made if missing, and the browser. Exits 2 with the usage when the site lacks
+// one of `needs` or rule-render is not there.
+function testArguments(script, { needs = ["rechenstab.js"], screenshots = false } = {}) {
+    const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
+    const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
+    const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+    if (needs.some((file) => !fs.existsSync(path.join(site, file))) || !fs.existsSync(ruleRender)) {
+        console.error(`usage: node ${script} SITE_DIR RULE_RENDER${screenshots ? " [SCREENSHOT_DIR]" : ""}`);
+        process.exit(2);
+    }
+    const given = { site, ruleRender, chromium };
+    if (screenshots) {
+        given.shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
+                                   path.join(site, "..", "web-screenshots"));
+        fs.mkdirSync(given.shots, { recursive: true });
+    }
+    return given;
+}
+
 // Registers the set-up and tear-down with node:test; baseUrl is set once the tests run.
 function harness({ site, ruleRender, chromium }) {
     const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "rechenstab-web-"));
@@ -207,4 +228,4 @@ async function assertPictureMatches(page, picture, what) {
     }
 }
 
-module.exports = { harness, load, closeClean, canvasDigest, assertPictureMatches };
+module.exports = { testArguments, harness, load, closeClean, canvasDigest, assertPictureMatches };

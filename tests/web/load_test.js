@@ -13,16 +13,10 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { pathToFileURL } = require("node:url");
-const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
 const MODULE_FILES = ["rechenstab.js", "rechenstab-stream.js", "rechenstab.wasm"];
-if (MODULE_FILES.some((f) => !fs.existsSync(path.join(site, f))) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node load_test.js SITE_DIR RULE_RENDER");
-    process.exit(2);
-}
+const { site, ruleRender, chromium } = testArguments("load_test.js", { needs: MODULE_FILES });
 
 const h = harness({ site, ruleRender, chromium });
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

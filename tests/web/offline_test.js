@@ -11,15 +11,10 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { harness, closeClean, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, closeClean, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "service_worker.js")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node offline_test.js SITE_DIR RULE_RENDER");
-    process.exit(2);
-}
+const { site, ruleRender, chromium } =
+    testArguments("offline_test.js", { needs: ["service_worker.js"] });
 const makeServiceWorker = path.join(__dirname, "..", "..", "scripts", "make-service-worker");
 const template = path.join(__dirname, "..", "..", "web", "service_worker.js");
 

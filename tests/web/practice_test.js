@@ -13,17 +13,10 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
-                           path.join(site, "..", "web-screenshots"));
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "practice.html")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node practice_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]");
-    process.exit(2);
-}
+const { site, ruleRender, shots, chromium } =
+    testArguments("practice_test.js", { screenshots: true, needs: ["practice.html"] });
 
 const DESKTOP = { width: 1280, height: 1000, deviceScaleFactor: 1 };
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

@@ -13,16 +13,13 @@ const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
 const { execFileSync } = require("node:child_process");
-const { harness, load, closeClean } = require("./harness.js");
+const { testArguments, harness, load, closeClean } = require("./harness.js");
 const { startAccessibilityBus } = require("./accessibility_bus.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
+const { site, ruleRender, chromium } = testArguments("screen_reader_test.js");
 const programs = { xvfb: process.env.XVFB, dbusDaemon: process.env.DBUS_DAEMON,
                    dbusSend: process.env.DBUS_SEND, busLauncher: process.env.AT_SPI_BUS_LAUNCHER };
-if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender) ||
-    Object.values(programs).some((p) => !p || !fs.existsSync(p))) {
+if (Object.values(programs).some((p) => !p || !fs.existsSync(p))) {
     console.error("usage: XVFB=… DBUS_DAEMON=… DBUS_SEND=… AT_SPI_BUS_LAUNCHER=… " +
                   "node screen_reader_test.js SITE_DIR RULE_RENDER");
     process.exit(2);

@@ -7,18 +7,10 @@
 "use strict";
 const test = require("node:test");
 const assert = require("node:assert/strict");
-const fs = require("node:fs");
-const path = require("node:path");
 const { decodePng } = require("./png.js");
-const { harness, load, closeClean, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node view_test.js SITE_DIR RULE_RENDER");
-    process.exit(2);
-}
+const { site, ruleRender, chromium } = testArguments("view_test.js");
 
 const h = harness({ site, ruleRender, chromium });
 const { openPageAtRatio } = h;

@@ -14,17 +14,9 @@ const path = require("node:path");
 const { execFileSync } = require("node:child_process");
 const { pathToFileURL } = require("node:url");
 const { decodePng } = require("./png.js");
-const { harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
 
-const site = path.resolve(process.argv[2] || process.env.WEB_SITE || "");
-const ruleRender = process.argv[3] || process.env.RULE_RENDER || "";
-const shots = path.resolve(process.argv[4] || process.env.WEB_SCREENSHOTS ||
-                           path.join(site, "..", "web-screenshots"));
-const chromium = process.env.CHROMIUM || "/usr/bin/chromium";
-if (!fs.existsSync(path.join(site, "rechenstab.js")) || !fs.existsSync(ruleRender)) {
-    console.error("usage: node web_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]");
-    process.exit(2);
-}
+const { site, ruleRender, shots, chromium } = testArguments("web_test.js", { screenshots: true });
 
 const LOGICAL = { sliderule: [1164, 539], foldedrule: [911, 428] };
 // Wide enough that the rule keeps its own size; the scale then is the device pixel ratio alone.
