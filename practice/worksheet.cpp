@@ -96,8 +96,7 @@ std::string Prompt(const Task& task) {
 RuleMetrics DefaultBox(Program program) {
     if (program == Program::FoldedRule)
         return {FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight};
-    return {SlideRuleModel::kClientWidth,
-            SlideRuleModel::kClientHeight - SlideRuleModel::kPanelHeight};
+    return {SlideRuleModel::kClientWidth, SlideRuleModel::kBoxHeight};
 }
 
 WorksheetItem MakeWorksheetItem(const Task& task) {

@@ -17,8 +17,7 @@ namespace {
 
 // A click switches the scale kind, so both must stay legible at any size the window takes.
 constexpr ScaleMode kModes[] = {ScaleMode::Logarithmic, ScaleMode::Linear};
-constexpr BoxSize kStartBox{SlideRuleModel::kClientWidth,
-                            SlideRuleModel::kClientHeight - SlideRuleModel::kPanelHeight};
+constexpr BoxSize kStartBox{SlideRuleModel::kClientWidth, SlideRuleModel::kBoxHeight};
 
 }  // namespace
 

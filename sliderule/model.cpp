@@ -10,7 +10,7 @@
 namespace rechenstab {
 
 SlideRuleModel::SlideRuleModel(ReadingsGrid& readings)
-    : RuleModel(RuleKind::CD, kClientWidth, kClientHeight - kPanelHeight), readings_(readings) {}
+    : RuleModel(RuleKind::CD, kClientWidth, kBoxHeight), readings_(readings) {}
 
 void SlideRuleModel::SetClientSize(int width, int height) {
     clientWidth_ = std::max(width, 0);

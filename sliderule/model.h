@@ -16,6 +16,8 @@ public:
     static constexpr int kClientWidth = 1164;
     static constexpr int kClientHeight = 684;
     static constexpr int kPanelHeight = 145;
+    // The paint box's height above the panel at the window's start size.
+    static constexpr int kBoxHeight = kClientHeight - kPanelHeight;
 
     explicit SlideRuleModel(ReadingsGrid& readings);
 

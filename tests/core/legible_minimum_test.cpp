@@ -28,7 +28,7 @@ struct Rule {
 
 const Rule kRules[] = {
     {"sliderule",
-     {SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight - SlideRuleModel::kPanelHeight},
+     {SlideRuleModel::kClientWidth, SlideRuleModel::kBoxHeight},
      [](TextScreen screen) { return SlideRuleLegibleBox(screen, 1); },
      [](BoxSize box, TextScreen screen) {
          return std::vector<int>{SlideRuleTextOverlaps(box, ScaleMode::Logarithmic, screen),
