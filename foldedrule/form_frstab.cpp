@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/loupe.h"
 #include "core/rule_texts.h"
 #include "foldedrule/legible_box.h"
 #include "practice/practice_texts.h"
@@ -112,8 +111,7 @@ void TFrstab::FitModelToWindow() {
     rechenst->setGeometry(rect());
     const int area = height() - PracticeHeight() - kLoupeBarHeight;
     ui::LoupeBox* strip = Loupe1->Strip();
-    Model.SetPaintBoxSize(
-        width(), strip ? RuleHeightBesideLoupe(width(), area, Model.PixelsPerInch()) : area);
+    Model.SetPaintBoxSize(width(), strip ? Loupe1->RuleHeightIn(width(), area) : area);
     loupeHeight_ = std::max(area - Model.Height(), 0);
     if (strip) {
         strip->resize(width(), loupeHeight_);

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/loupe.h"
 #include "core/rule_texts.h"
 #include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
@@ -170,8 +169,7 @@ void TForm1::FitModelToWindow() {
     const int area = height() - PracticeHeight();
     int client = area;
     if (Loupe1->Control.Shown())
-        client = PanelHeight() +
-                 RuleHeightBesideLoupe(width(), area - PanelHeight(), Model.PixelsPerInch());
+        client = PanelHeight() + Loupe1->RuleHeightIn(width(), area - PanelHeight());
     Model.SetClientSize(width(), client);
     loupeHeight_ = std::max(area - Model.ClientHeight(), 0);
     PlaceRuleAndPanel();

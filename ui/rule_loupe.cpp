@@ -67,19 +67,28 @@ int RuleLoupe::HeightUnder(int boxHeight) const {
     return LoupeHeight(RuleMetrics(model_.Width(), boxHeight), model_.PixelsPerInch());
 }
 
+int RuleLoupe::RuleHeightIn(int width, int height) const {
+    return std::max(RuleHeightBesideLoupe(width, height, model_.PixelsPerInch()),
+                    std::min(leastRule_, height));
+}
+
 void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
     if (Control.Shown()) {
         // Before the least height grows, which may grow the window with it.
         heightBeforeShown_ = window.height();
         int grown = window.height() + HeightUnder(model_.Height());
+        leastRule_ = window.minimumHeight() - around;
+        addedToLeast_ = HeightUnder(leastRule_);
         // No taller than the screen, title bar and frame included: on a low screen the rule
-        // shares the window with its strip instead.
+        // shares the window with its strip instead, and the least window keeps at least a
+        // quarter of the strip under the least rule.
         if (const QScreen* screen = window.screen()) {
-            const int frame = window.frameGeometry().height() - window.height();
-            grown = std::max(window.height(),
-                             std::min(grown, screen->availableGeometry().height() - frame));
+            const int most = screen->availableGeometry().height() -
+                             (window.frameGeometry().height() - window.height());
+            grown = std::max(window.height(), std::min(grown, most));
+            addedToLeast_ =
+                std::min(addedToLeast_, std::max(most - window.minimumHeight(), addedToLeast_ / 4));
         }
-        addedToLeast_ = HeightUnder(window.minimumHeight() - around);
         window.setMinimumHeight(window.minimumHeight() + addedToLeast_);
         window.resize(window.width(), grown);
         heightShown_ = window.height();

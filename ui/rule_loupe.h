@@ -38,9 +38,13 @@ public:
     LoupeBox* Strip() const { return strip_; }
     // The height the strip asks for under a paint box `boxHeight` high, in logical pixels.
     int HeightUnder(int boxHeight) const;
+    // The paint box's height when it shares `height` logical pixels with the strip under it:
+    // the tallest box whose strip fits whole, but no lower than the least rule where `height`
+    // holds it; on a screen too low for both, the strip gives way.
+    int RuleHeightIn(int width, int height) const;
     // Once the loupe has been shown, grows `window` by the strip, as far as its screen allows,
-    // and its least height by the strip under the least rule, so that the rule keeps its size;
-    // once hidden, gives both back.
+    // and its least height by the strip under the least rule, as far as the screen allows too,
+    // so that the rule keeps its size; once hidden, gives both back.
     // `around` is the part of the window's height that is neither the paint box nor the strip,
     // and `stripHeight` the strip's height before it was hidden.
     void MakeRoom(QWidget& window, int around, int stripHeight);
@@ -56,7 +60,9 @@ private:
     // Owned by its parent while it lives.
     LoupeBox* strip_ = nullptr;
     Image picture_;
-    // What showing the loupe added to the window's least height.
+    // The rule's least height when the loupe was shown, and what showing it added to the
+    // window's least height.
+    int leastRule_ = 0;
     int addedToLeast_ = 0;
     // The window's height before the loupe was shown, and the height showing it gave.
     int heightBeforeShown_ = 0;

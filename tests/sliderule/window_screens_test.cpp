@@ -20,23 +20,28 @@
 namespace rechenstab {
 namespace {
 
-// Moves `window` onto the screen whose scale is `scale`.
-void MoveToScreenAt(QWidget& window, double scale) {
+// Moves `window` onto the screen named `name`.
+void MoveToScreen(QWidget& window, const char* name) {
     for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->devicePixelRatio() == scale)
+        if (screen->name() == QLatin1String(name))
             window.move(screen->geometry().topLeft() + QPoint(50, 50));
     }
 }
 
+// The screen at `scale`: 100 %, 150 % or 200 %.
+const char* ScreenAt(double scale) {
+    return scale == 2.0 ? "doubled" : scale == 1.5 ? "one and a half" : "plain";
+}
+
 TEST(Screens, SlideRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
-    ASSERT_EQ(QGuiApplication::screens().size(), 3);
+    ASSERT_EQ(QGuiApplication::screens().size(), 4);
     TForm1 form;
     ShowAndWait(form);
     ActivateAndWait(form);
     const DragState start{.SlideOffset = 0, .CursorX = 150};
     for (double scale : {2.0, 1.0, 1.5, 2.0}) {
         SCOPED_TRACE(scale);
-        MoveToScreenAt(form, scale);
+        MoveToScreen(form, ScreenAt(scale));
         const QImage expected =
             SlideRulePicture(start, ScaleMode::Logarithmic, QSize(1164, 539), 96, nullptr, scale);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
@@ -59,7 +64,7 @@ TEST(Screens, FoldedRuleRepaintsAtTheScaleOfTheScreenItIsMovedTo) {
     TFrstab form;
     ShowAndWait(form);
     ActivateAndWait(form);
-    MoveToScreenAt(form, 2.0);
+    MoveToScreen(form, "doubled");
     const QImage expected =
         FoldedRulePicture({.SlideOffset = 0, .CursorX = 150}, QSize(911, 428), 96, 2.0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return form.PB1->ShownImage() == expected; }));
@@ -69,7 +74,7 @@ TEST(Screens, TheLoupeKeepsTheWindowOnAScreenTooLowForItAndHandsTheRuleBackWhenH
     TForm1 form;
     ShowAndWait(form);
     ActivateAndWait(form);
-    MoveToScreenAt(form, 1.0);
+    MoveToScreen(form, "plain");
     const QSize before = form.size();
     const QSize rule = form.PB1->size();
     const int screen = form.screen()->availableGeometry().height();
@@ -86,6 +91,31 @@ TEST(Screens, TheLoupeKeepsTheWindowOnAScreenTooLowForItAndHandsTheRuleBackWhenH
     form.Loupe1->SetShown(false);
     EXPECT_EQ(form.size(), before);
     EXPECT_EQ(form.PB1->size(), rule);
+}
+
+// A laptop's 768 rows hold the least window, 609, but not the strip under its least rule as
+// well: the strip gives way, the rule keeps its least height.
+TEST(Screens, OnALowScreenTheLoupesStripGivesWayAndTheRuleKeepsItsLeastHeight) {
+    TForm1 form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    MoveToScreen(form, "laptop");
+    const QSize before = form.size();
+    const int screen = form.screen()->availableGeometry().height();
+    const int leastRule = form.minimumHeight() - SlideRuleModel::kPanelHeight;
+    ASSERT_GT(form.minimumHeight() + LoupeHeight(RuleMetrics(form.width(), leastRule), 96), screen);
+
+    form.Loupe1->SetShown(true);
+    EXPECT_EQ(form.frameGeometry().height(), screen);
+    EXPECT_LE(form.minimumHeight(), screen);
+    form.resize(form.width(), form.minimumHeight());
+    EXPECT_EQ(form.PB1->height(), leastRule);
+    EXPECT_GT(form.Loupe1->Strip()->height(), 0);
+
+    form.Loupe1->SetShown(false);
+    EXPECT_EQ(form.minimumHeight(), leastRule + SlideRuleModel::kPanelHeight);
+    EXPECT_EQ(form.PB1->height(), form.height() - SlideRuleModel::kPanelHeight);
+    EXPECT_EQ(form.width(), before.width());
 }
 
 }  // namespace
