@@ -56,6 +56,9 @@ protected:
 };
 
 TEST_F(RuleModelMemory, AHugeBoxShrunkAgainGivesItsPicturesMemoryBack) {
+#ifdef RECHENSTAB_SANITIZED
+    GTEST_SKIP() << "a sanitizer's quarantine keeps freed memory resident";
+#endif
     // 6000 x 4000 pixels are 96 MB a picture, and a model keeps two.
     constexpr long kPictureBytes = 6000L * 4000L * 4L;
     for (const Rule& rule : Rules()) {

@@ -268,6 +268,8 @@ TEST_F(RuleRenderHostile, MalformedArgumentsAreRejectedWithOneLine) {
         {"--program", "sliderule", "--out", out, "--size", "\xff\xfe"},
         {"--program", "sliderule", "--out", out, "--slide\n", "1"},
         {"--program", "sliderule", "--out", out, "--events", "down 1 2;\n;up 1 2"},
+        // rule-render starts no toolkit, so the toolkit's options are no options of its own.
+        {"--program", "sliderule", "--out", out, "-platform", "nonsense"},
         {"--program", "sliderule", "--out", ""},
         {"--program"},
         {},
@@ -331,7 +333,7 @@ TEST_F(RuleRenderHostile, AFailedWriteKeepsTheFileThatWasThere) {
     const fs::path kept = dir_ / "kept.png";
     { std::ofstream(kept) << "the picture of yesterday"; }
     const RunResult run = Render({"--program", "sliderule", "--out", kept.string()},
-                                 {.env = {}, .fileSizeLimit = 4096});
+                                 {.env = {}, .fileSizeLimit = 4096, .memoryLimit = {}});
     EXPECT_EQ(1, run.exitCode) << run.err;
     EXPECT_EQ("", run.out);
     EXPECT_EQ("rule-render: cannot write '" + kept.string() + "': File too large\n", run.err);
@@ -346,6 +348,26 @@ TEST_F(RuleRenderHostile, AFailedWriteKeepsTheFileThatWasThere) {
     const RunResult written = Render({"--program", "sliderule", "--out", kept.string()});
     EXPECT_EQ(0, written.exitCode) << written.err;
     EXPECT_EQ("PNG", ReadFile(kept).substr(1, 3));
+}
+
+// A picture the memory cannot hold is one line and exit 1, not an abort in the allocator; a
+// smaller one under the same limit is drawn.
+TEST_F(RuleRenderHostile, APictureTheMemoryCannotHoldIsOneLineAndExitOne) {
+#ifdef RECHENSTAB_SANITIZED
+    GTEST_SKIP() << "a sanitized build cannot run under a memory limit";
+#endif
+    const Setting tight{.env = {}, .fileSizeLimit = {}, .memoryLimit = 600L << 20};
+    const RunResult huge =
+        Render({"--program", "sliderule", "--size", "16384x16384", "--out", png_.string()}, tight);
+    EXPECT_EQ(1, huge.exitCode) << huge.err;
+    EXPECT_EQ("rule-render: not enough memory for a picture of 16384x16384 device pixels\n",
+              huge.err);
+    EXPECT_EQ("", huge.out);
+    EXPECT_FALSE(fs::exists(png_));
+    const RunResult small =
+        Render({"--program", "sliderule", "--size", "2000x1000", "--out", png_.string()}, tight);
+    EXPECT_EQ(0, small.exitCode) << small.err;
+    EXPECT_EQ(std::make_pair(2000, 1000), PngSize());
 }
 
 // A device at the path, reached through a link: the write fails, the link and the device stay.
@@ -376,7 +398,8 @@ TEST_F(RuleRenderHostile, AnUnwritableNameIsQuotedSafely) {
 TEST_F(RuleRenderHostile, NoFontIsOneLineAndExitOne) {
     const fs::path config = dir_ / "fonts.conf";
     { std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"; }
-    const Setting noFonts{.env = {"FONTCONFIG_FILE=" + config.string()}, .fileSizeLimit = {}};
+    const Setting noFonts{
+        .env = {"FONTCONFIG_FILE=" + config.string()}, .fileSizeLimit = {}, .memoryLimit = {}};
     for (const char* program : {"sliderule", "foldedrule"}) {
         const RunResult run = Render({"--program", program, "--out", png_.string()}, noFonts);
         EXPECT_EQ(1, run.exitCode) << program << "\n" << run.err;

@@ -78,29 +78,32 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
     return pointers;
 }
 
-// Limits the size of the files a child spawned within the scope writes, and ignores SIGXFSZ
-// there, as a child inherits both; the test's own process gets them back when the scope ends.
+// Sets limit `resource` to `bytes` for a child spawned within the scope, as a child inherits
+// it, with SIGXFSZ ignored there so that a write beyond a file-size limit fails instead of
+// killing; the test's own process gets both back when the scope ends.
 class InheritedLimit {
 public:
-    InheritedLimit(std::optional<long> bytes) : active_(bytes.has_value()) {
+    InheritedLimit(int resource, std::optional<long> bytes)
+        : resource_(resource), active_(bytes.has_value()) {
         if (!active_)
             return;
-        ::getrlimit(RLIMIT_FSIZE, &old_);
+        ::getrlimit(resource_, &old_);
         rlimit limited = old_;
         limited.rlim_cur = rlim_t(*bytes);
-        ::setrlimit(RLIMIT_FSIZE, &limited);
+        ::setrlimit(resource_, &limited);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
     }
     ~InheritedLimit() {
         if (!active_)
             return;
-        ::setrlimit(RLIMIT_FSIZE, &old_);
+        ::setrlimit(resource_, &old_);
         std::signal(SIGXFSZ, oldHandler_);
     }
     InheritedLimit(const InheritedLimit&) = delete;
     InheritedLimit& operator=(const InheritedLimit&) = delete;
 
 private:
+    int resource_;
     bool active_;
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
@@ -127,7 +130,8 @@ RunResult RuleRenderRun::Render(const std::vector<std::string>& args,
     {
         // The child's standard output and error are opened after the limit: they stay empty
         // files far below any limit a test sets.
-        const InheritedLimit limit(setting.fileSizeLimit);
+        const InheritedLimit fileSize(RLIMIT_FSIZE, setting.fileSizeLimit);
+        const InheritedLimit memory(RLIMIT_AS, setting.memoryLimit);
         spawned =
             posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), envPointers.data());
     }

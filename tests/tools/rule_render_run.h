@@ -42,6 +42,8 @@ protected:
         // The most bytes a file it writes may grow to, with the signal for going beyond it
         // ignored, so that the write fails as on a full disk; none when not limited.
         std::optional<long> fileSizeLimit;
+        // The most bytes of address space it may take, so that a large allocation fails.
+        std::optional<long> memoryLimit;
     };
 
     // Runs without a shell, so that any bytes and long scripts reach it as given; a run that
