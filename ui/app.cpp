@@ -74,9 +74,9 @@ int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
     const PlatformChoice platforms =
         InstalledPlatforms(PlatformsTried(line.platform, environment),
                            InstalledPlugins("platforms", line.platformPluginPath),
-                           !line.platform.empty()    ? "-platform"
-                           : environment.qpaPlatform ? "QT_QPA_PLATFORM"
-                                                     : "the default");
+                           !line.platform.empty()                          ? "-platform"
+                           : !environment.qpaPlatform.value_or("").empty() ? "QT_QPA_PLATFORM"
+                                                                           : "the default");
     if (!platforms.fault.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(platforms.fault).c_str());
         return 2;
