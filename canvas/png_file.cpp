@@ -85,13 +85,19 @@ std::string WriteRows(int width, int height, int channels, double pixelsPerInch,
     return "";
 }
 
-// Writes and closes `file`; empty when every byte reached the system, else why not.
+// How far a file must get before it counts as written.
+enum class Reach { System, Disk };
+
+// Writes and closes `file`; empty when every byte reached the system (or, for Disk, the disk),
+// else why not.
 template <typename FillRow>
-std::string WriteAndClose(std::FILE* file, int width, int height, int channels,
+std::string WriteAndClose(std::FILE* file, Reach reach, int width, int height, int channels,
                           double pixelsPerInch, const FillRow& fillRow) {
     Sink sink{file};
     std::string error = WriteRows(width, height, channels, pixelsPerInch, sink, fillRow);
     if (error.empty() && std::fflush(file) != 0)
+        error = std::strerror(errno);
+    if (error.empty() && reach == Reach::Disk && fsync(fileno(file)) != 0)
         error = std::strerror(errno);
     if (std::fclose(file) != 0 && error.empty())
         error = std::strerror(errno);
@@ -136,7 +142,7 @@ std::string WriteFile(int width, int height, int channels, double pixelsPerInch,
         std::FILE* file = std::fopen(target.c_str(), "wb");
         if (!file)
             return std::strerror(errno);
-        return WriteAndClose(file, width, height, channels, pixelsPerInch, fillRow);
+        return WriteAndClose(file, Reach::System, width, height, channels, pixelsPerInch, fillRow);
     }
     std::string temporary = Folder(target) + "/." + BaseName(target) + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
@@ -151,7 +157,9 @@ std::string WriteFile(int width, int height, int channels, double pixelsPerInch,
         unlink(temporary.c_str());
         return std::strerror(error);
     }
-    std::string error = WriteAndClose(file, width, height, channels, pixelsPerInch, fillRow);
+    // On the disk before the rename, so that a crash leaves the old file or the new one whole.
+    std::string error =
+        WriteAndClose(file, Reach::Disk, width, height, channels, pixelsPerInch, fillRow);
     if (error.empty() && std::rename(temporary.c_str(), target.c_str()) != 0)
         error = std::strerror(errno);
     if (!error.empty())
