@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace rechenstab {
@@ -116,6 +118,27 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The open file descriptor a path names (/dev/stdout, /dev/fd/3, /proc/self/fd/3), or -1. It
+// is written to as it stands: opened anew it would start over at the file's beginning, and
+// replaced, the descriptor would be left on a file no longer there.
+int NamedDescriptor(const std::string& path) {
+    if (path == "/dev/stdin")
+        return 0;
+    if (path == "/dev/stdout")
+        return 1;
+    if (path == "/dev/stderr")
+        return 2;
+    for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (!path.starts_with(prefix))
+            continue;
+        int fd = -1;
+        const char* end = path.data() + path.size();
+        const auto [ptr, ec] = std::from_chars(path.data() + prefix.size(), end, fd);
+        return ec == std::errc() && ptr == end ? fd : -1;
+    }
+    return -1;
+}
+
 // The mode a file made by fopen would get: what the umask leaves of rw-rw-rw-.
 mode_t NewFileMode() {
     const mode_t mask = umask(0);
@@ -128,6 +151,17 @@ std::string WriteFile(int width, int height, int channels, double pixelsPerInch,
                       const std::string& path, const FillRow& fillRow) {
     if (width == 0 || height == 0)
         return "the image is empty";
+    if (const int named = NamedDescriptor(path); named >= 0) {
+        const int fd = dup(named);
+        std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "wb");
+        if (!file) {
+            const int error = errno;
+            if (fd >= 0)
+                close(fd);
+            return std::strerror(error);
+        }
+        return WriteAndClose(file, Reach::System, width, height, channels, pixelsPerInch, fillRow);
+    }
     std::string target = path;
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {

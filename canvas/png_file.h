@@ -20,8 +20,8 @@ struct PngWritten {
 // resolution (in pixels per metre, as PNG does), else none. A regular file (or a new one) is
 // written beside the path and renamed over it once whole, so a write that fails leaves what
 // stood at the path as it was; through a symbolic link it is the file linked to that is
-// replaced. Anything else at the path (a device, a pipe) is written to directly and never
-// removed.
+// replaced. Anything else at the path (a device, a pipe, an open descriptor as /dev/stdout
+// names it) is written to directly and never removed.
 PngWritten WritePng(const Image& image, const std::string& path, double pixelsPerInch = 0);
 
 // The same as an 8-bit RGBA PNG, alpha as the image holds it, without a print resolution.

@@ -383,6 +383,18 @@ TEST_F(RuleRenderHostile, AFullDeviceIsNeverRemoved) {
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
+// Standard output redirected to a file is written to where it stands, the report after the
+// picture, not replaced by a new file that the report never reaches.
+TEST_F(RuleRenderHostile, StandardOutputInAFileTakesThePictureAndTheReport) {
+    const RunResult run =
+        Render({"--program", "foldedrule", "--size", "100x80", "--out", "/dev/stdout"});
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(0u, run.out.rfind("\x89PNG", 0));
+    const std::string report = "slide 0 cursor 150\n";
+    ASSERT_GT(run.out.size(), report.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - report.size()), report);
+}
+
 // The name in the error is the one given, with what a terminal would act on written as escapes.
 TEST_F(RuleRenderHostile, AnUnwritableNameIsQuotedSafely) {
     const std::string name = (dir_ / "missing" / "a\nb\x1b[2J\xff.png").string();
