@@ -2,6 +2,7 @@
 #include "canvas/image.h"
 
 #include <algorithm>
+#include <new>
 
 #include "canvas/span_fill.h"
 
@@ -11,10 +12,26 @@ Image::Image(int width, int height) {
     Reset(width, height);
 }
 
-void Image::Reset(int width, int height) {
+bool Image::Reset(int width, int height) {
+    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+    width_ = 0;
+    height_ = 0;
+    if (pixels > kMaxImagePixels) {
+        pixels_ = std::vector<std::uint32_t>();
+        return false;
+    }
+    try {
+        if (pixels < pixels_.capacity() / 2)
+            pixels_ = std::vector<std::uint32_t>(pixels, StoredPixel(kWhite));
+        else
+            pixels_.assign(pixels, StoredPixel(kWhite));
+    } catch (const std::bad_alloc&) {
+        pixels_ = std::vector<std::uint32_t>();
+        return false;
+    }
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    pixels_.assign(std::size_t(width_) * std::size_t(height_), StoredPixel(kWhite));
+    return true;
 }
 
 std::optional<Color> Image::Pixel(int x, int y) const {

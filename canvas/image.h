@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -9,8 +10,13 @@
 
 namespace rechenstab {
 
+// The most pixels an image holds, 16384 x 16384 (a gigabyte): a larger one is refused rather
+// than left to fail somewhere in the allocator.
+constexpr std::size_t kMaxImagePixels = std::size_t{1} << 28;
+
 // A 32-bit image, white when made. Pixels are 0xFFRRGGBB, rows top to bottom, no padding,
-// which is the layout of QImage::Format_RGB32. Negative sizes count as 0.
+// which is the layout of QImage::Format_RGB32. Negative sizes count as 0; a size of more than
+// kMaxImagePixels, or one the memory cannot hold, leaves the image empty (0 x 0).
 class Image {
 public:
     Image() = default;
@@ -22,8 +28,13 @@ public:
     Image& operator=(Image&&) = default;
 
     // White again at the given size; the pixels stay where they are while they fit, so a
-    // program that repaints its frame allocates only when the frame grows.
-    void Reset(int width, int height);
+    // program that repaints its frame allocates only when the frame grows, and are given back
+    // when they need less than half the room held. False, and the image empty, when the size
+    // is refused or the memory cannot hold it.
+    bool Reset(int width, int height);
+
+    // The pixels the image holds room for, its own or left from a larger size.
+    std::size_t Capacity() const { return pixels_.capacity(); }
 
     int Width() const { return width_; }
     int Height() const { return height_; }

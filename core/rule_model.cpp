@@ -52,8 +52,11 @@ void RuleModel::PB1Paint() {
     PB1Paintwmf(canvas);
     if (frame_.Width() == 0 || frame_.Height() == 0)
         return;
-    // The picture shown last becomes the next frame to draw on.
+    // The picture shown last becomes the next frame to draw on, unless it is one of a much
+    // larger box: its memory goes back now rather than at the paint after next.
     std::swap(frame_, shown_);
+    if (frame_.Capacity() / 2 > shown_.Capacity())
+        frame_ = Image();
     std::string words = DescribeSetting();
     const bool changed = words != settingText_ || Drag.SlideOffset != shownSlideOffset_ ||
                          Drag.CursorX != shownCursorX_;

@@ -4,15 +4,19 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "canvas/font_check.h"
+#include "canvas/printable_text.h"
 #include "core/program_icon.h"
 #include "ui/command_line.h"
 #include "ui/display.h"
+#include "ui/toolkit_settings.h"
 
 namespace rechenstab::ui {
 
@@ -36,6 +40,23 @@ QImage ProgramIconImage(int size) {
     return view.copy();
 }
 
+namespace {
+
+// What the toolkit would abort on, warn of and ignore, or follow into a window too large for
+// any screen, in one line; empty when nothing is.
+std::string ToolkitFault(const CommandLine& line) {
+    if (std::string fault = ScaleFault(ProcessScaleEnvironment()); !fault.empty())
+        return fault;
+    std::vector<std::string> styles;
+    for (const QString& style : QStyleFactory::keys())
+        styles.push_back(style.toStdString());
+    return NamedSettingFault(
+        {line.style, line.styleSheet, line.plugin}, styles,
+        line.plugin.empty() ? std::vector<std::string>() : InstalledPlugins("generic"));
+}
+
+}  // namespace
+
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
     // Answered before anything of the toolkit starts, so they need no display.
@@ -44,10 +65,28 @@ int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
         std::fputs(answer->text.c_str(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;
     }
+    const std::string& program = setup.help.program;
+    if (const std::string fault = ToolkitFault(line); !fault.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(fault).c_str());
+        return 2;
+    }
     const DisplayEnvironment environment = ProcessDisplayEnvironment();
+    const PlatformChoice platforms =
+        InstalledPlatforms(PlatformsTried(line.platform, environment),
+                           InstalledPlugins("platforms", line.platformPluginPath),
+                           !line.platform.empty()                          ? "-platform"
+                           : !environment.qpaPlatform.value_or("").empty() ? "QT_QPA_PLATFORM"
+                                                                           : "the default");
+    if (!platforms.fault.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), Printable(platforms.fault).c_str());
+        return 2;
+    }
     if (const auto message = NoDisplayMessage(
-            setup.help.program,
-            TryPlatforms(PlatformsTried(line.platform, environment), line.display, environment))) {
+            program, TryPlatforms(platforms.platforms, line.display, environment))) {
+        std::fprintf(stderr, "%s\n", Printable(*message).c_str());
+        return 1;
+    }
+    if (const auto message = NoFontMessage(program)) {
         std::fprintf(stderr, "%s\n", message->c_str());
         return 1;
     }

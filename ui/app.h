@@ -37,9 +37,10 @@ QPoint CentredPosition(const QRect& desktop, const QSize& outer);
 QImage ProgramIconImage(int size = 64);
 
 // The whole life of a one-window program: answers --help, --version and arguments that are
-// neither its own nor the toolkit's, checks that a display answers, makes the application,
-// shows the window made by `makeWindow` centred with the client size it has, and runs until it
-// is closed. Returns the exit code.
+// neither its own nor the toolkit's, refuses toolkit settings that name what is not there or
+// scale beyond any screen (exit 2), checks that a display answers and that there is a font for
+// the rule (exit 1), makes the application, shows the window made by `makeWindow` centred with
+// the client size it has, and runs until it is closed. Returns the exit code.
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow);
 

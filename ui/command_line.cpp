@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "canvas/printable_text.h"
 #include "rechenstab/version.h"
 
 namespace rechenstab::ui {
@@ -77,6 +78,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
             name = {};
         if (among(kQtFlags, name))
             continue;
+        if (name.starts_with("style=")) {
+            line.style = std::string(name.substr(6));
+            continue;
+        }
+        if (name.starts_with("stylesheet=")) {
+            line.styleSheet = std::string(name.substr(11));
+            continue;
+        }
         if (std::any_of(std::begin(kQtOptionsWithJoinedValue), std::end(kQtOptionsWithJoinedValue),
                         [&](std::string_view option) { return name.starts_with(option); }))
             continue;
@@ -90,6 +99,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
                 line.platform = value;
             else if (name == "display")
                 line.display = value;
+            else if (name == "platformpluginpath")
+                line.platformPluginPath = value;
+            else if (name == "style")
+                line.style = value;
+            else if (name == "stylesheet")
+                line.styleSheet = value;
+            else if (name == "plugin")
+                line.plugin = value;
             continue;
         }
         refuse("unknown argument '" + arg + "'");
@@ -124,7 +141,7 @@ std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHe
                       0};
     }
     if (!line.fault.empty())
-        return Answer{program + ": " + line.fault + "; see " + program + " --help\n", 2};
+        return Answer{program + ": " + Printable(line.fault) + "; see " + program + " --help\n", 2};
     if (line.version)
         return Answer{program + " " + kVersion + "\n", 0};
     return std::nullopt;

@@ -20,6 +20,12 @@ struct CommandLine {
     // empty when not given.
     std::string platform;
     std::string display;
+    // The same for -platformpluginpath, -style, -stylesheet and -plugin, which name something
+    // that must exist.
+    std::string platformPluginPath;
+    std::string style;
+    std::string styleSheet;
+    std::string plugin;
     // What is wrong with the first argument that neither the program nor the toolkit takes,
     // "unknown argument '…'" or "'-opt' needs a value"; empty when there is none.
     std::string fault;

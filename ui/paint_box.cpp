@@ -52,8 +52,12 @@ void PaintBox::CopyImage(const Image& image, double scale) {
     if (image.Width() <= 0 || image.Height() <= 0)
         return;
     // The picture of the last paint is overwritten in place: a drag copies one every mouse move.
+    // A new size gets a new image, so that a box shrunk again gives the larger one's memory
+    // back; one the memory cannot hold comes out null, and the box then shows its background.
     if (shown_.width() != image.Width() || shown_.height() != image.Height())
         shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+    if (shown_.isNull())
+        return;
     shown_.setDevicePixelRatio(scale);
     uchar* const bits = shown_.bits();
     for (int y = 0; y < image.Height(); ++y) {

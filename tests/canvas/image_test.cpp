@@ -108,12 +108,45 @@ TEST(Image, ResetWhitensEveryPixelAtTheNewSize) {
 TEST(Image, ResetKeepsThePixelsWhereTheyAreWhileTheyFit) {
     Image image(1164, 539);
     const std::uint32_t* const pixels = image.Bits();
+    // 800 x 500 needs more than half the room, so the room is kept.
     for (const auto& [width, height] :
-         {std::pair{1164, 539}, std::pair{600, 300}, std::pair{539, 1164}, std::pair{1164, 539}}) {
+         {std::pair{1164, 539}, std::pair{800, 500}, std::pair{539, 1164}, std::pair{1164, 539}}) {
         PaintAllBlack(image);
         image.Reset(width, height);
         EXPECT_EQ(image.Bits(), pixels) << width << "x" << height;
         EXPECT_TRUE(IsAllWhite(image)) << width << "x" << height;
+    }
+}
+
+// A frame that was once very large does not keep that memory when its box shrinks again.
+TEST(Image, ResetGivesBackRoomItNoLongerNeeds) {
+    Image image(4000, 3000);
+    image.Reset(300, 200);
+    EXPECT_EQ(image.Capacity(), 300u * 200u);
+    EXPECT_TRUE(IsAllWhite(image));
+    EXPECT_EQ(image.Pixel(299, 199), kWhite);
+}
+
+// Beyond the cap nothing is allocated and the image says it is empty, rather than the allocator
+// aborting the program; the product of the sides is what counts, not either side.
+TEST(Image, ASizeBeyondTheCapIsRefusedAndLeavesItEmpty) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {
+        {(1 << 14) + 1, 1 << 14}, {20000, 20000}, {INT_MAX, INT_MAX}, {INT_MAX, 1}, {2, 1 << 28}};
+    for (const Case& c : cases) {
+        Image image(3, 2);
+        EXPECT_FALSE(image.Reset(c.width, c.height)) << c.width << "x" << c.height;
+        EXPECT_EQ(image.Width(), 0) << c.width << "x" << c.height;
+        EXPECT_EQ(image.Height(), 0) << c.width << "x" << c.height;
+        EXPECT_EQ(image.Capacity(), 0u) << c.width << "x" << c.height;
+        EXPECT_EQ(image.Pixel(0, 0), std::nullopt);
+        const Image made(c.width, c.height);
+        EXPECT_EQ(made.Width(), 0) << c.width << "x" << c.height;
+        // And it can be made at a sound size again.
+        EXPECT_TRUE(image.Reset(5, 4));
+        EXPECT_EQ(image.Pixel(4, 3), kWhite);
     }
 }
 

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -99,9 +104,90 @@ TEST(PngFile, WritesNoResolutionWithoutOne) {
 
 TEST(PngFile, FailsWithoutLeavingAFile) {
     const std::string emptyPath = TempPath("canvas_empty.png");
-    EXPECT_FALSE(WritePng(Image(0, 4), emptyPath));
+    EXPECT_EQ(WritePng(Image(0, 4), emptyPath).error, "the image is empty");
     EXPECT_FALSE(std::filesystem::exists(emptyPath));
-    EXPECT_FALSE(WritePng(Image(3, 2), TempPath("no_such_folder/canvas.png")));
+    EXPECT_EQ(WritePng(Image(3, 2), TempPath("no_such_folder/canvas.png")).error,
+              "No such file or directory");
+}
+
+namespace fs = std::filesystem;
+
+// A folder of its own per test, so that what a write leaves beside its file can be listed.
+class PngFileInFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            fs::path(testing::TempDir()) /
+            ("png_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    static std::string Contents(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir_;
+};
+
+// A device that takes no byte: the error says so, and the link that led there stays, as does the
+// device; no half-written file is left beside the link.
+TEST_F(PngFileInFolder, AFailedWriteRemovesNothingThatStoodAtThePath) {
+    ASSERT_TRUE(fs::exists("/dev/full"));
+    const fs::path link = dir_ / "full.png";
+    fs::create_symlink("/dev/full", link);
+    EXPECT_EQ(WritePng(Image(40, 30), link.string()).error, "No space left on device");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), "/dev/full");
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(Names(), std::vector<std::string>{"full.png"});
+}
+
+// A file replaced whole keeps its permissions; a write through a link replaces the file linked
+// to and leaves the link a link.
+TEST_F(PngFileInFolder, AReplacedFileKeepsItsModeAndItsLink) {
+    const fs::path file = dir_ / "rule.png";
+    const fs::path link = dir_ / "link.png";
+    { std::ofstream(file) << "old"; }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("rule.png", link);
+    ASSERT_TRUE(WritePng(Image(4, 3), link.string()));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Contents(file).substr(1, 3), "PNG");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"link.png", "rule.png"}));
+}
+
+// A new file gets the mode any program's new file gets: what the umask leaves of rw-rw-rw-,
+// not the temporary file's owner-only one.
+TEST_F(PngFileInFolder, ANewFileGetsTheUmasksMode) {
+    const mode_t mask = umask(027);
+    const fs::path file = dir_ / "new.png";
+    const PngWritten written = WritePng(Image(4, 3), file.string());
+    umask(mask);
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A folder at the path is not a file to replace, nor one to remove.
+TEST_F(PngFileInFolder, AFolderAtThePathIsLeftAsItIs) {
+    const fs::path folder = dir_ / "rule.png";
+    fs::create_directory(folder);
+    EXPECT_EQ(WritePng(Image(4, 3), folder.string()).error, "Is a directory");
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(Names(), std::vector<std::string>{"rule.png"});
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ const TaskCase kExactTasks[] = {
     {"--add", "6,6", "3,3", 1164, "6,6+3,3 = 9,9"},
     {"--add", "1,23", "4,56", 2000, "1,23+4,56 = 5,79"},
     {"--add", "0", "10", 1164, "0+10 = 10"},
+    // Terms beyond the scales are set a power of ten lower, as --solve sets them.
+    {"--add", "23", "45", 1164, "2,3+4,5 = 6,8"},
 };
 
 class TaskLines : public RuleRenderRun, public testing::WithParamInterface<TaskCase> {};
@@ -138,20 +140,19 @@ TEST_F(RuleRenderCalculation, ValuesTheRuleCannotSetAndConflictsExitWithTwoAndOn
     const std::vector<Case> cases = {
         {{"--program", "sliderule", "--multiply", "0", "3"}, "above zero"},
         {{"--program", "sliderule", "--multiply", "3", "0,000"}, "above zero"},
-        {{"--program", "sliderule", "--multiply", "-2", "3"}, "above zero"},
-        {{"--program", "foldedrule", "--multiply", "2", "-0,5"}, "above zero"},
         {{"--program", "sliderule", "--multiply", "abc", "3"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "2", "nan"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "1e3", "2"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "2,5,1", "2"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "", "2"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "2", " 3"}, "not a number"},
-        {{"--program", "sliderule", "--add", "10,01", "1"}, "0 to 10"},
-        {{"--program", "sliderule", "--add", "1", "-0,5"}, "0 to 10"},
-        {{"--program", "sliderule", "--add", "99999999999999999999", "1"}, "0 to 10"},
+        {{"--program", "sliderule", "--add", "99999999999999999999", "1"}, "999999999999999 only"},
+        {{"--program", "sliderule", "--multiply", "2", "0,0000000000000001"},
+         "0,000000000000001 to"},
         {{"--program", "sliderule", "--add", "inf", "1"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "2"}, "two values"},
         {{"--program", "sliderule", "--multiply", "2", "4", "--add", "3", "4"}, "one calculation"},
+        {{"--program", "sliderule", "--multiply", "2", "4", "--multiply", "3", "4"}, "twice"},
         {{"--program", "sliderule", "--add", "3", "4", "--multiply", "2", "4"}, "one calculation"},
         {{"--program", "sliderule", "--multiply", "2", "4", "--slide", "0"}, "--slide"},
         {{"--program", "sliderule", "--cursor", "9", "--multiply", "2", "4"}, "--cursor"},
@@ -167,6 +168,56 @@ TEST_F(RuleRenderCalculation, ValuesTheRuleCannotSetAndConflictsExitWithTwoAndOn
         for (const std::string& arg : c.args)
             shown += arg + ' ';
         ExpectRefused(Render(c.args), shown, c.why);
+    }
+}
+
+// The part of a refusal after its option's own words: what is wrong with the task.
+std::string Reason(const std::string& err, const std::string& lead) {
+    return err.rfind(lead, 0) == 0 ? err.substr(lead.size()) : "(no '" + lead + "' in) " + err;
+}
+
+// --add A B and --multiply A B take exactly the tasks that --solve "A + B" and "A * B" take,
+// set them alike and refuse the others for the same reason: whatever the task reader holds a
+// task to be, the calculation options hold it too.
+TEST_F(RuleRenderCalculation, AddAndMultiplyTakeWhatSolveTakes) {
+    struct Case {
+        const char* option;
+        const char* a;
+        const char* b;
+    };
+    const Case cases[] = {
+        {"--add", "23", "45"},
+        {"--add", "10,01", "1"},
+        {"--add", "12,5", "9"},
+        {"--add", "0", "10"},
+        {"--add", "1", "-0,5"},
+        {"--add", "-3", "4"},
+        {"--add", ",5", "3."},
+        {"--add", "9999999999999999", "1"},
+        {"--multiply", "2", "4"},
+        {"--multiply", "0,023", "400"},
+        {"--multiply", "0", "3"},
+        {"--multiply", "-2", "3"},
+        {"--multiply", "2", "-0,5"},
+        {"--multiply", "999999999999999", "2"},
+        {"--multiply", "2", "0,0000000000000001"},
+    };
+    for (const Case& c : cases) {
+        const std::string sign = std::string(c.option) == "--add" ? " + " : " * ";
+        const std::string task = std::string(c.a) + sign + c.b;
+        const RunResult given =
+            Render({"--program", "sliderule", c.option, c.a, c.b, "--out", png_.string()});
+        const std::string givenPng = ReadFile(png_);
+        const RunResult solved =
+            Render({"--program", "sliderule", "--solve", task, "--out", png_.string()});
+        EXPECT_EQ(given.exitCode, solved.exitCode) << task << "\n" << given.err << solved.err;
+        EXPECT_EQ(given.out, solved.out) << task;
+        EXPECT_TRUE(givenPng == ReadFile(png_)) << task << ": the pictures differ";
+        if (solved.exitCode == 2) {
+            EXPECT_EQ(Reason(given.err, "rule-render: " + std::string(c.option) + ": "),
+                      Reason(solved.err, "rule-render: bad task '" + task + "': "))
+                << task;
+        }
     }
 }
 

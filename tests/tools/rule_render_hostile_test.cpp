@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -44,22 +45,15 @@ std::string Shown(const std::vector<std::string>& args) {
 
 class RuleRenderHostile : public RuleRenderRun {
 protected:
-    // A finished run: exit 0, the PNG written at the size asked for (or, for an empty picture,
-    // none and one line saying so), and a report without non-numbers. Returns the report's
-    // slide and cursor.
+    // A finished run: exit 0, the PNG written at the size asked for, and a report without
+    // non-numbers. Returns the report's slide and cursor.
     std::pair<std::int64_t, std::int64_t> ExpectRendered(const std::vector<std::string>& args,
                                                          int width, int height,
                                                          const RunResult& run) const {
         const std::string shown = Shown(args);
         EXPECT_EQ(0, run.exitCode) << shown << "\n" << run.err;
-        if (width > 0 && height > 0) {
-            EXPECT_EQ(std::make_pair(width, height), PngSize()) << shown;
-            EXPECT_EQ("", run.err) << shown;
-        } else {
-            EXPECT_FALSE(fs::exists(png_)) << shown;
-            EXPECT_EQ(1, std::count(run.err.begin(), run.err.end(), '\n')) << shown << "\n"
-                                                                           << run.err;
-        }
+        EXPECT_EQ(std::make_pair(width, height), PngSize()) << shown;
+        EXPECT_EQ("", run.err) << shown;
         EXPECT_FALSE(ShowsNonNumber(run.out)) << shown << "\n" << run.out;
         std::istringstream report(run.out);
         std::string slideWord, cursorWord;
@@ -86,7 +80,7 @@ TEST_P(DegenerateSizes, AndLargeOnesWithSlideAndCursorAtTheEndsOfAnInt) {
     struct Size {
         int width, height;
     };
-    const Size sizes[] = {{0, 0}, {1, 1}, {79, 63}, {80, 64}, {3000, 2000}, {16384, 1}, {1, 16384}};
+    const Size sizes[] = {{1, 1}, {79, 63}, {80, 64}, {3000, 2000}, {16384, 1}, {1, 16384}};
     struct Start {
         std::int64_t slide, cursor;
     };
@@ -232,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(RuleRenderHostile, LongScripts,
                          testing::Values(ScriptCase{"sliderule", 640, 300, 600, true, 7},
                                          ScriptCase{"sliderule", 79, 63, 10, true, 8},
                                          ScriptCase{"sliderule", 80, 64, 10, true, 9},
-                                         ScriptCase{"sliderule", 0, 0, kMin, false, 10},
+                                         ScriptCase{"sliderule", 1, 1, kMin, false, 10},
                                          ScriptCase{"foldedrule", 520, 260, 480, true, 11},
                                          ScriptCase{"foldedrule", 79, 63, 10, true, 12},
                                          ScriptCase{"foldedrule", 120, 100, 60, true, 13},
@@ -274,6 +268,8 @@ TEST_F(RuleRenderHostile, MalformedArgumentsAreRejectedWithOneLine) {
         {"--program", "sliderule", "--out", out, "--size", "\xff\xfe"},
         {"--program", "sliderule", "--out", out, "--slide\n", "1"},
         {"--program", "sliderule", "--out", out, "--events", "down 1 2;\n;up 1 2"},
+        // rule-render starts no toolkit, so the toolkit's options are no options of its own.
+        {"--program", "sliderule", "--out", out, "-platform", "nonsense"},
         {"--program", "sliderule", "--out", ""},
         {"--program"},
         {},
@@ -298,6 +294,138 @@ TEST_F(RuleRenderHostile, AnUnwritableOutputFailsWithOneAndNoReport) {
         EXPECT_EQ("", run.out);
         EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
     }
+}
+
+// An option given twice is refused, not decided by whichever came last.
+TEST_F(RuleRenderHostile, AnOptionGivenTwiceIsRefused) {
+    const std::string out = png_.string();
+    const std::vector<std::string> picture = {"--program", "sliderule", "--out", out};
+    auto with = [&](std::vector<std::string> base, const std::vector<std::string>& more) {
+        base.insert(base.end(), more.begin(), more.end());
+        return base;
+    };
+    ExpectAllRefused({
+        {{"--program", "sliderule", "--program", "foldedrule", "--out", out},
+         "--program is given twice"},
+        {{"--program", "sliderule", "--out", out, "--out", out + "2"}, "--out is given twice"},
+        {with(picture, {"--size", "300x200", "--size=300x200"}), "--size is given twice"},
+        {with(picture, {"--slide", "1", "--slide", "2"}), "--slide is given twice"},
+        {with(picture, {"--cursor", "1", "--cursor", "1"}), "--cursor is given twice"},
+        {with(picture, {"--mode", "linear", "--mode", "log"}), "--mode is given twice"},
+        {with(picture, {"--dpi", "96", "--dpi", "120"}), "--dpi is given twice"},
+        {with(picture, {"--scale", "2", "--scale", "1"}), "--scale is given twice"},
+        {with(picture, {"--width-mm", "100", "--width-mm", "120"}), "--width-mm is given twice"},
+        {with(picture, {"--events", "down 1 1", "--events", "up 1 1"}), "--events is given twice"},
+        {with(picture, {"--add", "1", "2", "--add", "3", "4"}), "--add is given twice"},
+        {{"--solve", "2 * 3", "--solve", "2 * 4", "--out", out}, "--solve is given twice"},
+        {{"--check", "2 * 3", "--check", "2 * 4", "--answer", "6"}, "--check is given twice"},
+        {{"--check", "2 * 3", "--answer", "6", "--answer", "7"}, "--answer is given twice"},
+        {{"--series", "mul", "--series", "add"}, "--series is given twice"},
+        {{"--series", "mul", "--level", "1", "--level", "2"}, "--level is given twice"},
+        {{"--series", "mul", "--seed", "1", "--seed", "1"}, "--seed is given twice"},
+        {{"--series", "mul", "--count", "3", "--count", "4"}, "--count is given twice"},
+    });
+}
+
+// A write that fails, here for a file-size limit as on a full disk, leaves the file that stood
+// at the path as it was and nothing beside it; the line says why.
+TEST_F(RuleRenderHostile, AFailedWriteKeepsTheFileThatWasThere) {
+    const fs::path kept = dir_ / "kept.png";
+    { std::ofstream(kept) << "the picture of yesterday"; }
+    const RunResult run = Render({"--program", "sliderule", "--out", kept.string()},
+                                 {.env = {}, .fileSizeLimit = 4096, .memoryLimit = {}});
+    EXPECT_EQ(1, run.exitCode) << run.err;
+    EXPECT_EQ("", run.out);
+    EXPECT_EQ("rule-render: cannot write '" + kept.string() + "': File too large\n", run.err);
+    EXPECT_EQ("the picture of yesterday", ReadFile(kept));
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"err", "kept.png", "out"}), names);
+
+    // Without the limit the same run replaces it whole.
+    const RunResult written = Render({"--program", "sliderule", "--out", kept.string()});
+    EXPECT_EQ(0, written.exitCode) << written.err;
+    EXPECT_EQ("PNG", ReadFile(kept).substr(1, 3));
+}
+
+// A picture the memory cannot hold is one line and exit 1, not an abort in the allocator; a
+// smaller one under the same limit is drawn.
+TEST_F(RuleRenderHostile, APictureTheMemoryCannotHoldIsOneLineAndExitOne) {
+#ifdef RECHENSTAB_SANITIZED
+    GTEST_SKIP() << "a sanitized build cannot run under a memory limit";
+#endif
+    const Setting tight{.env = {}, .fileSizeLimit = {}, .memoryLimit = 600L << 20};
+    const RunResult huge =
+        Render({"--program", "sliderule", "--size", "16384x16384", "--out", png_.string()}, tight);
+    EXPECT_EQ(1, huge.exitCode) << huge.err;
+    EXPECT_EQ("rule-render: not enough memory for a picture of 16384x16384 device pixels\n",
+              huge.err);
+    EXPECT_EQ("", huge.out);
+    EXPECT_FALSE(fs::exists(png_));
+    const RunResult small =
+        Render({"--program", "sliderule", "--size", "2000x1000", "--out", png_.string()}, tight);
+    EXPECT_EQ(0, small.exitCode) << small.err;
+    EXPECT_EQ(std::make_pair(2000, 1000), PngSize());
+}
+
+// A device at the path, reached through a link: the write fails, the link and the device stay.
+TEST_F(RuleRenderHostile, AFullDeviceIsNeverRemoved) {
+    ASSERT_TRUE(fs::is_character_file("/dev/full"));
+    const fs::path link = dir_ / "full.png";
+    fs::create_symlink("/dev/full", link);
+    const RunResult run = Render({"--program", "foldedrule", "--out", link.string()});
+    EXPECT_EQ(1, run.exitCode) << run.err;
+    EXPECT_EQ("rule-render: cannot write '" + link.string() + "': No space left on device\n",
+              run.err);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+// Standard output redirected to a file is written to where it stands, the report after the
+// picture, not replaced by a new file that the report never reaches.
+TEST_F(RuleRenderHostile, StandardOutputInAFileTakesThePictureAndTheReport) {
+    const RunResult run =
+        Render({"--program", "foldedrule", "--size", "100x80", "--out", "/dev/stdout"});
+    EXPECT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(0u, run.out.rfind("\x89PNG", 0));
+    const std::string report = "slide 0 cursor 150\n";
+    ASSERT_GT(run.out.size(), report.size());
+    EXPECT_EQ(run.out.substr(run.out.size() - report.size()), report);
+}
+
+// The name in the error is the one given, with what a terminal would act on written as escapes.
+TEST_F(RuleRenderHostile, AnUnwritableNameIsQuotedSafely) {
+    const std::string name = (dir_ / "missing" / "a\nb\x1b[2J\xff.png").string();
+    const RunResult run = Render({"--program", "sliderule", "--out", name});
+    EXPECT_EQ(1, run.exitCode) << run.err;
+    EXPECT_EQ("rule-render: cannot write '" + (dir_ / "missing").string() +
+                  "/a\\nb\\x1b[2J\\xff.png': No such file or directory\n",
+              run.err);
+}
+
+// Without any font the rule's numbers cannot be drawn: say so instead of drawing a rule
+// without them.
+TEST_F(RuleRenderHostile, NoFontIsOneLineAndExitOne) {
+    const fs::path config = dir_ / "fonts.conf";
+    { std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"; }
+    const Setting noFonts{
+        .env = {"FONTCONFIG_FILE=" + config.string()}, .fileSizeLimit = {}, .memoryLimit = {}};
+    for (const char* program : {"sliderule", "foldedrule"}) {
+        const RunResult run = Render({"--program", program, "--out", png_.string()}, noFonts);
+        EXPECT_EQ(1, run.exitCode) << program << "\n" << run.err;
+        EXPECT_FALSE(fs::exists(png_)) << program;
+        EXPECT_EQ("", run.out) << program;
+        EXPECT_EQ(0u, run.err.rfind("rule-render: no font found", 0)) << run.err;
+        EXPECT_EQ(run.err.size() - 1, run.err.find('\n')) << "not one line: " << run.err;
+    }
+    // A check draws nothing, so it needs no font.
+    const std::vector<std::string> check = {"--check", "2 * 3", "--slide", "250", "--answer", "6"};
+    const RunResult withFonts = Render(check);
+    const RunResult without = Render(check, noFonts);
+    EXPECT_EQ(0, without.exitCode) << without.err;
+    EXPECT_EQ(withFonts.out, without.out);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_F(RuleRenderPrintSize, RefusesWidthsItCannotDraw) {
         {{"--program", "sliderule", "--width-mm", "1400", "--out", png_.string()},
          "more than 16384 on a side"},
         {{"--program", "sliderule", "--size", "0x100", "--width-mm", "180", "--out", png_.string()},
-         "0 pixels wide"},
+         "each 1 to 16384"},
     });
 }
 

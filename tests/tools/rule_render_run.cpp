@@ -4,9 +4,11 @@
 #include <fcntl.h>
 #include <png.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -50,22 +52,89 @@ void RuleRenderRun::TearDown() {
     fs::remove_all(dir_);
 }
 
-RunResult RuleRenderRun::Render(const std::vector<std::string>& args) const {
+namespace {
+
+// The test's environment with `added` put in, each replacing a variable of its name.
+std::vector<std::string> Environment(const std::vector<std::string>& added) {
+    std::vector<std::string> env;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry = *variable;
+        const std::string name = entry.substr(0, entry.find('=') + 1);
+        const bool replaced = std::any_of(added.begin(), added.end(), [&](const std::string& a) {
+            return a.compare(0, name.size(), name) == 0;
+        });
+        if (!replaced)
+            env.push_back(entry);
+    }
+    env.insert(env.end(), added.begin(), added.end());
+    return env;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings)
+        pointers.push_back(s.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// Sets limit `resource` to `bytes` for a child spawned within the scope, as a child inherits
+// it, with SIGXFSZ ignored there so that a write beyond a file-size limit fails instead of
+// killing; the test's own process gets both back when the scope ends.
+class InheritedLimit {
+public:
+    InheritedLimit(int resource, std::optional<long> bytes)
+        : resource_(resource), active_(bytes.has_value()) {
+        if (!active_)
+            return;
+        ::getrlimit(resource_, &old_);
+        rlimit limited = old_;
+        limited.rlim_cur = rlim_t(*bytes);
+        ::setrlimit(resource_, &limited);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~InheritedLimit() {
+        if (!active_)
+            return;
+        ::setrlimit(resource_, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    InheritedLimit(const InheritedLimit&) = delete;
+    InheritedLimit& operator=(const InheritedLimit&) = delete;
+
+private:
+    int resource_;
+    bool active_;
+    rlimit old_{};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+}  // namespace
+
+RunResult RuleRenderRun::Render(const std::vector<std::string>& args,
+                                const Setting& setting) const {
     fs::remove(png_);
     const std::string out = (dir_ / "out").string();
     const std::string err = (dir_ / "err").string();
     std::vector<std::string> argv = {RULE_RENDER};
     argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
+    std::vector<char*> pointers = Pointers(argv);
+    std::vector<std::string> env = Environment(setting.env);
+    std::vector<char*> envPointers = Pointers(env);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), environ);
+    int spawned = 0;
+    {
+        // The child's standard output and error are opened after the limit: they stay empty
+        // files far below any limit a test sets.
+        const InheritedLimit fileSize(RLIMIT_FSIZE, setting.fileSizeLimit);
+        const InheritedLimit memory(RLIMIT_AS, setting.memoryLimit);
+        spawned =
+            posix_spawn(&pid, RULE_RENDER, &files, nullptr, pointers.data(), envPointers.data());
+    }
     posix_spawn_file_actions_destroy(&files);
     if (spawned != 0)
         return {-1, "", "cannot start " RULE_RENDER};

@@ -35,9 +35,21 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // What a run may differ in from the test's own process.
+    struct Setting {
+        // NAME=VALUE, added to the environment or replacing a variable of that name.
+        std::vector<std::string> env;
+        // The most bytes a file it writes may grow to, with the signal for going beyond it
+        // ignored, so that the write fails as on a full disk; none when not limited.
+        std::optional<long> fileSizeLimit;
+        // The most bytes of address space it may take, so that a large allocation fails.
+        std::optional<long> memoryLimit;
+    };
+
     // Runs without a shell, so that any bytes and long scripts reach it as given; a run that
     // takes longer than two minutes is a hang. A PNG left by an earlier run is removed first.
-    RunResult Render(const std::vector<std::string>& args) const;
+    RunResult Render(const std::vector<std::string>& args, const Setting& setting) const;
+    RunResult Render(const std::vector<std::string>& args) const { return Render(args, {}); }
 
     // Width and height from the PNG header, or -1, -1 when there is no PNG.
     std::pair<int, int> PngSize() const;

@@ -85,13 +85,18 @@ TEST_F(RuleRender, ReplaysKeysAndShiftDrags) {
     }
 }
 
-TEST_F(RuleRender, EmptySizeIsValid) {
-    for (const char* size : {"0x0", "0x100", "100x0"}) {
-        const RunResult run =
-            Render({"--program", "sliderule", "--size", size, "--out", png_.string()});
-        EXPECT_EQ(0, run.exitCode) << size << ": " << run.err;
-        EXPECT_EQ(0u, run.out.rfind("slide 0 cursor 150\n", 0)) << run.out;
-    }
+// PNG holds no picture without pixels: a box or a scale that leaves none is refused before
+// anything is drawn, rather than reported as drawn.
+TEST_F(RuleRender, PicturesWithoutPixelsAreRefused) {
+    ExpectAllRefused({
+        {{"--program", "sliderule", "--size", "0x0", "--out", png_.string()}, "each 1 to 16384"},
+        {{"--program", "foldedrule", "--size", "0x100", "--out", png_.string()}, "each 1 to"},
+        {{"--program", "sliderule", "--size", "100x0", "--out", png_.string()}, "each 1 to"},
+        {{"--program", "sliderule", "--size", "1x1", "--scale", "0.25", "--out", png_.string()},
+         "a picture of 0x0 device pixels is too small to draw"},
+        {{"--program", "foldedrule", "--size", "300x1", "--scale", "0.4", "--out", png_.string()},
+         "a picture of 120x0 device pixels is too small to draw"},
+    });
 }
 
 TEST_F(RuleRender, BadArgumentsExitWithTwoAndWriteNothing) {

@@ -50,7 +50,9 @@ TEST(ReadCommandLine, SortsOwnToolkitAndUnknownArguments) {
         {{"--platform", "offscreen", "-display", ":3"}, {.platform = "offscreen", .display = ":3"}},
         {{"-display", ":1", "--display", ":2"}, {.display = ":2"}},
         {{"-platform", "wayland;xcb:nograb"}, {.platform = "wayland;xcb:nograb"}},
-        {Words(kEveryQtOption), {}},
+        {Words(kEveryQtOption),
+         {.platformPluginPath = "/p", .style = "fusion", .styleSheet = "b.qss", .plugin = "tslib"}},
+        {{"-style=windows", "--stylesheet=a.qss"}, {.style = "windows", .styleSheet = "a.qss"}},
         // A value is the toolkit's however it looks, as the toolkit reads it.
         {{"-qwindowtitle", "--versio"}, {}},
         {{"--versio"}, {.fault = "unknown argument '--versio'"}},
@@ -75,6 +77,10 @@ TEST(ReadCommandLine, SortsOwnToolkitAndUnknownArguments) {
         EXPECT_EQ(got.version, c.expected.version) << args;
         EXPECT_EQ(got.platform, c.expected.platform) << args;
         EXPECT_EQ(got.display, c.expected.display) << args;
+        EXPECT_EQ(got.platformPluginPath, c.expected.platformPluginPath) << args;
+        EXPECT_EQ(got.style, c.expected.style) << args;
+        EXPECT_EQ(got.styleSheet, c.expected.styleSheet) << args;
+        EXPECT_EQ(got.plugin, c.expected.plugin) << args;
         EXPECT_EQ(got.fault, c.expected.fault) << args;
     }
 }

@@ -6,18 +6,22 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/support/dead_x_display.h"
 #include "tests/support/program_start.h"
+#include "ui/toolkit_settings.h"
 
 namespace rechenstab {
 namespace {
@@ -56,6 +60,11 @@ Ended RunToEnd(const Program& program, const QStringList& args, const QStringLis
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
+bool WaylandPluginInstalled() {
+    const std::vector<std::string> platforms = ui::InstalledPlugins("platforms");
+    return std::find(platforms.begin(), platforms.end(), "wayland") != platforms.end();
+}
+
 class ProgramStart : public ::testing::TestWithParam<Program> {
 protected:
     const Program& program = GetParam();
@@ -79,10 +88,16 @@ TEST_P(ProgramStart, ADisplayThatDoesNotAnswerIsOneLineAndExitOne) {
         {{QStringLiteral("--display"), dead}, {QStringLiteral("DISPLAY=") + dead}, {dead}},
         {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {}, {QStringLiteral("DISPLAY")}},
         {{}, {QStringLiteral("QT_QPA_PLATFORM=xcb")}, {QStringLiteral("DISPLAY")}},
+        // Wayland is tried first where the toolkit has its plugin; without one only X is.
         {{},
          {QStringLiteral("DISPLAY=") + dead, QStringLiteral("WAYLAND_DISPLAY=rechenstab-none"),
           QStringLiteral("XDG_RUNTIME_DIR=") + runtime},
-         {dead, QStringLiteral("rechenstab-none")}},
+         WaylandPluginInstalled() ? QStringList{dead, QStringLiteral("rechenstab-none")}
+                                  : QStringList{dead}},
+        // A platform without a plugin is passed over for the next.
+        {{QStringLiteral("-platform"), QStringLiteral("nonsense;xcb")},
+         {QStringLiteral("DISPLAY=") + dead},
+         {dead}},
     };
     for (const Case& c : cases) {
         const QString what = (c.env + c.args).join(QLatin1Char(' '));
@@ -133,6 +148,93 @@ TEST_P(ProgramStart, AnUnknownArgumentIsNamedAndExitTwo) {
             << what.toStdString();
         EXPECT_TRUE(ended.out.isEmpty()) << ended.out.toStdString();
     }
+}
+
+// A toolkit setting that names what is not there, or scales the window beyond any screen, is
+// named on one line with exit code 2, before the toolkit can abort or warn and go on.
+TEST_P(ProgramStart, ABadToolkitSettingIsOneLineAndExitTwo) {
+    struct Case {
+        QStringList args;
+        QStringList env;
+        QString line;
+    };
+    const QString offscreen = QStringLiteral("QT_QPA_PLATFORM=offscreen");
+    const Case cases[] = {
+        {{QStringLiteral("-platform"), QStringLiteral("nonsense")},
+         {},
+         QStringLiteral("no Qt platform plugin 'nonsense' (-platform); Qt has ")},
+        {{QStringLiteral("-platform"), QStringLiteral("nonsense:size=1;cocoa")},
+         {QStringLiteral("DISPLAY=") + dead},
+         QStringLiteral("no Qt platform plugin 'nonsense', 'cocoa' (-platform)")},
+        {{},
+         {QStringLiteral("QT_QPA_PLATFORM=nonsense")},
+         QStringLiteral("no Qt platform plugin 'nonsense' (QT_QPA_PLATFORM)")},
+        {{QStringLiteral("-style"), QStringLiteral("nonsense")},
+         {offscreen},
+         QStringLiteral("no style 'nonsense' (-style); Qt has ")},
+        {{QStringLiteral("-stylesheet"), QStringLiteral("/nonexistent/rule.qss")},
+         {offscreen},
+         QStringLiteral("cannot read the style sheet '/nonexistent/rule.qss' (-stylesheet)")},
+        {{QStringLiteral("-plugin"), QStringLiteral("nonsense")},
+         {offscreen},
+         QStringLiteral("no Qt plugin 'nonsense' (-plugin); Qt has ")},
+        {{},
+         {offscreen, QStringLiteral("QT_SCALE_FACTOR=0")},
+         QStringLiteral("QT_SCALE_FACTOR '0'")},
+        {{},
+         {offscreen, QStringLiteral("QT_SCALE_FACTOR=nan")},
+         QStringLiteral("QT_SCALE_FACTOR 'nan'")},
+        {{},
+         {offscreen, QStringLiteral("QT_SCALE_FACTOR=-1")},
+         QStringLiteral("QT_SCALE_FACTOR '-1'")},
+        {{},
+         {offscreen, QStringLiteral("QT_SCALE_FACTOR=1000")},
+         QStringLiteral("QT_SCALE_FACTOR '1000' is no scale from 0.25 to 8")},
+        {{},
+         {offscreen, QStringLiteral("QT_FONT_DPI=100000")},
+         QStringLiteral("QT_FONT_DPI '100000' is no resolution from 24 to 960 dots per inch")},
+        {{},
+         {offscreen, QStringLiteral("QT_SCREEN_SCALE_FACTORS=0.01")},
+         QStringLiteral("QT_SCREEN_SCALE_FACTORS '0.01' holds '0.01'")},
+        // What the line quotes cannot break it.
+        {{},
+         {offscreen, QStringLiteral("QT_SCALE_FACTOR=2\n3")},
+         QStringLiteral("QT_SCALE_FACTOR '2\\n3'")},
+    };
+    for (const Case& c : cases) {
+        const QString what = (c.env + c.args).join(QLatin1Char(' '));
+        const Ended ended = RunToEnd(program, c.args, c.env);
+        EXPECT_EQ(ended.status, QProcess::NormalExit) << what.toStdString();
+        EXPECT_EQ(ended.code, 2) << what.toStdString() << "\n" << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.startsWith(program.name + QStringLiteral(": ") + c.line))
+            << what.toStdString() << "\n"
+            << ended.errors.toStdString();
+        EXPECT_EQ(ended.errors.count(QLatin1Char('\n')), 1) << ended.errors.toStdString();
+        EXPECT_TRUE(ended.errors.endsWith(QLatin1Char('\n'))) << ended.errors.toStdString();
+        EXPECT_TRUE(ended.out.isEmpty()) << ended.out.toStdString();
+    }
+}
+
+// With no font at all the rule would lose its numbers: the program says so instead of opening.
+TEST_P(ProgramStart, NoFontIsOneLineAndExitOne) {
+    const QString config =
+        QString::fromStdString(std::filesystem::temp_directory_path() /
+                               ("no_fonts_" + program.name.toStdString() + ".conf"));
+    {
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n");
+    }
+    const Ended ended =
+        RunToEnd(program, {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+                 {QStringLiteral("FONTCONFIG_FILE=") + config});
+    QFile::remove(config);
+    EXPECT_EQ(ended.status, QProcess::NormalExit);
+    EXPECT_EQ(ended.code, 1) << ended.errors.toStdString();
+    EXPECT_TRUE(ended.errors.startsWith(program.name + QStringLiteral(": no font found")))
+        << ended.errors.toStdString();
+    EXPECT_EQ(ended.errors.count(QLatin1Char('\n')), 1) << ended.errors.toStdString();
+    EXPECT_TRUE(ended.out.isEmpty()) << ended.out.toStdString();
 }
 
 // With the toolkit's own options the window comes up: it is up once its first paint has been

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "canvas/font_check.h"
 #include "canvas/png_file.h"
+#include "canvas/printable_text.h"
 #include "rechenstab/version.h"
 #include "tools/rule_render/options.h"
 #include "tools/rule_render/practice_report.h"
@@ -38,15 +40,25 @@ int main(int argc, char** argv) {
         std::cerr << "rule-render: " << refusal << "\n";
         return 2;
     }
+    if (!options.out.empty()) {
+        if (const auto message = NoFontMessage("rule-render")) {
+            std::cerr << *message << "\n";
+            return 1;
+        }
+    }
     session.Run();
     const Image& picture = session.Shown();
     // Only a check goes without a file to draw to.
     if (!options.out.empty()) {
         if (picture.Width() == 0 || picture.Height() == 0) {
-            // PNG has no empty pictures: say so and report the state all the same.
-            std::cerr << "rule-render: the picture is empty, no PNG written\n";
-        } else if (!WritePng(picture, options.out, session.PrintDpi())) {
-            std::cerr << "rule-render: cannot write " << options.out << "\n";
+            std::cerr << "rule-render: not enough memory for a picture of " << session.DeviceSize()
+                      << " device pixels\n";
+            return 1;
+        }
+        if (const PngWritten written = WritePng(picture, options.out, session.PrintDpi());
+            !written) {
+            std::cerr << "rule-render: cannot write '" << Printable(options.out)
+                      << "': " << written.error << "\n";
             return 1;
         }
     }

@@ -5,10 +5,12 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
+#include "canvas/printable_text.h"
 #include "practice/answer_check.h"
 #include "practice/decimal_argument.h"
 #include "tools/rule_render/calculation_arguments.h"
@@ -30,32 +32,11 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     std::int32_t h = 0;
     if (!ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h))
         return false;
-    if (w < 0 || h < 0 || w > kMaxSide || h > kMaxSide)
+    if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide)
         return false;
     width = w;
     height = h;
     return true;
-}
-
-// Error messages quote what was given; control characters in it are written as escapes, so
-// that a message stays one line whatever the argument held.
-std::string OneLine(std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string line;
-    for (const unsigned char c : text) {
-        if (c >= 0x20 && c != 0x7F) {
-            line += char(c);
-        } else if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\r') {
-            line += "\\r";
-        } else {
-            line += "\\x";
-            line += kHex[c >> 4];
-            line += kHex[c & 15];
-        }
-    }
-    return line;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -283,7 +264,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
     RenderOptions& o = parsed.options;
     auto fail = [&](const std::string& message) {
-        parsed.error = OneLine(message);
+        parsed.error = Printable(message);
         return parsed;
     };
     // Help wins wherever it stands, so that a half-typed command line can still ask for it.
@@ -297,6 +278,9 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         return parsed;
     }
     Given given;
+    // Each option says one thing; a second one would silently overrule the first.
+    std::set<std::string> seen;
+    auto once = [&](const std::string& option) { return seen.insert(option).second; };
     auto takeTask = [&](const std::string& option, const Task& task) {
         if (!given.taskOption.empty() && given.taskOption != option)
             return false;
@@ -304,6 +288,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         o.task = task;
         return true;
     };
+    constexpr char kTwice[] = " is given twice: give it once";
     constexpr char kOneTask[] = "one calculation at a time: --multiply, --add, --solve or --check";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& argument = args[i];
@@ -321,6 +306,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             const std::string error = ReadCalculation(kind, args[i + 1], args[i + 2], task);
             if (!error.empty())
                 return fail(option + ": " + error);
+            if (!once(option))
+                return fail(option + kTwice);
             if (!takeTask(option, task))
                 return fail(kOneTask);
             i += 2;
@@ -347,7 +334,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             given.program = true;
         } else if (option == "--size") {
             if (!ParseSize(value, o.width, o.height))
-                return fail("bad size '" + value + "': WxH, each 0 to " + std::to_string(kMaxSide));
+                return fail("bad size '" + value + "': WxH, each 1 to " + std::to_string(kMaxSide));
             given.size = true;
         } else if (option == "--slide") {
             if (!ParseInt(value, o.slide))
@@ -427,6 +414,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         } else {
             return fail("unknown option " + option);
         }
+        if (!once(option))
+            return fail(option + kTwice);
     }
     if (!given.series) {
         for (const auto& [set, name] : {std::pair{given.level, "--level"},

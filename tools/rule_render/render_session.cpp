@@ -44,7 +44,7 @@ std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid&
 RenderSession::RenderSession(const RenderOptions& options)
     : options_(options), model_(MakeModel(options_, readings_)) {
     model_->SetPixelsPerInch(options_.dpi);
-    if (options_.widthMm && model_->Width() > 0) {
+    if (options_.widthMm) {
         const PrintSize print = PrintSizeFor(model_->Width(), *options_.widthMm, options_.printDpi);
         options_.scale = print.Scale;
         model_->SetLeastPenPixels(print.LeastPenPixels);
@@ -56,20 +56,22 @@ double RenderSession::PrintDpi() const {
     return options_.widthMm ? double(options_.printDpi) : options_.dpi * options_.scale;
 }
 
+std::string RenderSession::DeviceSize() const {
+    return std::to_string(model_->DeviceWidth()) + "x" + std::to_string(model_->DeviceHeight());
+}
+
 std::string RenderSession::Refusal() const {
-    if (options_.widthMm) {
-        if (model_->Width() <= 0)
-            return "a paint box 0 pixels wide cannot be drawn any millimetres wide";
-        if (!(options_.scale >= kMinScale && options_.scale <= kMaxScale))
-            return "--width-mm " + MillimetreText(*options_.widthMm) + " at " +
-                   std::to_string(options_.printDpi) + " dpi needs a scale of " +
-                   ScaleText(options_.scale) + ", outside 0.25 to 16";
-    }
+    if (options_.widthMm && !(options_.scale >= kMinScale && options_.scale <= kMaxScale))
+        return "--width-mm " + MillimetreText(*options_.widthMm) + " at " +
+               std::to_string(options_.printDpi) + " dpi needs a scale of " +
+               ScaleText(options_.scale) + ", outside 0.25 to 16";
     const int width = model_->DeviceWidth();
     const int height = model_->DeviceHeight();
     if (width > kMaxSide || height > kMaxSide)
-        return "the picture would be " + std::to_string(width) + "x" + std::to_string(height) +
-               " device pixels, more than " + std::to_string(kMaxSide) + " on a side";
+        return "the picture would be " + DeviceSize() + " device pixels, more than " +
+               std::to_string(kMaxSide) + " on a side";
+    if (!options_.out.empty() && (width == 0 || height == 0))
+        return "a picture of " + DeviceSize() + " device pixels is too small to draw";
     if (options_.task && model_->Metrics().ScaleLength <= 0)
         return "a rule " + std::to_string(model_->Width()) +
                " pixels wide has no scale to calculate on (more than 80 needed)";

@@ -18,14 +18,16 @@ public:
     explicit RenderSession(const RenderOptions& options);
 
     // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
-    // side than kMaxSide, a --width-mm that needs a scale out of range, or a task on a rule too
-    // short to have a scale.
+    // side than kMaxSide or none at all, a --width-mm that needs a scale out of range, or a
+    // task on a rule too short to have a scale.
     std::string Refusal() const;
 
     void Run();
 
     // The resolution the PNG records: --width-mm's --dpi, else the screen's dpi times the scale.
     double PrintDpi() const;
+    // "WxH" of the picture in device pixels.
+    std::string DeviceSize() const;
 
     const Image& Shown() const { return model_->Shown(); }
     const DragState& Drag() const { return model_->Drag; }

@@ -21,7 +21,7 @@ std::string RenderUsage() {
            "                                  and --check, whose task picks it)\n"
            "  --out FILE.png                  the picture to write (required, but for\n"
            "                                  --check, which draws only when given it)\n"
-           "  --size WxH                      paint-box size in pixels, each 0 to " +
+           "  --size WxH                      paint-box size in pixels, each 1 to " +
            std::to_string(kMaxSide) +
            "\n"
            "                                  (default: the program's own layout)\n"
@@ -95,6 +95,8 @@ std::string RenderUsage() {
            "slide, cursor and mode themselves and go with none of those options.\n"
            "A, B, R and W take a decimal comma or point. An option with one value may also\n"
            "be written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
+           "Each option is given once. --multiply A B and --add A B take what --solve takes\n"
+           "as \"A * B\" and \"A + B\".\n"
            "The PNG records dpi × R as its print resolution: --scale 3.125 prints the rule\n"
            "at its screen size in 300 dpi; with --width-mm it records --dpi.\n"
            "\n"
@@ -109,13 +111,16 @@ std::string RenderUsage() {
            "--slide and --cursor. --series takes --program only to choose the rule, which\n"
            "must offer KIND.\n"
            "\n"
-           "Exit status: 0 when done (a picture 0 pixels wide or high is reported but not\n"
-           "written; a check finds right or wrong alike), 1 when the PNG cannot be written,\n"
+           "A PNG is written beside FILE.png and renamed over it when whole, so a failed\n"
+           "write leaves what stood there; a device such as /dev/stdout is written to.\n"
+           "\n"
+           "Exit status: 0 when done (a check finds right or wrong alike), 1 when the PNG\n"
+           "cannot be written or its picture not held in memory, or no font is found,\n"
            "2 for bad arguments, among them a picture more than " +
            std::to_string(kMaxSide) +
            " device pixels wide\n"
-           "or high, a malformed task or answer, and a reading task without a value to\n"
-           "--solve.\n";
+           "or high or none at all, an option given twice, a malformed task or answer, and\n"
+           "a reading task without a value to --solve.\n";
 }
 
 }  // namespace rechenstab
