@@ -73,7 +73,8 @@ TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
                                "steht über "),
               std::string::npos)
         << wrong.words;
-    EXPECT_NE(wrong.words.find("Das Ergebnis stimmt nicht: 1000000 ist "), std::string::npos)
+    EXPECT_NE(wrong.words.find("Das Ergebnis stimmt nicht: 1\u202F000\u202F000 ist "),
+              std::string::npos)
         << wrong.words;
 }
 
