@@ -162,7 +162,8 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
         return {Verdict::DecimalPoint,
                 given + " ist " + TimesWord(std::abs(power)) + Direction(power > 0)};
     const double percent = std::fabs(answer - exact) / exact * 100;
-    return {Verdict::Wrong, given + " ist " + PercentText(percent) + " %" + Direction(answer > exact)};
+    return {Verdict::Wrong,
+            given + " ist " + PercentText(percent) + " %" + Direction(answer > exact)};
 }
 
 AnswerCheck CheckAnswer(double answer, double exact, double tolerance) {
@@ -186,8 +187,8 @@ double TaskResult(const Task& task, const DragState& drag, const RuleMetrics& bo
 }
 
 std::string ReadingWords(const Task& task, const DragState& drag, const RuleMetrics& box) {
-    const Setting at = task.a.IsZero() ? Setting{drag.SlideOffset, drag.CursorX}
-                                       : SolutionSetting(task, box);
+    const Setting at =
+        task.a.IsZero() ? Setting{drag.SlideOffset, drag.CursorX} : SolutionSetting(task, box);
     return GroupedDigits(ShownResultAt(task, at, box, TaskResult(task, drag, box), 0).Text());
 }
 
@@ -203,8 +204,8 @@ AnswerCheck CheckTaskAnswer(const Task& task, const TypedAnswer& answer, const D
     AnswerLimits limits{exact, AnswerTolerance(exact, linear, linear ? TermPower(task) : 0),
                         std::nullopt};
     if (const SettingCheck setting = CheckSetting(task, drag, box); setting.right)
-        limits.shown = ShownResultAt(task, {drag.SlideOffset, drag.CursorX}, box, exact,
-                                     setting.termPower);
+        limits.shown =
+            ShownResultAt(task, {drag.SlideOffset, drag.CursorX}, box, exact, setting.termPower);
     return CheckAnswer(answer, limits);
 }
 

@@ -61,8 +61,8 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
                    Reading(shown.onScale) + " ablesen." + result;
         case TaskKind::Read: {
             const DragState set{.SlideOffset = solution.slide, .CursorX = solution.cursor};
-            return std::string("Der Läufer steht über ") + Reading(shown.onScale) +
-                   " auf " + ScaleName(task.scale) + "." +
+            return std::string("Der Läufer steht über ") + Reading(shown.onScale) + " auf " +
+                   ScaleName(task.scale) + "." +
                    (task.a.IsZero() ? "" : " Ergebnis: " + ReadingWords(task, set, box) + ".");
         }
     }

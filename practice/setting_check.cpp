@@ -71,8 +71,7 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
     return {false, "der Läufer steht nicht mehr dort, wo ihn die Aufgabe hingestellt hat"};
 }
 
-SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s,
-                          int termPower) {
+SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s, int termPower) {
     const ScaleMode mode = ModeFor(task);
     const ScalePlaces plain{mode, s, 0};
     const double hairline = HairlineFromLeftIndex(drag);
@@ -83,8 +82,8 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
     const bool cUnderHairline = onC >= -double(s) && onC <= 2.0 * double(s);
     const DecimalArgument a = OnScale(task.a, task, termPower);
     const DecimalArgument b = OnScale(task.b, task, termPower);
-    const char* index = mode == ScaleMode::Logarithmic ? "der Index von C steht über"
-                                                       : "die Null von C steht über";
+    const char* index =
+        mode == ScaleMode::Logarithmic ? "der Index von C steht über" : "die Null von C steht über";
 
     std::vector<Part> parts;
     switch (task.kind) {

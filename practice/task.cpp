@@ -38,8 +38,8 @@ struct Operator {
 
 // Longest spellings first where one begins another; "x" only between two numbers.
 constexpr Operator kOperators[] = {
-    {kDot, TaskKind::Multiply}, {"*", TaskKind::Multiply},  {"\u00D7", TaskKind::Multiply},
-    {"x", TaskKind::Multiply},  {":", TaskKind::Divide},    {"/", TaskKind::Divide},
+    {kDot, TaskKind::Multiply}, {"*", TaskKind::Multiply},    {"\u00D7", TaskKind::Multiply},
+    {"x", TaskKind::Multiply},  {":", TaskKind::Divide},      {"/", TaskKind::Divide},
     {"+", TaskKind::Add},       {kMinus, TaskKind::Subtract}, {"-", TaskKind::Subtract},
 };
 
@@ -71,8 +71,7 @@ long double Exact(const DecimalArgument& number) {
     return number.Value();
 }
 
-std::optional<Task> ParseReading(std::string_view text, std::string_view rest,
-                                 std::string& error) {
+std::optional<Task> ParseReading(std::string_view text, std::string_view rest, std::string& error) {
     Task task;
     task.kind = TaskKind::Read;
     rest = Trim(rest);
@@ -128,8 +127,8 @@ std::string UnsettableReason(const Task& task) {
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide:
         case TaskKind::Read:
-            if (negative || (task.kind != TaskKind::Read &&
-                             (task.a.IsZero() || (!piTask && task.b.IsZero()))))
+            if (negative ||
+                (task.kind != TaskKind::Read && (task.a.IsZero() || (!piTask && task.b.IsZero()))))
                 return "the logarithmic scales hold numbers above zero only";
             return "";
         case TaskKind::Add:
@@ -178,8 +177,7 @@ ScaleMode ModeFor(const Task& task) {
 
 const std::vector<TaskKind>& KindsOn(Program program) {
     static const std::vector<TaskKind> slideRule{TaskKind::Multiply, TaskKind::Divide,
-                                                 TaskKind::Add, TaskKind::Subtract,
-                                                 TaskKind::Read};
+                                                 TaskKind::Add, TaskKind::Subtract, TaskKind::Read};
     static const std::vector<TaskKind> foldedRule{TaskKind::PiMultiply, TaskKind::PiDivide,
                                                   TaskKind::Read};
     return program == Program::FoldedRule ? foldedRule : slideRule;

@@ -72,8 +72,8 @@ constexpr RuleSize kSizes[] = {
     {Program::FoldedRule, 640, 300}, {Program::FoldedRule, 1500, 600},
 };
 
-constexpr TaskKind kKinds[] = {TaskKind::Multiply,   TaskKind::Divide,   TaskKind::Add,
-                               TaskKind::Subtract,   TaskKind::PiMultiply, TaskKind::PiDivide,
+constexpr TaskKind kKinds[] = {TaskKind::Multiply, TaskKind::Divide,     TaskKind::Add,
+                               TaskKind::Subtract, TaskKind::PiMultiply, TaskKind::PiDivide,
                                TaskKind::Read};
 
 // The number that stands between `before` and `after` in `text`; empty where there is none.
@@ -91,9 +91,8 @@ std::string Between(const std::string& text, const std::string& before, const st
 // it: the power of ten nearest for the logarithmic scales, the terms' power for the linear.
 std::string Typed(const std::string& reading, const Task& task, double exact) {
     const double read = NumberTextToValue(reading);
-    const double power = ModeFor(task) == ScaleMode::Linear
-                             ? TermPower(task)
-                             : std::round(std::log10(exact / read));
+    const double power =
+        ModeFor(task) == ScaleMode::Linear ? TermPower(task) : std::round(std::log10(exact / read));
     return FormatNumber(read * std::pow(10.0, power), 1, 12);
 }
 
@@ -104,14 +103,12 @@ std::vector<std::pair<std::string, std::string>> SaidReadings(const Task& task, 
                                                               const RuleMetrics& box) {
     std::vector<std::pair<std::string, std::string>> said;
     const std::string words = Demonstrate(task, {}, box).Words();
-    said.emplace_back("Zeigen",
-                      task.kind == TaskKind::Read
-                          ? Between(words, "Der Läufer steht über ", std::string(" auf ") +
-                                                                          ScaleName(task.scale))
-                          : Between(words, " auf " + std::string(task.kind == TaskKind::PiDivide
-                                                                     ? "CF "
-                                                                     : "D "),
-                                    " ablesen."));
+    said.emplace_back(
+        "Zeigen",
+        task.kind == TaskKind::Read
+            ? Between(words, "Der Läufer steht über ", std::string(" auf ") + ScaleName(task.scale))
+            : Between(words, " auf " + std::string(task.kind == TaskKind::PiDivide ? "CF " : "D "),
+                      " ablesen."));
     if (ProgramFor(task) == Program::SlideRule) {
         MemoryReadingsGrid readings;
         WriteReadings(readings, ModeFor(task), DragAt(at), box);
@@ -125,13 +122,13 @@ std::vector<std::pair<std::string, std::string>> SaidReadings(const Task& task, 
         }
         // The grid has the upper copy's D only; a sum past 10 is the task line's.
         if (task.kind != TaskKind::Add) {
-            const bool underHairline = task.kind == TaskKind::Multiply || task.kind == TaskKind::Read;
+            const bool underHairline =
+                task.kind == TaskKind::Multiply || task.kind == TaskKind::Read;
             said.emplace_back("readings grid", readings.Cell(2, underHairline ? 3 : 1));
         }
     } else {
         // "Läufer: 6,6 auf CF, 2,1 auf DF, …, 6,6 auf D": the result's scale.
-        const std::string scale =
-            task.kind == TaskKind::PiMultiply ? " auf D" : " auf CF";
+        const std::string scale = task.kind == TaskKind::PiMultiply ? " auf D" : " auf CF";
         std::string words = HairlineInWords(DragAt(at), box).substr(std::string("Läufer: ").size());
         std::string reading;
         for (std::size_t start = 0; start < words.size();) {
@@ -152,8 +149,7 @@ TEST(SolutionProperty, WhatTheRuleSaysAtTheSolutionIsRightWhenTyped) {
         const RuleMetrics box(size.width, size.height);
         const ReadScale scale = ReadScaleOn(size.program);
         for (const TaskKind kind : kKinds) {
-            if (kind != TaskKind::Read &&
-                ProgramFor(Task{kind, {}, {}, scale}) != size.program)
+            if (kind != TaskKind::Read && ProgramFor(Task{kind, {}, {}, scale}) != size.program)
                 continue;
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
                 PracticeSession session(size.program);
@@ -174,8 +170,7 @@ TEST(SolutionProperty, WhatTheRuleSaysAtTheSolutionIsRightWhenTyped) {
                                 CheckTaskAnswer(task, *ParseAnswer(answer), at, box);
                             EXPECT_EQ(check.verdict, AnswerCheck::Verdict::Right)
                                 << answer << ": " << check.words;
-                            EXPECT_EQ(session.Check(at, box, answer).words.rfind("Richtig.", 0),
-                                      0u)
+                            EXPECT_EQ(session.Check(at, box, answer).words.rfind("Richtig.", 0), 0u)
                                 << answer;
                             ++typed;
                         }
@@ -218,18 +213,17 @@ TEST(SolutionProperty, EverySeriesSolvesAtThreeWidths) {
                                   AnswerTolerance(exact, linear, linear ? TermPower(task) : 0))
                             << "shown " << shown << ", exact " << exact;
                         for (const int off : {-6, 6}) {
-                            EXPECT_FALSE(CheckSetting(task,
-                                                      DragAt({solution.slide,
-                                                              solution.cursor + off}),
-                                                      box)
-                                             .right)
+                            EXPECT_FALSE(
+                                CheckSetting(task, DragAt({solution.slide, solution.cursor + off}),
+                                             box)
+                                    .right)
                                 << "hairline " << off;
                             if (NeedsSlide(task)) {
-                                EXPECT_FALSE(CheckSetting(task,
-                                                          DragAt({solution.slide + off,
-                                                                  solution.cursor + off}),
-                                                          box)
-                                                 .right)
+                                EXPECT_FALSE(
+                                    CheckSetting(
+                                        task, DragAt({solution.slide + off, solution.cursor + off}),
+                                        box)
+                                        .right)
                                     << "slide and hairline " << off;
                             }
                         }
