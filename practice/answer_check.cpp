@@ -153,10 +153,11 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
         return {Verdict::Wrong, GivenText(answer) + " ist" + Direction(answer > 0)};
     if (answer <= 0)
         return {Verdict::Wrong, GivenText(answer) + " ist zu klein"};
-    const int power = int(std::lround(std::log10(answer / exact)));
-    if (std::abs(power) > kMostPowersNamed)
+    const double powers = std::round(std::log10(answer / exact));
+    if (!(std::fabs(powers) <= kMostPowersNamed))
         return {Verdict::Wrong,
-                std::string("die Zahl ist mehr als millionenmal") + Direction(power > 0)};
+                std::string("die Zahl ist mehr als millionenmal") + Direction(answer > exact)};
+    const int power = int(powers);
     const std::string given = GivenText(answer);
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))
         return {Verdict::DecimalPoint,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/answer_check.h"
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -113,6 +114,13 @@ TEST(SettingCheck, TheTermsPowerIsTheOneTheSettingIsRightIn) {
     EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(32, 138), kSlideRuleBox).termPower, 3);
     EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(-769, 293), kSlideRuleBox).termPower, 2);
     EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(3, 14), kSlideRuleBox).termPower, 2);
+    // Set as 1,27 − 0,98, C's zero stands over 0,2952 on D, which the readings write 0,3: 300
+    // is what the rule shows there, though 10 from the result.
+    const Task task = Parsed("1270 − 980");
+    EXPECT_EQ(CheckTaskAnswer(task, 300, At(32, 138), kSlideRuleBox).verdict,
+              AnswerCheck::Verdict::Right);
+    EXPECT_EQ(CheckTaskAnswer(task, 300, At(-769, 293), kSlideRuleBox).words,
+              "300 ist 3,4 % zu groß");
 }
 
 TEST(SettingCheck, ToleranceIsHalfAGraduationBetweenOneAndThreePixels) {

@@ -154,7 +154,9 @@ TEST(SolutionProperty, WhatTheRuleSaysAtTheSolutionIsRightWhenTyped) {
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
                 PracticeSession session(size.program);
                 for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-                    for (int number = 1; number <= 3; ++number) {
+                    // The first seeds as a class meets them, sixty tasks deep.
+                    const int count = seed <= 3 ? 60 : 3;
+                    for (int number = 1; number <= count; ++number) {
                         session.Choose(kind, level, seed, number);
                         const Task& task = session.Current();
                         const DragState at = DragAt(SolutionSetting(task, box));
@@ -179,7 +181,7 @@ TEST(SolutionProperty, WhatTheRuleSaysAtTheSolutionIsRightWhenTyped) {
             }
         }
     }
-    EXPECT_GT(typed, 8000);
+    EXPECT_GT(typed, 30000);
 }
 
 TEST(SolutionProperty, EverySeriesSolvesAtThreeWidths) {
