@@ -85,14 +85,14 @@ std::string GivenText(double value) {
     return GroupedDigits(FiguresText(value, 15));
 }
 
+// An answer a million times off or more is absurd: the verdict then only says which way.
+constexpr double kAbsurdPowers = 6;
+
 std::string TimesWord(int powerOfTen) {
-    static constexpr const char* kWords[] = {"zehnmal", "hundertmal", "tausendmal",
-                                             "zehntausendmal", "hunderttausendmal"};
+    static constexpr const char* kWords[] = {"zehnmal",        "hundertmal",        "tausendmal",
+                                             "zehntausendmal", "hunderttausendmal", "millionenmal"};
     return kWords[powerOfTen - 1];
 }
-
-// Absurd beyond this many powers of ten: the verdict then only says which way.
-constexpr int kMostPowersNamed = 5;
 
 // A per cent figure to the digit that tells it from the limit: 0,52 %, never 0,5 % for an
 // answer just beyond 0,5 %.
@@ -153,11 +153,11 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
         return {Verdict::Wrong, GivenText(answer) + " ist" + Direction(answer > 0)};
     if (answer <= 0)
         return {Verdict::Wrong, GivenText(answer) + " ist zu klein"};
-    const double powers = std::round(std::log10(answer / exact));
-    if (!(std::fabs(powers) <= kMostPowersNamed))
+    const double powers = std::log10(answer / exact);
+    if (!(std::fabs(powers) < kAbsurdPowers))
         return {Verdict::Wrong,
-                std::string("die Zahl ist mehr als millionenmal") + Direction(answer > exact)};
-    const int power = int(powers);
+                std::string("die Zahl ist millionenmal oder mehr") + Direction(answer > exact)};
+    const int power = int(std::lround(powers));
     const std::string given = GivenText(answer);
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))
         return {Verdict::DecimalPoint,

@@ -31,13 +31,15 @@ TEST(AnswerCheck, TypedTextsAgainstAResult) {
         {"78200", Verdict::DecimalPoint, "78\u202F200 ist zehntausendmal zu groß"},
         {"782.000", Verdict::DecimalPoint, "782\u202F000 ist hunderttausendmal zu groß"},
         {"0,0000782", Verdict::DecimalPoint, "0,0000782 ist hunderttausendmal zu klein"},
+        {"7819999", Verdict::DecimalPoint, "7\u202F819\u202F999 ist millionenmal zu groß"},
+        {"3.000.000", Verdict::Wrong, "3\u202F000\u202F000 ist 38\u202F363\u202F071 % zu groß"},
         {"75", Verdict::Wrong, "75 ist 859 % zu groß"},
         {"7500", Verdict::Wrong, "7500 ist 95\u202F808 % zu groß"},
         {"\u22127,82", Verdict::Wrong, "-7,82 ist zu klein"},
         {"0", Verdict::Wrong, "0 ist zu klein"},
         // Absurd answers are not repeated.
-        {"7820000", Verdict::Wrong, "die Zahl ist mehr als millionenmal zu groß"},
-        {"0,00000782", Verdict::Wrong, "die Zahl ist mehr als millionenmal zu klein"},
+        {"7820000", Verdict::Wrong, "die Zahl ist millionenmal oder mehr zu groß"},
+        {"0,00000782", Verdict::Wrong, "die Zahl ist millionenmal oder mehr zu klein"},
         {"999999999999999999999999", Verdict::Wrong, "so viele Ziffern zeigt kein Rechenstab"},
         {"7,8200000000000001", Verdict::Right, ""},
         {"7,9000000000000001", Verdict::Wrong, "so viele Ziffern zeigt kein Rechenstab"},
@@ -97,7 +99,8 @@ TEST(AnswerCheck, TinyAndHugeResultsKeepTheirDigits) {
               "0,0000000000000000001 ist zehnmal zu groß");
     EXPECT_EQ(CheckAnswer(1.5e-20, 1e-20, 0.005e-20).words,
               "0,000000000000000000015 ist 50 % zu groß");
-    EXPECT_EQ(CheckAnswer(1, 1e-30, 0.005e-30).words, "die Zahl ist mehr als millionenmal zu groß");
+    EXPECT_EQ(CheckAnswer(1, 1e-30, 0.005e-30).words,
+              "die Zahl ist millionenmal oder mehr zu groß");
     EXPECT_EQ(ResultText(1.2345678e-18), "0,000000000000000001235");
     EXPECT_EQ(ResultText(1e30), "1000000000000000000000000000000");
 }
