@@ -108,6 +108,11 @@ const char* Direction(bool tooLarge) {
     return tooLarge ? " zu groß" : " zu klein";
 }
 
+AnswerCheck Absurd(bool tooLarge) {
+    return {AnswerCheck::Verdict::Wrong,
+            std::string("die Zahl ist millionenmal oder mehr") + Direction(tooLarge)};
+}
+
 }  // namespace
 
 std::optional<TypedAnswer> ReadAnswer(std::string_view text) {
@@ -117,16 +122,13 @@ std::optional<TypedAnswer> ReadAnswer(std::string_view text) {
     const std::optional<DecimalArgument> number = ParseDecimalArgument(*plain);
     if (!number)
         return std::nullopt;
-    const double value = number->Value();
-    if (!std::isfinite(value))
-        return std::nullopt;
     const std::size_t last = number->digits.find_last_not_of('0');
-    return TypedAnswer{value, last == std::string::npos ? 0 : int(last) + 1};
+    return TypedAnswer{number->Value(), last == std::string::npos ? 0 : int(last) + 1};
 }
 
 std::optional<double> ParseAnswer(std::string_view text) {
     const std::optional<TypedAnswer> answer = ReadAnswer(text);
-    if (!answer)
+    if (!answer || !std::isfinite(answer->value))
         return std::nullopt;
     return answer->value;
 }
@@ -141,6 +143,9 @@ bool AnswerLimits::Accepts(double answer) const {
 AnswerCheck CheckAnswer(const TypedAnswer& answer, const AnswerLimits& limits) {
     if (answer.figures > kMostFigures && !limits.Accepts(answer.value))
         return {AnswerCheck::Verdict::Wrong, "so viele Ziffern zeigt kein Rechenstab"};
+    // Digits too far below the point for a double to hold.
+    if (answer.value == 0 && answer.figures > 0)
+        return Absurd(false);
     return CheckAnswer(answer.value, limits);
 }
 
@@ -148,6 +153,8 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
     using Verdict = AnswerCheck::Verdict;
     if (limits.Accepts(answer))
         return {Verdict::Right, ""};
+    if (!std::isfinite(answer))
+        return Absurd(answer > 0);
     const double exact = limits.exact;
     if (exact == 0)
         return {Verdict::Wrong, GivenText(answer) + " ist" + Direction(answer > 0)};
@@ -155,8 +162,7 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
         return {Verdict::Wrong, GivenText(answer) + " ist zu klein"};
     const double powers = std::log10(answer / exact);
     if (!(std::fabs(powers) < kAbsurdPowers))
-        return {Verdict::Wrong,
-                std::string("die Zahl ist millionenmal oder mehr") + Direction(answer > exact)};
+        return Absurd(answer > exact);
     const int power = int(std::lround(powers));
     const std::string given = GivenText(answer);
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))

@@ -13,12 +13,13 @@
 namespace rechenstab {
 
 // A typed result, as German writes numbers: a decimal comma; dots between groups of three
-// digits before it ("99.000", "1.234,5"); a single point not followed by exactly three digits
-// is a decimal point ("7.82"). A sign, and blanks anywhere, are allowed.
+// digits before it ("99.000", "1.234,5"); a single point that does not stand between such
+// groups is a decimal point ("7.82", "0.500"). A sign, and blanks anywhere, are allowed.
+// Empty for a text that is no such number, or one beyond the range of a double.
 std::optional<double> ParseAnswer(std::string_view text);
 
-// A typed result read as ParseAnswer reads it, and how many significant figures it was
-// typed with ("0,0500" has one).
+// A typed result read as ParseAnswer reads it, the value an infinity or 0 where it leaves the
+// range of a double, and how many significant figures it was typed with ("0,0500" has one).
 struct TypedAnswer {
     double value = 0;
     int figures = 0;

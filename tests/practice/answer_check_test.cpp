@@ -58,7 +58,9 @@ TEST(AnswerCheck, TextsThatAreNoNumber) {
     for (const char* typed :
          {"", "   ", "abc", "7,8,2", "7.8,2", "1e3", "sieben", "7,8 cm", "--3", ",", "inf", "nan",
           "1.23,4", "12.34.567", "1,234.5", "1..234", "1.234.5", "0.500,5", ".500.000"})
-        EXPECT_FALSE(ParseAnswer(typed)) << typed;
+        EXPECT_FALSE(ReadAnswer(typed)) << typed;
+    // A number still, but none a double holds.
+    EXPECT_FALSE(ParseAnswer("1" + std::string(400, '0')));
 }
 
 TEST(AnswerCheck, NumbersReadAsGermanWritesThem) {

@@ -142,14 +142,22 @@ TEST(PracticeSession, AReadingTasksHairlineMovedIsNamedAndTheTasksReadingCounts)
               "Richtig. Das Ergebnis stimmt: 28.");
 }
 
-TEST(PracticeSession, TooManyFiguresAreNotRepeated) {
+// However long or far out, an answer is checked and named in a few words, not repeated.
+TEST(PracticeSession, AbsurdAnswersAreNotRepeated) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(24, '9'), "so viele Ziffern zeigt kein Rechenstab"},
+        {"1" + std::string(400, '0'), "die Zahl ist millionenmal oder mehr zu groß"},
+        {"0," + std::string(400, '0') + "1", "die Zahl ist millionenmal oder mehr zu klein"},
+    };
     PracticeSession session(Program::SlideRule);
-    const PracticeSession::Verdict verdict =
-        session.Check(Solved(session), kSlideRuleBox, std::string(24, '9'));
-    EXPECT_TRUE(verdict.counted);
-    EXPECT_EQ(verdict.words,
-              "Noch nicht richtig. Die Einstellung stimmt. Das Ergebnis stimmt "
-              "nicht: so viele Ziffern zeigt kein Rechenstab.");
+    for (const auto& [typed, words] : cases) {
+        const PracticeSession::Verdict verdict =
+            session.Check(Solved(session), kSlideRuleBox, typed);
+        EXPECT_TRUE(verdict.counted);
+        EXPECT_EQ(verdict.words, std::string("Noch nicht richtig. Die Einstellung stimmt. Das "
+                                             "Ergebnis stimmt nicht: ") +
+                                     words + ".");
+    }
 }
 
 }  // namespace
