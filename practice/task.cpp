@@ -285,10 +285,18 @@ int TermPower(const Task& task) {
 std::vector<int> TermPowers(const Task& task) {
     if (ModeFor(task) != ScaleMode::Linear)
         return {0};
-    const long double end =
-        task.kind == TaskKind::Subtract ? Exact(task.a) : Exact(task.a) + Exact(task.b);
-    std::vector<int> powers{TermPower(task)};
-    long double scale = std::pow(10.0L, powers.back() + 1);
+    const long double a = Exact(task.a);
+    const long double b = Exact(task.b);
+    const long double end = task.kind == TaskKind::Subtract ? a : a + b;
+    // The least: the second term on C, the first and the end on D up to the lower copy's 20.
+    int least = 0;
+    long double scale = 1;
+    while (a > 20 * scale || b > 10 * scale || end > 20 * scale) {
+        ++least;
+        scale *= 10;
+    }
+    std::vector<int> powers{least};
+    scale *= 10;
     while (end >= scale) {
         powers.push_back(powers.back() + 1);
         scale *= 10;

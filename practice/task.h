@@ -64,9 +64,11 @@ std::string UnsettableReason(const Task& task);
 // makes them fit (23 + 45 is set as 2,3 + 4,5).
 int TermPower(const Task& task);
 
-// Every power of ten a sum's or difference's terms may be set in, least first: TermPower and
-// each higher one that still puts the end of the calculation on D, the sum or the minuend, at 1
-// or more (1270 − 980 is set as 12,7 − 9,8 or as 1,27 − 0,98). Only 0 for the other kinds.
+// Every power of ten a sum's or difference's terms may be set in, least first: the least that
+// brings the second term onto C and the first and the end of the calculation (the sum, the
+// minuend) onto D, the lower copy's 10 … 20 included, and each higher one that still puts the
+// end at 1 or more (1270 − 980 is set as 12,7 − 9,8 or as 1,27 − 0,98, 130 + 50 as 13 + 5 or
+// as 1,3 + 0,5). TermPower is among them. Only 0 for the other kinds.
 std::vector<int> TermPowers(const Task& task);
 
 // An operand as the scales write it: a factor's digits brought into 1 … 10 (0,023 is set as

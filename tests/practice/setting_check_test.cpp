@@ -60,6 +60,9 @@ const Case kCases[] = {
     // 0,127 − 0,098, where the calculation shrinks to a few pixels.
     {"difference in hundreds", "1270 − 980", -769, 293, true, ""},
     {"difference in thousands", "1270 − 980", 32, 138, true, ""},
+    // 130 + 50 as 13 + 5: C's zero over 13 on the lower copy's D, the sum read there.
+    {"sum from the lower copy's D", "130 + 50", 325, 867, true, ""},
+    {"sum in hundreds", "130 + 50", 141, 195, true, ""},
     {"difference in ten thousands", "1270 − 980", 3, 14, false,
      "der Läufer steht über 10,13 auf D, gesucht ist 12,7; unter dem Läufer steht 0,1 auf C, "
      "gesucht ist 9,8"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -120,11 +122,15 @@ TEST(TaskText, TermsAreSetInThePowerThatFitsTheScales) {
 
 TEST(TaskText, TermsMayBeSetInEveryPowerThatKeepsTheCalculationOnD) {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        {"1270 − 980", {2, 3}}, {"506 + 722", {2, 3}}, {"23 + 45", {1}}, {"3,5 + 4,2", {0}},
-        {"10 + 10", {0, 1}},    {"0,35 + 0,42", {0}},  {"2 · 3", {0}},
+        {"1270 − 980", {2, 3}}, {"506 + 722", {2, 3}},  {"23 + 45", {1}},   {"130 + 50", {1, 2}},
+        {"130 + 80", {2}},      {"13,4 − 5,7", {0, 1}}, {"3,5 + 4,2", {0}}, {"10 + 10", {0, 1}},
+        {"0,35 + 0,42", {0}},   {"2 · 3", {0}},
     };
-    for (const auto& [text, powers] : cases)
-        EXPECT_EQ(TermPowers(Parsed(text)), powers) << text;
+    for (const auto& [text, powers] : cases) {
+        const Task task = Parsed(text);
+        EXPECT_EQ(TermPowers(task), powers) << text;
+        EXPECT_NE(std::find(powers.begin(), powers.end(), TermPower(task)), powers.end()) << text;
+    }
 }
 
 TEST(TaskText, ExactResults) {
