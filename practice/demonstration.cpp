@@ -2,14 +2,12 @@
 #include "practice/demonstration.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "foldedrule/scene.h"
 #include "practice/answer_check.h"
-#include "practice/rule_places.h"
+#include "practice/shown_result.h"
 
 namespace rechenstab {
 namespace {
@@ -24,56 +22,48 @@ std::string Reading(double value) {
 }
 
 std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics& box) {
-    const std::int64_t s = box.ScaleLength;
-    const ScaleMode mode = ModeFor(task);
-    const bool log = mode == ScaleMode::Logarithmic;
-    const double hairline =
-        double(std::int64_t{solution.cursor} + kHairlineFromCursor - kLeftIndex);
-    const ScalePlaces d{mode, s, 0};
+    const bool log = ModeFor(task) == ScaleMode::Logarithmic;
     const std::string a = DecimalText(OnScale(task.a, task));
     const std::string b = DecimalText(OnScale(task.b, task));
     const std::optional<double> exact = ExactResult(task);
+    // What the rule shows where the result is read, on the lower copy's D numbered 10 … 20
+    // where it stands there.
+    const ShownResult shown =
+        ShownResultAt(task, solution, box, exact.value_or(0), TermPower(task));
     const std::string result =
-        exact ? " Ergebnis: " + TaskText(task) + " = " + ResultText(*exact) + "." : "";
+        exact ? " Ergebnis: " + TaskText(task) + " = " + ResultWords(*exact) + "." : "";
     switch (task.kind) {
         case TaskKind::Multiply:
         case TaskKind::Add: {
             // The hairline left of the index: b stands on the slide's continuation.
-            const bool lowerCopy = hairline < double(solution.slide);
-            const double read = d.ValueAt(hairline) + (!log && lowerCopy ? 10 : 0);
+            const bool lowerCopy =
+                solution.cursor + kHairlineFromCursor - kLeftIndex < solution.slide;
             return std::string("So geht es: ") + (log ? "Den Index" : "Die Null") + " von C über " +
                    a + " auf D stellen, den Läufer über " + b + " auf C" +
                    (lowerCopy ? " der unteren Kopie" : "") + " schieben und darunter auf D " +
-                   Reading(read) + " ablesen." + result;
+                   Reading(shown.onScale) + " ablesen." + result;
         }
         case TaskKind::Divide:
         case TaskKind::Subtract: {
             const bool leftIndex = solution.slide >= 0;
-            const double index = double(solution.slide) + (leftIndex ? 0.0 : double(s));
             const std::string which = log ? (leftIndex ? "dem linken Index" : "dem rechten Index")
                                           : (leftIndex ? "der Null" : "der Zehn");
             return "So geht es: Den Läufer über " + a +
                    " auf D stellen, die Zunge so schieben, dass " + b +
                    " auf C unter dem Läufer steht, und unter " + which + " von C auf D " +
-                   Reading(d.ValueAt(index)) + " ablesen." + result;
+                   Reading(shown.onScale) + " ablesen." + result;
         }
         case TaskKind::PiMultiply:
             return "So geht es: Den Läufer über " + a + " auf CF stellen und darunter auf D " +
-                   Reading(d.ValueAt(hairline)) + " ablesen." + result;
-        case TaskKind::PiDivide: {
-            const ScalePlaces cf{ScaleMode::Logarithmic, s, FoldShiftFor(s)};
+                   Reading(shown.onScale) + " ablesen." + result;
+        case TaskKind::PiDivide:
             return "So geht es: Den Läufer über " + a + " auf D stellen und darüber auf CF " +
-                   Reading(cf.ValueAt(hairline)) + " ablesen." + result;
-        }
+                   Reading(shown.onScale) + " ablesen." + result;
         case TaskKind::Read: {
             const DragState set{.SlideOffset = solution.slide, .CursorX = solution.cursor};
-            const ScalePlaces read{ScaleMode::Logarithmic, s,
-                                   task.scale == ReadScale::CF ? FoldShiftFor(s) : 0};
-            return std::string("Der Läufer steht über ") + Reading(read.ValueAt(hairline)) +
-                   " auf " + ScaleName(task.scale) + "." +
-                   (task.a.IsZero() ? ""
-                                    : " Ergebnis: " + ResultText(ReadingResult(task, set, box)) +
-                                          ".");
+            return std::string("Der Läufer steht über ") + Reading(shown.onScale) + " auf " +
+                   ScaleName(task.scale) + "." +
+                   (task.a.IsZero() ? "" : " Ergebnis: " + ReadingWords(task, set, box) + ".");
         }
     }
     return result;

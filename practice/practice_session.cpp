@@ -73,7 +73,7 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
     const std::string_view typed = Trim(answer);
     if (typed.empty())
         return {false, false, "Schreibe zuerst das abgelesene Ergebnis in das Feld „Ergebnis“."};
-    const std::optional<double> value = ParseAnswer(typed);
+    const std::optional<TypedAnswer> value = ReadAnswer(typed);
     if (!value)
         return {false, false,
                 "„" + std::string(typed) +
@@ -86,13 +86,15 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
     const bool right = setting.right && answerRight;
 
     std::string words = right ? "Richtig." : "Noch nicht richtig.";
-    if (!reading)
-        words += setting.right ? " Die Einstellung stimmt."
-                               : " Die Einstellung stimmt nicht: " + setting.faults + ".";
+    // A reading task was set by the task; only a hairline moved away from there is named.
+    if (!setting.right)
+        words += " Die Einstellung stimmt nicht: " + setting.faults + ".";
+    else if (!reading)
+        words += " Die Einstellung stimmt.";
     if (answerRight)
         words += " Das Ergebnis stimmt: " +
-                 (reading ? ResultText(ReadingResult(task_, drag, box))
-                          : TaskText(task_) + " = " + ResultText(*ExactResult(task_))) +
+                 (reading ? ReadingWords(task_, drag, box)
+                          : TaskText(task_) + " = " + ResultWords(*ExactResult(task_))) +
                  ".";
     else if (result.verdict == AnswerCheck::Verdict::DecimalPoint)
         words += " Das Komma stimmt nicht: " + result.words + ".";

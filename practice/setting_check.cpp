@@ -53,24 +53,37 @@ double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleL
     return std::clamp(halfGraduation, 1.0, 3.0);
 }
 
-SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box) {
-    const std::int64_t s = box.ScaleLength;
-    if (task.kind == TaskKind::Read)
+namespace {
+
+double HairlineFromLeftIndex(const DragState& drag) {
+    return double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
+}
+
+SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::int64_t s) {
+    if (task.a.IsZero())
         return {true, ""};
-    if (s <= 0)
-        return {false, "der Stab ist zu schmal, um etwas einzustellen"};
+    const double value = task.a.Mantissa();
+    const ScalePlaces places{ScaleMode::Logarithmic, s,
+                             task.scale == ReadScale::CF ? FoldShiftFor(s) : 0};
+    if (DistanceModulo(HairlineFromLeftIndex(drag), places.PlaceOf(value), s) <=
+        SettingTolerance(value, ScaleMode::Logarithmic, s))
+        return {true, ""};
+    return {false, "der Läufer steht nicht mehr dort, wo ihn die Aufgabe hingestellt hat"};
+}
+
+SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s, int termPower) {
     const ScaleMode mode = ModeFor(task);
     const ScalePlaces plain{mode, s, 0};
-    const double hairline = double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
+    const double hairline = HairlineFromLeftIndex(drag);
     const double slide = drag.SlideOffset;
     // On C under the hairline; the lower copy continues the slide one length each way.
     const double onC = hairline - slide;
     const bool hairlineOnStator = hairline >= 0 && hairline <= double(s);
     const bool cUnderHairline = onC >= -double(s) && onC <= 2.0 * double(s);
-    const DecimalArgument a = OnScale(task.a, task);
-    const DecimalArgument b = OnScale(task.b, task);
-    const char* index = mode == ScaleMode::Logarithmic ? "der Index von C steht über"
-                                                       : "die Null von C steht über";
+    const DecimalArgument a = OnScale(task.a, task, termPower);
+    const DecimalArgument b = OnScale(task.b, task, termPower);
+    const char* index =
+        mode == ScaleMode::Logarithmic ? "der Index von C steht über" : "die Null von C steht über";
 
     std::vector<Part> parts;
     switch (task.kind) {
@@ -103,7 +116,7 @@ SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMet
             break;
     }
 
-    SettingCheck check{true, ""};
+    SettingCheck check{true, "", termPower};
     for (const Part& part : parts) {
         std::string fault;
         if (!part.reachable) {
@@ -120,6 +133,22 @@ SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMet
         check.faults += (check.faults.empty() ? "" : "; ") + fault;
     }
     return check;
+}
+
+}  // namespace
+
+SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box) {
+    const std::int64_t s = box.ScaleLength;
+    if (s <= 0)
+        return {false, "der Stab ist zu schmal, um etwas einzustellen"};
+    if (task.kind == TaskKind::Read)
+        return CheckReadingHairline(task, drag, s);
+    const std::vector<int> powers = TermPowers(task);
+    for (const int power : powers) {
+        if (SettingCheck check = CheckInPower(task, drag, s, power); check.right)
+            return check;
+    }
+    return CheckInPower(task, drag, s, powers.front());
 }
 
 }  // namespace rechenstab

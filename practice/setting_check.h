@@ -19,11 +19,16 @@ struct SettingCheck {
     // What is off and where it stands, in German, one clause per part: "der Index der Zunge
     // steht über 2,25 auf D, gesucht ist 2,3". Empty when right.
     std::string faults;
+    // The power of ten a sum's or difference's terms are set in: the one of TermPowers the
+    // setting is right in, else the least. 0 for the other kinds.
+    int termPower = 0;
 };
 
 // Checks the parts the task needs from the positions: the slide's index (either one) over the
 // first operand on D, the hairline over the second on C (any copy), or over the value on D or
-// CF. A reading task needs nothing and is always right.
+// CF; a sum's or difference's terms in any of their TermPowers. A reading task with a value
+// needs its hairline where the task put it, within the same half graduation; one without
+// leaves the setting to the learner.
 SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box);
 
 }  // namespace rechenstab

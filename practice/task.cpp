@@ -38,8 +38,8 @@ struct Operator {
 
 // Longest spellings first where one begins another; "x" only between two numbers.
 constexpr Operator kOperators[] = {
-    {kDot, TaskKind::Multiply}, {"*", TaskKind::Multiply},  {"\u00D7", TaskKind::Multiply},
-    {"x", TaskKind::Multiply},  {":", TaskKind::Divide},    {"/", TaskKind::Divide},
+    {kDot, TaskKind::Multiply}, {"*", TaskKind::Multiply},    {"\u00D7", TaskKind::Multiply},
+    {"x", TaskKind::Multiply},  {":", TaskKind::Divide},      {"/", TaskKind::Divide},
     {"+", TaskKind::Add},       {kMinus, TaskKind::Subtract}, {"-", TaskKind::Subtract},
 };
 
@@ -71,7 +71,7 @@ long double Exact(const DecimalArgument& number) {
     return number.Value();
 }
 
-std::optional<Task> ParseReading(std::string_view rest, std::string& error) {
+std::optional<Task> ParseReading(std::string_view text, std::string_view rest, std::string& error) {
     Task task;
     task.kind = TaskKind::Read;
     rest = Trim(rest);
@@ -95,38 +95,52 @@ std::optional<Task> ParseReading(std::string_view rest, std::string& error) {
         return std::nullopt;
     }
     task.a = *value;
+    if (std::string why = UnsettableReason(task); !why.empty()) {
+        error = "cannot set " + Quoted(text) + ": " + why;
+        return std::nullopt;
+    }
     return task;
 }
 
 // Far beyond any task, and it keeps the powers of ten a term is brought down by finite.
 constexpr long long kMaxExponent = 15;
 
-// What the rule cannot set, or empty.
-std::string Unsettable(const Task& task) {
+bool InRange(const DecimalArgument& number) {
+    if (number.IsZero())
+        return true;
+    if (number.exponent == kMaxExponent)
+        return number.digits.find_first_not_of('0', 1) == std::string::npos;
+    return number.exponent < kMaxExponent && number.exponent >= -kMaxExponent;
+}
+
+}  // namespace
+
+std::string UnsettableReason(const Task& task) {
     for (const DecimalArgument* operand : {&task.a, &task.b})
-        if (operand->exponent > kMaxExponent || operand->exponent < -kMaxExponent)
-            return "numbers from 0,000000000000001 to 999999999999999 only";
+        if (!InRange(*operand))
+            return "numbers from 0,000000000000001 to 1000000000000000 only";
     const bool piTask = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide;
+    const bool negative = task.a.negative || task.b.negative;
     switch (task.kind) {
         case TaskKind::Multiply:
         case TaskKind::Divide:
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide:
-            if (task.a.IsZero() || (!piTask && task.b.IsZero()))
+        case TaskKind::Read:
+            if (negative ||
+                (task.kind != TaskKind::Read && (task.a.IsZero() || (!piTask && task.b.IsZero()))))
                 return "the logarithmic scales hold numbers above zero only";
             return "";
-        case TaskKind::Subtract:
-            if (Exact(task.a) < Exact(task.b))
-                return "the rule subtracts a smaller number from a larger one only";
-            return "";
         case TaskKind::Add:
-        case TaskKind::Read:
+        case TaskKind::Subtract:
+            if (negative)
+                return "the linear scales begin at 0 and hold no negative terms";
+            if (task.kind == TaskKind::Subtract && Exact(task.a) < Exact(task.b))
+                return "the rule subtracts a smaller number from a larger one only";
             return "";
     }
     return "";
 }
-
-}  // namespace
 
 std::string_view KindName(TaskKind kind) {
     for (const auto& [named, name] : kKindNames)
@@ -163,8 +177,7 @@ ScaleMode ModeFor(const Task& task) {
 
 const std::vector<TaskKind>& KindsOn(Program program) {
     static const std::vector<TaskKind> slideRule{TaskKind::Multiply, TaskKind::Divide,
-                                                 TaskKind::Add, TaskKind::Subtract,
-                                                 TaskKind::Read};
+                                                 TaskKind::Add, TaskKind::Subtract, TaskKind::Read};
     static const std::vector<TaskKind> foldedRule{TaskKind::PiMultiply, TaskKind::PiDivide,
                                                   TaskKind::Read};
     return program == Program::FoldedRule ? foldedRule : slideRule;
@@ -212,7 +225,7 @@ std::string TaskText(const Task& task) {
 std::optional<Task> ParseTask(std::string_view text, std::string& error) {
     text = Trim(text);
     if (text.starts_with("Ablesen"))
-        return ParseReading(text.substr(7), error);
+        return ParseReading(text, text.substr(7), error);
     std::size_t end = 0;
     while (end < text.size() && IsNumberChar(text[end]))
         ++end;
@@ -251,7 +264,7 @@ std::optional<Task> ParseTask(std::string_view text, std::string& error) {
             return std::nullopt;
         task.b = *b;
     }
-    if (std::string why = Unsettable(task); !why.empty()) {
+    if (std::string why = UnsettableReason(task); !why.empty()) {
         error = "cannot set " + Quoted(text) + ": " + why;
         return std::nullopt;
     }
@@ -269,10 +282,35 @@ int TermPower(const Task& task) {
     return power;
 }
 
+std::vector<int> TermPowers(const Task& task) {
+    if (ModeFor(task) != ScaleMode::Linear)
+        return {0};
+    const long double a = Exact(task.a);
+    const long double b = Exact(task.b);
+    const long double end = task.kind == TaskKind::Subtract ? a : a + b;
+    // The least: the second term on C, the first and the end on D up to the lower copy's 20.
+    int least = 0;
+    long double scale = 1;
+    while (a > 20 * scale || b > 10 * scale || end > 20 * scale) {
+        ++least;
+        scale *= 10;
+    }
+    std::vector<int> powers{least};
+    scale *= 10;
+    while (end >= scale) {
+        powers.push_back(powers.back() + 1);
+        scale *= 10;
+    }
+    return powers;
+}
+
 DecimalArgument OnScale(const DecimalArgument& operand, const Task& task) {
+    return OnScale(operand, task, ModeFor(task) == ScaleMode::Linear ? TermPower(task) : 0);
+}
+
+DecimalArgument OnScale(const DecimalArgument& operand, const Task& task, int termPower) {
     DecimalArgument units = operand;
-    units.exponent =
-        ModeFor(task) == ScaleMode::Logarithmic ? 0 : operand.exponent - TermPower(task);
+    units.exponent = ModeFor(task) == ScaleMode::Logarithmic ? 0 : operand.exponent - termPower;
     return units;
 }
 

@@ -50,18 +50,31 @@ const std::vector<TaskKind>& KindsOn(Program program);
 // thousands separator.
 std::string TaskText(const Task& task);
 // Reads that form back, also with "*", "x", "/", "-", "pi", a decimal point and any blanks
-// around the parts. Empty on a malformed text or an operand the rule cannot set (zero, or a
-// term outside what the linear scales hold); `error` then says why in one line.
+// around the parts. Empty on a malformed text or a task the rule cannot set (UnsettableReason);
+// `error` then says why in one line. Every front end and rule-render take tasks through here.
 std::optional<Task> ParseTask(std::string_view text, std::string& error);
+
+// Why the rule cannot set a task, empty when it can: a number outside 10^-15 … 10^15, zero or a
+// negative number on a logarithmic scale, a negative term, a minuend smaller than the
+// subtrahend.
+std::string UnsettableReason(const Task& task);
 
 // The power of ten a sum's or difference's terms are set in: 0 where they fit the linear scales
 // as written (each term up to 10, a minuend up to 20 on the lower copy's D), else the least that
 // makes them fit (23 + 45 is set as 2,3 + 4,5).
 int TermPower(const Task& task);
 
+// Every power of ten a sum's or difference's terms may be set in, least first: the least that
+// brings the second term onto C and the first and the end of the calculation (the sum, the
+// minuend) onto D, the lower copy's 10 … 20 included, and each higher one that still puts the
+// end at 1 or more (1270 − 980 is set as 12,7 − 9,8 or as 1,27 − 0,98, 130 + 50 as 13 + 5 or
+// as 1,3 + 0,5). TermPower is among them. Only 0 for the other kinds.
+std::vector<int> TermPowers(const Task& task);
+
 // An operand as the scales write it: a factor's digits brought into 1 … 10 (0,023 is set as
-// 2,3), a term in the units of its TermPower (23 as 2,3).
+// 2,3), a term in the units of its TermPower (23 as 2,3) or of the power given.
 DecimalArgument OnScale(const DecimalArgument& operand, const Task& task);
+DecimalArgument OnScale(const DecimalArgument& operand, const Task& task, int termPower);
 
 // The result a computing task asks for; none for reading, whose result lies in the setting.
 std::optional<double> ExactResult(const Task& task);

@@ -2,15 +2,11 @@
 #include "practice/worksheet.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "core/number_text.h"
-#include "core/power_of_ten.h"
 #include "foldedrule/model.h"
-#include "foldedrule/scene.h"
 #include "practice/answer_check.h"
-#include "practice/rule_places.h"
 #include "practice/series.h"
+#include "practice/shown_result.h"
 #include "practice/worksheet_texts.h"
 #include "sliderule/model.h"
 
@@ -22,66 +18,6 @@ std::string_view Trim(std::string_view text) {
     if (first == std::string_view::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
-
-// The scale the result is read on and the place there, in pixels from D's left index: the
-// hairline for a product, a sum and the π tasks, C's index for a quotient and a difference.
-struct ResultPlace {
-    ScalePlaces scale;
-    double pixels;
-};
-
-ResultPlace ResultPlaceAt(const Task& task, const Setting& setting, std::int64_t s) {
-    const double hairline = double(std::int64_t{setting.cursor} + kHairlineFromCursor - kLeftIndex);
-    const ScaleMode mode = ModeFor(task);
-    const ScalePlaces d{mode, s, 0};
-    const ScalePlaces folded{ScaleMode::Logarithmic, s, FoldShiftFor(s)};
-    switch (task.kind) {
-        case TaskKind::Multiply:
-        case TaskKind::Add:
-        case TaskKind::PiMultiply:
-            return {d, hairline};
-        case TaskKind::Divide:
-        case TaskKind::Subtract:
-            return {d, double(setting.slide)};
-        case TaskKind::PiDivide:
-            return {folded, hairline};
-        case TaskKind::Read:
-            return {task.scale == ReadScale::CF ? folded : d, hairline};
-    }
-    return {d, hairline};
-}
-
-// Moves the decimal comma of "1,56" `places` to the right (left where negative).
-std::string ShiftComma(const std::string& text, long long places) {
-    const std::size_t comma = text.find(',');
-    std::string digits = text.substr(0, comma);
-    if (comma != std::string::npos)
-        digits += text.substr(comma + 1);
-    const long long count = (long long)digits.size();
-    const long long point = (comma == std::string::npos ? count : (long long)comma) + places;
-    std::string integer;
-    std::string fraction;
-    for (long long i = std::min(point, 0LL); i < std::max(point, count); ++i) {
-        const char digit = i >= 0 && i < count ? digits[std::size_t(i)] : '0';
-        (i < point ? integer : fraction) += digit;
-    }
-    const std::size_t first = integer.find_first_not_of('0');
-    integer = first == std::string::npos ? "0" : integer.substr(first);
-    return fraction.empty() ? integer : integer + "," + fraction;
-}
-
-std::string ReadText(const Task& task, const Setting& solution, const RuleMetrics& box,
-                     double exact) {
-    const ResultPlace place = ResultPlaceAt(task, solution, box.ScaleLength);
-    double read = place.scale.ValueAt(place.pixels);
-    if (ModeFor(task) == ScaleMode::Logarithmic)
-        return ShiftComma(FormatNumber(read, 1, 2), std::lround(std::log10(exact / read)));
-    // Past ten units the result stands on the lower copy's D, numbered 10 … 20.
-    const int power = TermPower(task);
-    const double units = exact / PowerOfTen(power);
-    read += 10 * std::round((units - read) / 10);
-    return ShiftComma(FormatNumber(read, 1, 2), power);
 }
 
 std::string Prompt(const Task& task) {
@@ -115,7 +51,7 @@ WorksheetItem MakeWorksheetItem(const Task& task) {
     if (reading)
         item.start = item.solution;
     const double exact = reading ? task.a.Value() : *ExactResult(task);
-    item.read = ReadText(task, item.solution, box, exact);
+    item.read = ShownResultAt(task, item.solution, box, exact, TermPower(task)).Text();
     item.exact = reading ? DecimalText(task.a) : ResultText(exact);
     return item;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/answer_check.h"
 #include "practice/setting_check.h"
 
 #include "tests/practice/practice_fixtures.h"
@@ -19,9 +20,9 @@ TEST(Demonstration, SlideFirstThenHairlineEndingOnARightSetting) {
     EXPECT_EQ(show.Steps()[1].part, Demonstration::Part::Cursor);
     EXPECT_EQ(show.DurationMilliseconds(), 2 * Demonstration::kStepMilliseconds);
     for (const bool reduced : {false, true})
-        EXPECT_TRUE(CheckSetting(task, DragAt(show.At(show.DurationMilliseconds(), reduced)),
-                                 kSlideRuleBox)
-                        .right);
+        EXPECT_TRUE(
+            CheckSetting(task, DragAt(show.At(show.DurationMilliseconds(), reduced)), kSlideRuleBox)
+                .right);
     EXPECT_EQ(show.Words(),
               "So geht es: Den Index von C über 4,6 auf D stellen, den Läufer über 3,4 auf C der "
               "unteren Kopie schieben und darunter auf D 1,56 ablesen. Ergebnis: 4,6 · 3,4 = "
@@ -29,8 +30,8 @@ TEST(Demonstration, SlideFirstThenHairlineEndingOnARightSetting) {
 }
 
 TEST(Demonstration, PartsMoveOneAfterTheOtherSmoothlyOrInJumps) {
-    const Demonstration show = Demonstrate(Parsed("2,3 · 3,4"), {.SlideOffset = 0, .CursorX = 150},
-                                           kSlideRuleBox);
+    const Demonstration show =
+        Demonstrate(Parsed("2,3 · 3,4"), {.SlideOffset = 0, .CursorX = 150}, kSlideRuleBox);
     const Setting end = show.End();
     EXPECT_EQ(end.slide, 392);
     EXPECT_EQ(end.cursor, 948);
@@ -50,10 +51,10 @@ TEST(Demonstration, PartsMoveOneAfterTheOtherSmoothlyOrInJumps) {
 }
 
 TEST(Demonstration, APartAlreadyInPlaceOrNotNeededTakesNoStep) {
-    EXPECT_TRUE(Demonstrate(Parsed("2,3 · 3,4"), {.SlideOffset = 392, .CursorX = 948},
-                            kSlideRuleBox)
-                    .Steps()
-                    .empty());
+    EXPECT_TRUE(
+        Demonstrate(Parsed("2,3 · 3,4"), {.SlideOffset = 392, .CursorX = 948}, kSlideRuleBox)
+            .Steps()
+            .empty());
     const Demonstration pi =
         Demonstrate(Parsed("2,5 · π"), {.SlideOffset = 77, .CursorX = 150}, RuleMetrics(911, 428));
     ASSERT_EQ(pi.Steps().size(), 1u);
@@ -83,9 +84,41 @@ TEST(Demonstration, WordsForTheOtherKinds) {
          "13,4 − 5,7 = 7,7."},
     };
     for (const auto& [task, words] : cases)
-        EXPECT_EQ(Demonstrate(Parsed(task), {.SlideOffset = 0, .CursorX = 150}, kSlideRuleBox)
-                      .Words(),
-                  words);
+        EXPECT_EQ(
+            Demonstrate(Parsed(task), {.SlideOffset = 0, .CursorX = 150}, kSlideRuleBox).Words(),
+            words);
+}
+
+// Where the result stands at an end of D, the words read the end's number the result has:
+// 10, not the 0 at the same place, and 10 on the lower copy under C's zero.
+TEST(Demonstration, ResultsAtTheEndsOfDAreReadAsTheyAre) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"7,6 + 2,4",
+         "So geht es: Die Null von C über 7,6 auf D stellen, den Läufer über 2,4 auf C schieben "
+         "und darunter auf D 10 ablesen. Ergebnis: 7,6 + 2,4 = 10."},
+        {"15 − 5",
+         "So geht es: Den Läufer über 15 auf D stellen, die Zunge so schieben, dass 5 auf C unter "
+         "dem Läufer steht, und unter der Null von C auf D 10 ablesen. Ergebnis: 15 − 5 = 10."},
+        {"5 − 5",
+         "So geht es: Den Läufer über 5 auf D stellen, die Zunge so schieben, dass 5 auf C unter "
+         "dem Läufer steht, und unter der Null von C auf D 0 ablesen. Ergebnis: 5 − 5 = 0."},
+        {"230 · 450",
+         "So geht es: Den Index von C über 2,3 auf D stellen, den Läufer über 4,5 auf C der "
+         "unteren Kopie schieben und darunter auf D 1,03 ablesen. Ergebnis: 230 · 450 = "
+         "103\u202F500."},
+    };
+    for (const auto& [task, words] : cases)
+        EXPECT_EQ(Demonstrate(Parsed(task), {}, kSlideRuleBox).Words(), words);
+}
+
+// 10^(758 / 1084) = 5,0034: the rule shows 5, and so do the words.
+TEST(Demonstration, AReadingIsNamedAtTheRulesPrecision) {
+    const DragState atFive{.SlideOffset = 0, .CursorX = 758 + kLeftIndex - kHairlineFromCursor};
+    EXPECT_EQ(ReadingWords(Parsed("Ablesen D"), atFive, kSlideRuleBox), "5");
+    EXPECT_EQ(AnswerLine(CheckTaskAnswer(Parsed("Ablesen D"), 5, atFive, kSlideRuleBox)),
+              "Ergebnis: richtig");
+    EXPECT_EQ(Demonstrate(Parsed("Ablesen D 5000"), {}, kSlideRuleBox).Words(),
+              "Der Läufer steht über 5 auf D. Ergebnis: 5000.");
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST(PracticeSession, ChoicesOutsideTheRuleAreBroughtIn) {
 TEST(PracticeSession, EmptyOrJunkAnswersAreNoTry) {
     PracticeSession session(Program::SlideRule);
     for (const char* typed : {"", "  ", "sieben"}) {
-        const PracticeSession::Verdict verdict = session.Check(Solved(session), kSlideRuleBox, typed);
+        const PracticeSession::Verdict verdict =
+            session.Check(Solved(session), kSlideRuleBox, typed);
         EXPECT_FALSE(verdict.counted) << typed;
         EXPECT_FALSE(verdict.words.empty());
     }
@@ -62,8 +63,8 @@ TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
     const std::string task = TaskText(session.Current());
     const PracticeSession::Verdict right =
         session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session));
-    EXPECT_EQ(right.words, "Richtig. Die Einstellung stimmt. Das Ergebnis stimmt: " + task +
-                               " = " + FormatNumber(*ExactResult(session.Current()), 1, 4) + ".");
+    EXPECT_EQ(right.words, "Richtig. Die Einstellung stimmt. Das Ergebnis stimmt: " + task + " = " +
+                               FormatNumber(*ExactResult(session.Current()), 1, 4) + ".");
     session.Next();
     DragState off = Solved(session);
     off.SlideOffset += 8;
@@ -73,7 +74,8 @@ TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
                                "steht über "),
               std::string::npos)
         << wrong.words;
-    EXPECT_NE(wrong.words.find("Das Ergebnis stimmt nicht: 1000000 ist "), std::string::npos)
+    EXPECT_NE(wrong.words.find("Das Ergebnis stimmt nicht: 1\u202F000\u202F000 ist "),
+              std::string::npos)
         << wrong.words;
 }
 
@@ -111,6 +113,51 @@ TEST(PracticeSession, AReadingTaskSetsTheRuleAndChecksWhatItShows) {
     EXPECT_TRUE(session.Check(DragAt(*preset), kSlideRuleBox, FormatNumber(shown, 1, 6)).right);
     session.Choose(TaskKind::Multiply, 1, 5);
     EXPECT_FALSE(session.Preset(kSlideRuleBox));
+}
+
+// The hairline a reading task puts is the task: what it shows after being moved is no answer,
+// and the verdict says it was moved. A right reading is named as the rule shows it.
+TEST(PracticeSession, AReadingTasksHairlineMovedIsNamedAndTheTasksReadingCounts) {
+    PracticeSession session(Program::SlideRule);
+    session.Choose(TaskKind::Read, 3, 5);
+    ASSERT_EQ(TaskText(session.Current()), "Ablesen D 28");
+    const DragState preset = DragAt(*session.Preset(kSlideRuleBox));
+    DragState moved = preset;
+    moved.CursorX += 40;
+    const std::string movedReading =
+        FormatNumber(ReadingResult(session.Current(), moved, kSlideRuleBox), 1, 6);
+    const PracticeSession::Verdict wrong = session.Check(moved, kSlideRuleBox, movedReading);
+    EXPECT_FALSE(wrong.right);
+    EXPECT_EQ(wrong.words.rfind("Noch nicht richtig. Die Einstellung stimmt nicht: der Läufer "
+                                "steht nicht mehr dort, wo ihn die Aufgabe hingestellt hat. Das "
+                                "Ergebnis stimmt nicht: " +
+                                    movedReading + " ist ",
+                                0),
+              0u)
+        << wrong.words;
+    EXPECT_EQ(session.Check(moved, kSlideRuleBox, "28").words,
+              "Noch nicht richtig. Die Einstellung stimmt nicht: der Läufer steht nicht mehr dort, "
+              "wo ihn die Aufgabe hingestellt hat. Das Ergebnis stimmt: 28.");
+    EXPECT_EQ(session.Check(preset, kSlideRuleBox, "28,03").words,
+              "Richtig. Das Ergebnis stimmt: 28.");
+}
+
+// However long or far out, an answer is checked and named in a few words, not repeated.
+TEST(PracticeSession, AbsurdAnswersAreNotRepeated) {
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(24, '9'), "so viele Ziffern zeigt kein Rechenstab"},
+        {"1" + std::string(400, '0'), "die Zahl ist millionenmal oder mehr zu groß"},
+        {"0," + std::string(400, '0') + "1", "die Zahl ist millionenmal oder mehr zu klein"},
+    };
+    PracticeSession session(Program::SlideRule);
+    for (const auto& [typed, words] : cases) {
+        const PracticeSession::Verdict verdict =
+            session.Check(Solved(session), kSlideRuleBox, typed);
+        EXPECT_TRUE(verdict.counted);
+        EXPECT_EQ(verdict.words, std::string("Noch nicht richtig. Die Einstellung stimmt. Das "
+                                             "Ergebnis stimmt nicht: ") +
+                                     words + ".");
+    }
 }
 
 }  // namespace

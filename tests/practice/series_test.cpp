@@ -12,8 +12,8 @@
 namespace rechenstab {
 namespace {
 
-constexpr TaskKind kKinds[] = {TaskKind::Multiply,   TaskKind::Divide,   TaskKind::Add,
-                               TaskKind::Subtract,   TaskKind::PiMultiply, TaskKind::PiDivide,
+constexpr TaskKind kKinds[] = {TaskKind::Multiply, TaskKind::Divide,     TaskKind::Add,
+                               TaskKind::Subtract, TaskKind::PiMultiply, TaskKind::PiDivide,
                                TaskKind::Read};
 
 std::vector<std::string> Texts(TaskKind kind, int level, std::uint64_t seed, int count,
@@ -36,22 +36,29 @@ int SignificantFigures(const DecimalArgument& number) {
 TEST(Series, SeedOneLevelTwoIsTheSameEverywhere) {
     using Texts5 = std::vector<std::string>;
     const std::tuple<TaskKind, ReadScale, Texts5> series[] = {
-        {TaskKind::Multiply, ReadScale::D,
+        {TaskKind::Multiply,
+         ReadScale::D,
          {"6,18 · 3,45", "5,67 · 7,65", "9,07 · 3,2", "9,65 · 7,11", "2,78 · 9,7"}},
-        {TaskKind::Divide, ReadScale::D,
+        {TaskKind::Divide,
+         ReadScale::D,
          {"3,9 : 7,51", "1,1 : 7,3", "6,23 : 6,33", "6,42 : 6,93", "5,74 : 8,49"}},
-        {TaskKind::Add, ReadScale::D,
+        {TaskKind::Add,
+         ReadScale::D,
          {"5,06 + 7,22", "2,8 + 8,23", "5,04 + 6,39", "8,8 + 9,45", "3,06 + 9,96"}},
-        {TaskKind::Subtract, ReadScale::D,
+        {TaskKind::Subtract,
+         ReadScale::D,
          {"12,4 − 3,45", "13,6 − 4,58", "14,8 − 5,02", "17,6 − 7,71", "14,3 − 5,46"}},
-        {TaskKind::PiMultiply, ReadScale::D,
+        {TaskKind::PiMultiply,
+         ReadScale::D,
          {"9,7 · π", "5,7 · π", "9,8 · π", "8,34 · π", "3,94 · π"}},
-        {TaskKind::PiDivide, ReadScale::D,
+        {TaskKind::PiDivide,
+         ReadScale::D,
          {"2,19 : π", "2,41 : π", "2,2 : π", "1,65 : π", "1,83 : π"}},
-        {TaskKind::Read, ReadScale::D,
-         {"Ablesen D 1,09", "Ablesen D 6,03", "Ablesen D 3,75", "Ablesen D 5,6",
-          "Ablesen D 9,4"}},
-        {TaskKind::Read, ReadScale::CF,
+        {TaskKind::Read,
+         ReadScale::D,
+         {"Ablesen D 1,09", "Ablesen D 6,03", "Ablesen D 3,75", "Ablesen D 5,6", "Ablesen D 9,4"}},
+        {TaskKind::Read,
+         ReadScale::CF,
          {"Ablesen CF 2,34", "Ablesen CF 4,63", "Ablesen CF 6,9", "Ablesen CF 4,32",
           "Ablesen CF 6,81"}},
     };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "practice/answer_check.h"
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -55,12 +56,22 @@ const Case kCases[] = {
     {"difference from the lower copy's D", "13,4 − 5,7", -249, 369, true, ""},
     {"difference, the left index", "13,4 − 5,7", 835, 369, true, ""},
     {"difference, same in tens", "134 − 57", 835, 369, true, ""},
+    // 1270 − 980 is 12,7 − 9,8 on the lower copy's D, or 1,27 − 0,98 on the upper, but not
+    // 0,127 − 0,098, where the calculation shrinks to a few pixels.
+    {"difference in hundreds", "1270 − 980", -769, 293, true, ""},
+    {"difference in thousands", "1270 − 980", 32, 138, true, ""},
+    // 130 + 50 as 13 + 5: C's zero over 13 on the lower copy's D, the sum read there.
+    {"sum from the lower copy's D", "130 + 50", 325, 867, true, ""},
+    {"sum in hundreds", "130 + 50", 141, 195, true, ""},
+    {"difference in ten thousands", "1270 − 980", 3, 14, false,
+     "der Läufer steht über 10,13 auf D, gesucht ist 12,7; unter dem Läufer steht 0,1 auf C, "
+     "gesucht ist 9,8"},
 };
 
 TEST(SettingCheck, PositionsAgainstTheExactPlaces) {
     for (const Case& c : kCases) {
-        const SettingCheck check = CheckSetting(Parsed(c.task), At(c.slide, c.hairline),
-                                                kSlideRuleBox);
+        const SettingCheck check =
+            CheckSetting(Parsed(c.task), At(c.slide, c.hairline), kSlideRuleBox);
         EXPECT_EQ(check.right, c.right) << c.name;
         EXPECT_EQ(check.faults, c.faults) << c.name;
     }
@@ -70,9 +81,8 @@ TEST(SettingCheck, FoldedRuleTasksNeedOnlyTheHairline) {
     // s = 831, FoldShift 413: 2,5 on CF at 413 + 330,69 = 743,69; 7 on D at 702,28.
     const RuleMetrics folded(911, 428);
     const std::tuple<const char*, std::int32_t, std::int32_t, bool> cases[] = {
-        {"2,5 · π", 0, 744, true},     {"2,5 · π", 300, 744, true},
-        {"2,5 · π", 0, 738, false},    {"7 : π", -50, 702, true},
-        {"7 : π", 0, 708, false},
+        {"2,5 · π", 0, 744, true}, {"2,5 · π", 300, 744, true}, {"2,5 · π", 0, 738, false},
+        {"7 : π", -50, 702, true}, {"7 : π", 0, 708, false},
     };
     for (const auto& [task, slide, hairline, right] : cases)
         EXPECT_EQ(CheckSetting(Parsed(task), At(slide, hairline), folded).right, right)
@@ -85,6 +95,37 @@ TEST(SettingCheck, ReadingTasksLeaveTheSettingToTheTask) {
     EXPECT_TRUE(CheckSetting(Parsed("Ablesen D"), At(123, 456), kSlideRuleBox).right);
 }
 
+TEST(SettingCheck, AReadingTasksHairlineStaysWhereTheTaskPutIt) {
+    // 3,47 on D at 585,72 pixels; half a graduation there is 3 pixels.
+    const Task task = Parsed("Ablesen D 347");
+    for (const auto& [hairline, right] : {std::pair{586, true},
+                                          {588, true},
+                                          {583, true},
+                                          {589, false},
+                                          {582, false},
+                                          {758, false}}) {
+        const SettingCheck check = CheckSetting(task, At(77, hairline), kSlideRuleBox);
+        EXPECT_EQ(check.right, right) << hairline;
+        EXPECT_EQ(
+            check.faults,
+            right ? "" : "der Läufer steht nicht mehr dort, wo ihn die Aufgabe hingestellt hat")
+            << hairline;
+    }
+}
+
+TEST(SettingCheck, TheTermsPowerIsTheOneTheSettingIsRightIn) {
+    EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(32, 138), kSlideRuleBox).termPower, 3);
+    EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(-769, 293), kSlideRuleBox).termPower, 2);
+    EXPECT_EQ(CheckSetting(Parsed("1270 − 980"), At(3, 14), kSlideRuleBox).termPower, 2);
+    // Set as 1,27 − 0,98, C's zero stands over 0,2952 on D, which the readings write 0,3: 300
+    // is what the rule shows there, though 10 from the result.
+    const Task task = Parsed("1270 − 980");
+    EXPECT_EQ(CheckTaskAnswer(task, 300, At(32, 138), kSlideRuleBox).verdict,
+              AnswerCheck::Verdict::Right);
+    EXPECT_EQ(CheckTaskAnswer(task, 300, At(-769, 293), kSlideRuleBox).words,
+              "300 ist 3,4 % zu groß");
+}
+
 TEST(SettingCheck, ToleranceIsHalfAGraduationBetweenOneAndThreePixels) {
     struct Tolerance {
         double value;
@@ -93,12 +134,12 @@ TEST(SettingCheck, ToleranceIsHalfAGraduationBetweenOneAndThreePixels) {
         double pixels;
     };
     const Tolerance cases[] = {
-        {1.0, ScaleMode::Logarithmic, 1084, 2.3422},   // 0,01 steps
+        {1.0, ScaleMode::Logarithmic, 1084, 2.3422},  // 0,01 steps
         {1.49, ScaleMode::Logarithmic, 1084, 1.5745},
-        {2.3, ScaleMode::Logarithmic, 1084, 2.0380},   // 0,02 steps
-        {7.5, ScaleMode::Logarithmic, 1084, 1.5640},   // 0,05 steps
-        {3.0, ScaleMode::Logarithmic, 1084, 3.0},      // 3,9 held to 3
-        {9.9, ScaleMode::Logarithmic, 831, 1.0},       // 0,91 raised to 1
+        {2.3, ScaleMode::Logarithmic, 1084, 2.0380},  // 0,02 steps
+        {7.5, ScaleMode::Logarithmic, 1084, 1.5640},  // 0,05 steps
+        {3.0, ScaleMode::Logarithmic, 1084, 3.0},     // 3,9 held to 3
+        {9.9, ScaleMode::Logarithmic, 831, 1.0},      // 0,91 raised to 1
         {4.2, ScaleMode::Linear, 1084, 2.71},
         {4.2, ScaleMode::Linear, 3000, 3.0},
     };

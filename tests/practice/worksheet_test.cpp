@@ -138,6 +138,10 @@ TEST(Worksheet, WrittenList) {
             text += "2 · 3;";
         return text;
     }();
+    const std::string farOut = "2 · 3; Ablesen D 1" + std::string(400, '0');
+    const std::string farOutError = "task 2 of 2: cannot set '" +
+                                    farOut.substr(farOut.find("Ablesen")) +
+                                    "': numbers from 0,000000000000001 to 1000000000000000 only";
     const Case cases[] = {
         {"2,3·3,4;7,2:2,4", {"2,3 · 3,4", "7,2 : 2,4"}, ""},
         {" 2 * pi ; 23+45 ;Ablesen CF 4,5; ", {"2 · π", "23 + 45", "Ablesen CF 4,5"}, ""},
@@ -150,6 +154,12 @@ TEST(Worksheet, WrittenList) {
          {},
          "task 1 of 1: cannot set '3 − 5': the rule subtracts a smaller number "
          "from a larger one only"},
+        // Tasks no rule can set are refused at once, however far out.
+        {"Ablesen D -3; 2 * -3",
+         {},
+         "task 1 of 2: cannot set 'Ablesen D -3': the logarithmic scales hold numbers above zero "
+         "only"},
+        {farOut.c_str(), {}, farOutError.c_str()},
         {" ; ", {}, "no tasks: write them separated by ';', as in '2,3 · 3,4; 7,2 : 2,4'"},
         {many.c_str(), {}, "21 tasks, more than the 20 a worksheet holds"},
     };
