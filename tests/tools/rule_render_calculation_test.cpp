@@ -146,7 +146,7 @@ TEST_F(RuleRenderCalculation, ValuesTheRuleCannotSetAndConflictsExitWithTwoAndOn
         {{"--program", "sliderule", "--multiply", "2,5,1", "2"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "", "2"}, "not a number"},
         {{"--program", "sliderule", "--multiply", "2", " 3"}, "not a number"},
-        {{"--program", "sliderule", "--add", "99999999999999999999", "1"}, "999999999999999 only"},
+        {{"--program", "sliderule", "--add", "99999999999999999999", "1"}, "1000000000000000 only"},
         {{"--program", "sliderule", "--multiply", "2", "0,0000000000000001"},
          "0,000000000000001 to"},
         {{"--program", "sliderule", "--add", "inf", "1"}, "not a number"},
