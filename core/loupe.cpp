@@ -59,11 +59,26 @@ std::int64_t RowsFromEdge(const RuleMetrics& box, int pixelsPerInch) {
            kSpareRows;
 }
 
+// On a strip lower than LoupeHeight, which a low screen leaves, the numbers nearest the edge
+// come first: C's tenth numbers, standing 36 units up, and D's, hanging 36 units down, centred
+// in the `shown` rows.
+std::int64_t RowsAboveEdgeOnALowStrip(const RuleMetrics& box, int pixelsPerInch, double shown) {
+    const std::int64_t tip = TickLength(box, 36);
+    const std::int64_t cNumbersTop = tip + 2;
+    const std::int64_t dNumbersFoot = tip - 12 + Em(pixelsPerInch);
+    return cNumbersTop + std::int64_t(std::floor((shown - double(cNumbersTop + dNumbersFoot)) / 2));
+}
+
 }  // namespace
 
 int LoupeHeight(const RuleMetrics& box, int pixelsPerInch) {
     return int(kDefaultLoupeMagnification *
                (RowsAboveEdge(box, pixelsPerInch) + RowsFromEdge(box, pixelsPerInch)));
+}
+
+int FittingMagnification(int chosen, int stripHeight, const RuleMetrics& box, int pixelsPerInch) {
+    return stripHeight >= LoupeHeight(box, pixelsPerInch) ? Within(chosen)
+                                                          : kLeastLoupeMagnification;
 }
 
 int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch) {
@@ -110,7 +125,9 @@ LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlin
     const std::int64_t slideMeetsStator =
         rule == RuleKind::CD ? box.UpperStatorTop() : box.FoldedDTop();
     const std::int64_t above =
-        RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
+        view.Height < LoupeHeight(box, pixelsPerInch) * deviceScale
+            ? RowsAboveEdgeOnALowStrip(box, pixelsPerInch, view.Height / view.Scale)
+            : RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
     view.Top = KeptInBox(slideMeetsStator - above, view.Height / view.Scale, box.Height);
     return view;
 }

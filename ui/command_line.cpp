@@ -29,7 +29,9 @@ const KeyHelp kCommonKeys[] = {
     {"Up, Down", "as Right and Left, with Ctrl the slide"},
     {"PageUp, PageDown", "as Shift+Right and Shift+Left, with Ctrl the slide"},
     {"Home, End", "put the hairline on the left or right index of D"},
-    {"L", "show or hide the loupe (also the button Lupe, Alt+L)"}};
+    {"L", "show or hide the loupe (also the button Lupe, Alt+L)"},
+    {"0-9 ,", "open a field for a number; Enter puts the hairline over it on D, Shift+Enter on C,"},
+    {"", "Ctrl+Enter the slide's left index over it on D, Ctrl+Shift+Enter its right index"}};
 
 std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
     std::vector<KeyHelp> keys(std::begin(kCommonKeys), std::end(kCommonKeys));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,11 +17,12 @@
 namespace rechenstab::ui {
 
 // The practice controls under a rule: the choice of kind and level, the task, the answer field
-// with its three buttons, the verdict and the score. It shows what it is given and reports what
-// the learner does; the session behind it lives elsewhere.
+// with its three buttons, the verdict, the score and the help. It shows what it is given and
+// reports what the learner does; the session behind it lives elsewhere.
 class PracticePanel : public Panel {
 public:
-    static constexpr int kHeight = 160;
+    // The least height; a narrow panel is higher, to hold its wrapped texts.
+    static constexpr int kHeight = 124;
 
     // Offers the kinds of tasks `program`'s rule takes.
     explicit PracticePanel(Program program, QWidget* parent = nullptr);
@@ -35,6 +37,14 @@ public:
     QPushButton* Next;
     SpokenLabel* Verdict;
     QLabel* Score;
+    // How the practice goes; a window whose panel gives room to more may hide it.
+    QLabel* Help;
+
+    // A button of the window's own, such as the loupe's, beside the choice.
+    void AddTool(QPushButton* tool);
+    void SetHelpShown(bool shown);
+    // The height the panel needs at `width`.
+    int HeightFor(int width) const;
 
     // The learner picked another kind or level.
     std::function<void()> OnChoose;
@@ -61,6 +71,7 @@ protected:
 
 private:
     bool choosing_ = false;
+    QHBoxLayout* tools_;
 };
 
 }  // namespace rechenstab::ui

@@ -19,7 +19,8 @@ RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonPare
     Button->setObjectName(QStringLiteral("LoupeButton"));
     Button->setAccessibleName(QString::fromUtf8(kLoupeName));
     Button->setToolTip(QString::fromUtf8(kLoupeHelp));
-    Button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click, which leaves the focus on the rule.
+    Button->setFocusPolicy(Qt::TabFocus);
     Button->setCheckable(true);
     QObject::connect(Button, &QPushButton::toggled, Button, [this](bool on) { SetShown(on); });
 }
@@ -72,13 +73,13 @@ int RuleLoupe::RuleHeightIn(int width, int height) const {
                     std::min(leastRule_, height));
 }
 
-void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
+void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight, int withStrip) {
     if (Control.Shown()) {
         // Before the least height grows, which may grow the window with it.
         heightBeforeShown_ = window.height();
-        int grown = window.height() + HeightUnder(model_.Height());
+        int grown = window.height() + HeightUnder(model_.Height()) + withStrip;
         leastRule_ = window.minimumHeight() - around;
-        addedToLeast_ = HeightUnder(leastRule_);
+        addedToLeast_ = HeightUnder(leastRule_) + withStrip;
         // No taller than the screen, title bar and frame included: on a low screen the rule
         // shares the window with its strip instead, and the least window keeps at least a
         // quarter of the strip under the least rule.
@@ -95,8 +96,9 @@ void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
     } else {
         window.setMinimumHeight(window.minimumHeight() - addedToLeast_);
         // Back to where it was, unless the learner has resized it since.
-        const int back =
-            window.height() == heightShown_ ? heightBeforeShown_ : window.height() - stripHeight;
+        const int back = window.height() == heightShown_
+                             ? heightBeforeShown_
+                             : window.height() - stripHeight - withStrip;
         window.resize(window.width(), back);
     }
 }

@@ -23,8 +23,7 @@ public:
     RuleLoupe(const RuleLoupe&) = delete;
     RuleLoupe& operator=(const RuleLoupe&) = delete;
 
-    // Alt+L from anywhere in the window, so it need not join the Tab chain, which goes from the
-    // window's controls to the rule and round.
+    // Alt+L from anywhere in the window, and a stop of the Tab chain.
     QPushButton* Button;
     LoupeControl Control;
 
@@ -45,9 +44,10 @@ public:
     // Once the loupe has been shown, grows `window` by the strip, as far as its screen allows,
     // and its least height by the strip under the least rule, as far as the screen allows too,
     // so that the rule keeps its size; once hidden, gives both back.
-    // `around` is the part of the window's height that is neither the paint box nor the strip,
-    // and `stripHeight` the strip's height before it was hidden.
-    void MakeRoom(QWidget& window, int around, int stripHeight);
+    // `around` is the part of the window's height that is neither the paint box nor the strip
+    // nor `withStrip`, the height of what comes and goes with the strip, and `stripHeight` the
+    // strip's height before it was hidden.
+    void MakeRoom(QWidget& window, int around, int stripHeight, int withStrip = 0);
     // Draws the strip afresh for the rule's setting now; the window calls it after each picture
     // of the rule and after placing the strip.
     void Follow();
