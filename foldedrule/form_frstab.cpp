@@ -2,6 +2,7 @@
 #include "foldedrule/form_frstab.h"
 
 #include <QKeySequence>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -55,13 +56,8 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     m1->setObjectName(QStringLiteral("m1"));
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    LoupeBar = new ui::Panel(rechenst);
-    LoupeBar->setObjectName(QStringLiteral("LoupeBar"));
-    LoupeBar->SetColor(kPanelGrey);
-    LoupeBar->resize(client.width(), kLoupeBarHeight);
-    LoupeBar->hide();
-    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, LoupeBar);
-    Loupe1->Button->setGeometry(8, 4, 72, 25);
+    // The button waits outside the window until the practice panel or the loupe's bar takes it.
+    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, nullptr);
     Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
 
     Model.OnShow = [this](const Image& picture) {
@@ -76,23 +72,18 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
-    ValueEntry1 = new ui::ValueEntry(rechenst);
-    ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
-        return SetByValue(value, target);
-    };
-    ValueEntry1->OnClose = [this] { PB1->setFocus(Qt::ShortcutFocusReason); };
     if (practice == ui::WithPractice::Yes) {
         SetUpPractice();
     } else {
         // The button shows only with the strip, so the window's own shortcut reaches the
         // loupe while it is hidden.
         Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
-        QAction* loupeKey =
-            MainMenu1->AddItem(QString::fromUtf8(kLoupeName), QKeySequence(Qt::ALT | Qt::Key_L));
-        loupeKey->setObjectName(QStringLiteral("m2"));
+        auto* loupeKey = new QAction(QString::fromUtf8(kLoupeName), this);
+        loupeKey->setObjectName(QStringLiteral("LoupeKey"));
+        loupeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+        loupeKey->setShortcutContext(Qt::WindowShortcut);
+        addAction(loupeKey);
         QObject::connect(loupeKey, &QAction::triggered, this, [this] { Loupe1->Toggle(); });
-        // The loupe's strip over the bar when it is shown.
-        rechenst->AlignChild(LoupeBar, ui::Align::Bottom);
     }
 }
 
@@ -101,8 +92,6 @@ void TFrstab::SetUpPractice() {
     PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
     // The panel holds the loupe's button: no bar comes under the rule.
     PracticePanel1->AddTool(Loupe1->Button);
-    delete LoupeBar;
-    LoupeBar = nullptr;
     resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
     const int leastWidth = std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width());
     setMinimumSize(leastWidth, minimumHeight() + PracticePanel1->HeightFor(leastWidth));
@@ -127,7 +116,7 @@ int TFrstab::PracticeHeight() const {
 }
 
 int TFrstab::BarHeight() const {
-    return LoupeBar && Loupe1->Control.Shown() ? kLoupeBarHeight : 0;
+    return LoupeBar ? kLoupeBarHeight : 0;
 }
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
@@ -155,13 +144,38 @@ void TFrstab::FitModelToWindow() {
 }
 
 void TFrstab::MakeRoomForLoupe() {
-    // The bar comes and goes with the strip, and the window grows and shrinks by both.
-    if (LoupeBar)
-        LoupeBar->setVisible(Loupe1->Control.Shown());
-    Loupe1->MakeRoom(*this, PracticeHeight(), loupeHeight_, LoupeBar ? kLoupeBarHeight : 0);
+    // Without practice the bar comes and goes with the strip, and the window grows and shrinks
+    // by both.
+    if (!PracticePanel1)
+        ShowLoupeBar(Loupe1->Control.Shown());
+    Loupe1->MakeRoom(*this, PracticeHeight(), loupeHeight_,
+                     PracticePanel1 ? 0 : kLoupeBarHeight);
     // A window not yet shown gets its resize event only when it is.
     FitModelToWindow();
     rechenst->Realign();
+}
+
+// Made and deleted, not hidden, so that screen readers meet the bar and its button only while
+// the loupe shows; the button waits outside the window meanwhile.
+void TFrstab::ShowLoupeBar(bool shown) {
+    QPushButton* button = Loupe1->Button;
+    if (shown && !LoupeBar) {
+        LoupeBar = new ui::Panel(rechenst);
+        LoupeBar->setObjectName(QStringLiteral("LoupeBar"));
+        LoupeBar->SetColor(kPanelGrey);
+        LoupeBar->resize(width(), kLoupeBarHeight);
+        button->setParent(LoupeBar);
+        button->setGeometry(8, 4, 72, 25);
+        button->show();
+        // Under the strip, which is aligned after it.
+        rechenst->AlignChild(LoupeBar, ui::Align::Bottom);
+        LoupeBar->show();
+    } else if (!shown && LoupeBar) {
+        LoupeBar->hide();
+        button->setParent(nullptr);
+        delete LoupeBar;
+        LoupeBar = nullptr;
+    }
 }
 
 void TFrstab::FormActivate() {
@@ -206,6 +220,18 @@ void TFrstab::OpenValueEntry(QChar typed) {
     // Like the rule's keys, it waits while the mouse drags.
     if (Model.Dragging())
         return;
+    if (!ValueEntry1) {
+        ValueEntry1 = new ui::ValueEntry(rechenst);
+        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
+            return SetByValue(value, target);
+        };
+        ValueEntry1->OnClose = [this](bool backToRule) {
+            ValueEntry1->deleteLater();
+            ValueEntry1 = nullptr;
+            if (backToRule)
+                PB1->setFocus(Qt::ShortcutFocusReason);
+        };
+    }
     const int width = std::min(kValueEntryWidth, PB1->width());
     ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
     ValueEntry1->Open(typed);

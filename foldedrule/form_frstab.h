@@ -42,12 +42,12 @@ public:
     QAction* m1;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
-    // Shown with the loupe; null with practice.
-    ui::Panel* LoupeBar;
+    // Under the strip while the loupe shows without practice, else null.
+    ui::Panel* LoupeBar = nullptr;
     // Between the rule and LoupeBar while shown.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
-    // Over the rule's top right while a number typed on the rule is being entered.
-    ui::ValueEntry* ValueEntry1;
+    // Over the rule's top right while a number typed on the rule is being entered, else null.
+    ui::ValueEntry* ValueEntry1 = nullptr;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     FoldedRuleModel Model;
@@ -73,6 +73,7 @@ private:
     int PracticeHeight() const;
     // The loupe's bar's while it shows.
     int BarHeight() const;
+    void ShowLoupeBar(bool shown);
     // The paint box's size: the window less the practice panel, the bar and the loupe, which
     // takes what the tallest rule that leaves room for it leaves.
     void FitModelToWindow();

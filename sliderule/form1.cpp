@@ -123,11 +123,6 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
-    ValueEntry1 = new ui::ValueEntry(rechenst);
-    ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
-        return SetByValue(value, target);
-    };
-    ValueEntry1->OnClose = [this] { PB1->setFocus(Qt::ShortcutFocusReason); };
     PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') + QString::fromUtf8(kPanelKeyHelp));
     RG1->OnClick = [this] { PB1Paint(); };
     if (practice == ui::WithPractice::Yes)
@@ -295,6 +290,18 @@ void TForm1::OpenValueEntry(QChar typed) {
     // Like the rule's keys, it waits while the mouse drags.
     if (Model.Dragging())
         return;
+    if (!ValueEntry1) {
+        ValueEntry1 = new ui::ValueEntry(rechenst);
+        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
+            return SetByValue(value, target);
+        };
+        ValueEntry1->OnClose = [this](bool backToRule) {
+            ValueEntry1->deleteLater();
+            ValueEntry1 = nullptr;
+            if (backToRule)
+                PB1->setFocus(Qt::ShortcutFocusReason);
+        };
+    }
     const int width = std::min(kValueEntryWidth, PB1->width());
     ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
     ValueEntry1->Open(typed);

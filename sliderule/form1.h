@@ -51,8 +51,8 @@ public:
     ui::PracticePanel* PracticePanel1 = nullptr;
     // Under the rule while shown; its button in Panel3.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
-    // Over the rule's top right while a number typed on the rule is being entered.
-    ui::ValueEntry* ValueEntry1;
+    // Over the rule's top right while a number typed on the rule is being entered, else null.
+    ui::ValueEntry* ValueEntry1 = nullptr;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;

@@ -30,8 +30,10 @@ const KeyHelp kCommonKeys[] = {
     {"PageUp, PageDown", "as Shift+Right and Shift+Left, with Ctrl the slide"},
     {"Home, End", "put the hairline on the left or right index of D"},
     {"L", "show or hide the loupe (also the button Lupe, Alt+L)"},
-    {"0-9 ,", "open a field for a number; Enter puts the hairline over it on D, Shift+Enter on C,"},
-    {"", "Ctrl+Enter the slide's left index over it on D, Ctrl+Shift+Enter its right index"}};
+    {"0-9, Enter", "put the hairline over the number typed on D"},
+    {"0-9, Shift+Enter", "put the hairline over the number typed on C"},
+    {"0-9, Ctrl+Enter", "put C's left index over the number typed on D"},
+    {"0-9, Ctrl+Shift+Enter", "put C's right index over the number typed on D"}};
 
 std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
     std::vector<KeyHelp> keys(std::begin(kCommonKeys), std::end(kCommonKeys));

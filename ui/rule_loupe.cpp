@@ -25,6 +25,12 @@ RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonPare
     QObject::connect(Button, &QPushButton::toggled, Button, [this](bool on) { SetShown(on); });
 }
 
+RuleLoupe::~RuleLoupe() {
+    // A button the window never took is the loupe's own.
+    if (!Button->parent())
+        delete Button;
+}
+
 void RuleLoupe::SetShown(bool shown) {
     const bool changed = Control.SetShown(shown);
     {

@@ -19,7 +19,9 @@ namespace rechenstab::ui {
 // window places the strip and makes room for it.
 class RuleLoupe {
 public:
+    // A null `buttonParent` leaves the button outside the window until the window places it.
     RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent);
+    ~RuleLoupe();
     RuleLoupe(const RuleLoupe&) = delete;
     RuleLoupe& operator=(const RuleLoupe&) = delete;
 

@@ -30,7 +30,6 @@ ValueEntry::ValueEntry(QWidget* parent) : QLineEdit(parent) {
     setToolTip(QString::fromUtf8(kValueEntryHelp));
     // Out of the Tab chain: it is there only while a number is typed.
     setFocusPolicy(Qt::ClickFocus);
-    hide();
 }
 
 std::optional<QChar> ValueEntry::Opening(int key, Qt::KeyboardModifiers modifiers) {
@@ -51,13 +50,13 @@ void ValueEntry::Open(const QString& typed) {
     end(false);
 }
 
-void ValueEntry::Close() {
-    if (isHidden())
+void ValueEntry::Close(bool backToRule) {
+    if (closed_)
         return;
+    closed_ = true;
     hide();
-    clear();
     if (OnClose)
-        OnClose();
+        OnClose(backToRule);
 }
 
 // Esc and the Enter keys are the field's own, before any shortcut of the window: Esc closes the
@@ -75,7 +74,7 @@ bool ValueEntry::event(QEvent* event) {
 
 void ValueEntry::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        Close();
+        Close(true);
         return;
     }
     if (!IsEnter(event->key())) {
@@ -84,18 +83,16 @@ void ValueEntry::keyPressEvent(QKeyEvent* event) {
     }
     const std::optional<long double> value = TypedNumber(text().toStdString());
     if (value && OnSet && OnSet(*value, TargetOf(event->modifiers())))
-        Close();
+        Close(true);
     else
         selectAll();
 }
 
 void ValueEntry::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Hidden without taking the focus back: it has gone where the user sent it.
-    if (!isHidden()) {
-        hide();
-        clear();
-    }
+    // A window that lost the focus gets it back here.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        Close(false);
 }
 
 }  // namespace rechenstab::ui

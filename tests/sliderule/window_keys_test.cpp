@@ -201,19 +201,35 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
 
 // --- Focus ----------------------------------------------------------------------------------
 
-// The scale choice is one stop: the arrow keys move between its buttons.
-TEST(RuleFocus, TabReachesTheRuleAfterTheTableAndTheScaleChoice) {
+// The scale choice is one stop, entered on its checked button, whichever that is: the arrow
+// keys move between its buttons. The loupe's button comes after it.
+TEST(RuleFocus, TabReachesTheRuleAfterTheTableTheScaleChoiceAndTheLoupe) {
     RuleWindow w(Program::SlideRule);
     ASSERT_TRUE(w.Open());
     TForm1& form = *w.SlideRule();
     ASSERT_EQ(QApplication::focusWidget(), form.SG1);
-    const std::vector<QWidget*> forward = {form.RG1->Button(0), form.PB1, form.SG1};
-    for (QWidget* next : forward) {
-        QTest::keyClick(w.Handle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    QWidget* loupe = form.Loupe1->Button;
+    for (const int checked : {1, 0}) {
+        SCOPED_TRACE(checked);
+        const std::vector<QWidget*> forward = {form.RG1->Button(checked), loupe, form.PB1,
+                                               form.SG1};
+        for (QWidget* next : forward) {
+            QTest::keyClick(w.Handle(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+        }
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.PB1);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), loupe);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.RG1->Button(checked));
+        // The arrow key checks the other button, where the next Tab comes in.
+        QTest::keyClick(w.Handle(), checked == 1 ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), form.RG1->Button(1 - checked));
+        EXPECT_EQ(form.RG1->ItemIndex(), 1 - checked);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.SG1);
     }
-    QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.PB1);
 }
 
 enum class Step { TabToBox, BacktabToBox, ClickBox, RuleKey, AltKey, AwayAndBack, ClickTable };
@@ -232,7 +248,7 @@ void Take(RuleWindow& w, Step step, QWidget& other) {
     TForm1* form = w.SlideRule();
     switch (step) {
         case Step::TabToBox:
-            form->RG1->Button(0)->setFocus();
+            form->Loupe1->Button->setFocus();
             QTest::keyClick(w.Handle(), Qt::Key_Tab);
             break;
         case Step::BacktabToBox:

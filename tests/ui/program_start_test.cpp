@@ -189,9 +189,10 @@ TEST_P(ProgramStart, HelpNamesTheKeysAndGestures) {
                          QStringLiteral("Home, End"),   QStringLiteral("Shift"),
                          QStringLiteral("Shift-drag"),  QStringLiteral("Tab"),
                          QStringLiteral("loupe"),       QStringLiteral("Alt+L"),
-                         QStringLiteral("mouse wheel"), QStringLiteral("man ") + program.name};
+                         QStringLiteral("mouse wheel"), QStringLiteral("0-9, Ctrl+Enter"),
+                         QStringLiteral("man ") + program.name};
     if (program.name == QStringLiteral("sliderule"))
-        words << QStringLiteral("double-click");
+        words << QStringLiteral("double-click") << QStringLiteral("hide or show the panel");
     else
         words << QStringLiteral("Esc");
     const Ended ended = RunToEnd(program, {QStringLiteral("--help")}, {});
