@@ -93,18 +93,17 @@ void TFrstab::SetUpPractice() {
     // The panel holds the loupe's button: no bar comes under the rule.
     PracticePanel1->AddTool(Loupe1->Button);
     resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
-    const int leastWidth = std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width());
-    setMinimumSize(leastWidth, minimumHeight() + PracticePanel1->HeightFor(leastWidth));
     rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
     // Esc closes the window only from the rule: in a drop-down it closes the list, in the
     // answer field it is the field's, and the score stays.
+    // The rule's key handler takes it instead of the window's shortcut.
     removeAction(m1);
-    PB1->addAction(m1);
-    m1->setShortcutContext(Qt::WidgetShortcut);
 
     practice_ =
         std::make_unique<ui::PracticeController>(Program::FoldedRule, *PracticePanel1, *PB1, Model,
                                                  ui::PracticeHooks{[this] { PB1Paint(); }, {}, {}});
+
+    leastRuleHeight_ = minimumHeight();
 
     // The learner works from the task's choice to the rule.
     setTabOrder(PracticePanel1->LastStop(), PB1);
@@ -125,6 +124,10 @@ void TFrstab::resizeEvent(QResizeEvent* event) {
 }
 
 void TFrstab::FitModelToWindow() {
+    if (PracticePanel1 && PracticePanel1->height() != PracticeHeight()) {
+        PracticePanel1->resize(width(), PracticeHeight());
+        rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
+    }
     rechenst->setGeometry(rect());
     const int area = height() - PracticeHeight() - BarHeight();
     ui::LoupeBox* strip = Loupe1->Strip();
@@ -148,8 +151,7 @@ void TFrstab::MakeRoomForLoupe() {
     // by both.
     if (!PracticePanel1)
         ShowLoupeBar(Loupe1->Control.Shown());
-    Loupe1->MakeRoom(*this, PracticeHeight(), loupeHeight_,
-                     PracticePanel1 ? 0 : kLoupeBarHeight);
+    Loupe1->MakeRoom(*this, PracticeHeight(), loupeHeight_, PracticePanel1 ? 0 : kLoupeBarHeight);
     // A window not yet shown gets its resize event only when it is.
     FitModelToWindow();
     rechenst->Realign();
@@ -178,6 +180,16 @@ void TFrstab::ShowLoupeBar(bool shown) {
     }
 }
 
+void TFrstab::FirstActivate() {
+    // The practice panel's controls know their least sizes once the toolkit has styled them
+    // for the screen, as the window is first shown.
+    if (PracticePanel1) {
+        const int leastWidth = std::max(minimumWidth(), PracticePanel1->LeastWidth(true));
+        setMinimumSize(leastWidth, leastRuleHeight_ + PracticePanel1->HeightFor(leastWidth));
+    }
+    FormActivate();
+}
+
 void TFrstab::FormActivate() {
     Model.FormActivate();
     if (practice_)
@@ -204,6 +216,11 @@ void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (practice_ && key == Qt::Key_Escape &&
+        !modifiers.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        m1Click();
+        return true;
+    }
     if (ui::IsLoupeKey(key, modifiers)) {
         Loupe1->Toggle();
         return true;

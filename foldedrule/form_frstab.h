@@ -65,7 +65,7 @@ public:
     void m1Click();
 
 protected:
-    void FirstActivate() override { FormActivate(); }
+    void FirstActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -89,6 +89,8 @@ private:
     std::unique_ptr<ui::PracticeController> practice_;
     // The strip's height now.
     int loupeHeight_ = 0;
+    // The paint box's least height where the rule's texts stay legible.
+    int leastRuleHeight_ = 0;
     // A practice checks the setting's values: a resize keeps them, not its pixels.
     KeptSetting keptSetting_;
 };

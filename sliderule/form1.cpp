@@ -141,12 +141,6 @@ void TForm1::SetUpPractice() {
     Label1->move(kReadingsMargin, SG1->geometry().bottom() + 1);
     Label2->move(Label1->geometry().right() + 1 + kReadingsMargin, Label1->y());
     resize(SlideRuleModel::kClientWidth, kPracticeBoxHeight + PracticeHeight());
-    PracticePanel1->SetHelpShown(false);
-    const int besideReadings = PracticePanel1->minimumSizeHint().width() + ReadingsWidth();
-    PracticePanel1->SetHelpShown(true);
-    const int leastWidth =
-        std::max({minimumWidth(), PracticePanel1->minimumSizeHint().width(), besideReadings});
-    setMinimumSize(leastWidth, leastRuleHeight_ + PracticePanel1->HeightFor(leastWidth));
     ShowReadings(false);
 
     practice_ = std::make_unique<ui::PracticeController>(
@@ -236,6 +230,17 @@ void TForm1::PlaceRuleAndPanel() {
     PracticePanel1->setGeometry(0, below, practiceWidth, PracticeHeight());
 }
 
+void TForm1::FirstActivate() {
+    // The practice panel's controls know their least sizes once the toolkit has styled them
+    // for the screen, as the window is first shown.
+    if (PracticePanel1) {
+        const int leastWidth = std::max({minimumWidth(), PracticePanel1->LeastWidth(true),
+                                         PracticePanel1->LeastWidth(false) + ReadingsWidth()});
+        setMinimumSize(leastWidth, leastRuleHeight_ + PracticePanel1->HeightFor(leastWidth));
+    }
+    FormActivate();
+}
+
 void TForm1::FormActivate() {
     Model.FormActivate();
     if (practice_)
@@ -310,9 +315,8 @@ void TForm1::OpenValueEntry(QChar typed) {
 bool TForm1::SetByValue(long double value, ValueTarget target) {
     if (Model.Dragging())
         return false;
-    const std::optional<RulePlaces> places =
-        PlacesForValue(Model.Metrics(), Model.Mode(),
-                       {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
+    const std::optional<RulePlaces> places = PlacesForValue(
+        Model.Metrics(), Model.Mode(), {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
     if (!places)
         return false;
     Model.Drag.SlideOffset = places->SlideOffset;

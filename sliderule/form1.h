@@ -75,7 +75,7 @@ public:
     void SetTaskLine(const std::string& text) override;
 
 protected:
-    void FirstActivate() override { FormActivate(); }
+    void FirstActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -26,6 +26,7 @@ constexpr int kMargin = 16;
 constexpr int kRowSpacing = 6;
 constexpr int kAnswerWidth = 110;
 constexpr int kLeastHelpWidth = 220;
+constexpr int kLeastVerdictWidth = 200;
 
 QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
     QLabel* label = MakeLabel(parent, QString::fromUtf8(text), {kVerdana, 12, false, kBlack});
@@ -53,10 +54,13 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     Kind->setObjectName(QStringLiteral("practiceKind"));
     for (TaskKind kind : KindsOn(program))
         Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
+    // As wide as its longest entry before it is first shown too, for the window's least size.
+    Kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Level = new QComboBox(this);
     Level->setObjectName(QStringLiteral("practiceLevel"));
     for (int level = kMinLevel; level <= kMaxLevel; ++level)
         Level->addItem(QString::fromStdString(LevelLabel(level)));
+    Level->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Task = new SpokenLabel(this);
     Task->setObjectName(QStringLiteral("practiceTask"));
     Task->setFont(PixelFont(kVerdana, 14, true));
@@ -74,7 +78,7 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     Verdict->setWordWrap(true);
     Verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The longest verdict, both faults named, fits without the panel growing.
-    Verdict->setMinimumHeight(4 * Verdict->fontMetrics().lineSpacing());
+    Verdict->setMinimumSize(kLeastVerdictWidth, 4 * Verdict->fontMetrics().lineSpacing());
     Score = MakeLabel(this, QString(), {kVerdana, 12, false, kBlack});
     Score->setObjectName(QStringLiteral("practiceScore"));
     Score->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -109,12 +113,12 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     answer->addWidget(Show);
     answer->addWidget(Next);
     answer->addStretch();
-    auto* work = new QVBoxLayout;
+    auto* work = work_ = new QVBoxLayout;
     work->setSpacing(kRowSpacing);
     work->addLayout(choice);
     work->addWidget(Task, 1);
     work->addLayout(answer);
-    auto* outcome = new QVBoxLayout;
+    auto* outcome = outcome_ = new QVBoxLayout;
     outcome->setSpacing(kRowSpacing);
     outcome->addWidget(Score);
     outcome->addWidget(Verdict, 1);
@@ -173,6 +177,16 @@ void PracticePanel::AddTool(QPushButton* tool) {
 
 void PracticePanel::SetHelpShown(bool shown) {
     Help->setVisible(shown);
+}
+
+int PracticePanel::LeastWidth(bool withHelp) {
+    // The style's paddings count, which come with polishing.
+    ensurePolished();
+    int least =
+        2 * kMargin + work_->minimumSize().width() + kMargin + outcome_->minimumSize().width();
+    if (withHelp)
+        least += kMargin + std::max(Help->minimumSizeHint().width(), Help->minimumWidth());
+    return least;
 }
 
 int PracticePanel::HeightFor(int width) const {

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,6 +44,8 @@ public:
     // A button of the window's own, such as the loupe's, beside the choice.
     void AddTool(QPushButton* tool);
     void SetHelpShown(bool shown);
+    // The least width that gives every control its room, with the help or without it.
+    int LeastWidth(bool withHelp);
     // The height the panel needs at `width`.
     int HeightFor(int width) const;
 
@@ -72,6 +75,8 @@ protected:
 private:
     bool choosing_ = false;
     QHBoxLayout* tools_;
+    QVBoxLayout* work_;
+    QVBoxLayout* outcome_;
 };
 
 }  // namespace rechenstab::ui
