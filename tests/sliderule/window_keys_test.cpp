@@ -475,8 +475,7 @@ TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
     EXPECT_EQ(field->accessibleName(), QString::fromUtf8(kValueEntryName));
     EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(kValueEntryHelp));
     QTest::keyClicks(field, typed.mid(1));
-    EXPECT_EQ(field->text(),
-              typed.front() == QLatin1Char('.') ? QStringLiteral(",") + typed.mid(1) : typed);
+    EXPECT_EQ(field->text(), typed);
     QTest::keyClick(w.Handle(), Qt::Key_Return, c.modifiers);
     EXPECT_EQ(w.model->Drag.SlideOffset, want->SlideOffset);
     EXPECT_EQ(w.model->Drag.CursorX, want->CursorX);
@@ -547,7 +546,7 @@ TEST(PanelKey, THidesAndShowsTheSlideRulesPanel) {
         EXPECT_EQ(form.PB1->height(), height);
         EXPECT_EQ(w.box->ShownImage(), w.Expected());
     }
-    // Not with Ctrl, and not in foldedrule, which has no panel.
+    // Not with Ctrl.
     QTest::keyClick(w.Handle(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(form.Panel3->isVisible());
 }
