@@ -5,11 +5,24 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/loupe.h"
 #include "core/rule_texts.h"
 
 namespace rechenstab::ui {
+namespace {
+
+// The tallest the window may be on `screen`, its frame included. At a fractional scale the
+// frame's logical size is rounded, and a pixel is kept in hand for it.
+int MostHeightOn(const QScreen& screen, const QWidget& window) {
+    const double scale = screen.devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    return screen.availableGeometry().height() -
+           (window.frameGeometry().height() - window.height()) - rounding;
+}
+
+}  // namespace
 
 RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent)
     : Button(new QPushButton(QStringLiteral("&") + QString::fromUtf8(kLoupeName), buttonParent)),
@@ -89,9 +102,9 @@ void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight, int withS
         // No taller than the screen, title bar and frame included: on a low screen the rule
         // shares the window with its strip instead, and the least window keeps at least a
         // quarter of the strip under the least rule.
-        if (const QScreen* screen = window.screen()) {
-            const int most = screen->availableGeometry().height() -
-                             (window.frameGeometry().height() - window.height());
+        const QScreen* screen = window.screen();
+        if (screen) {
+            const int most = MostHeightOn(*screen, window);
             grown = std::max(window.height(), std::min(grown, most));
             addedToLeast_ =
                 std::min(addedToLeast_, std::max(most - window.minimumHeight(), addedToLeast_ / 4));
@@ -99,6 +112,13 @@ void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight, int withS
         window.setMinimumHeight(window.minimumHeight() + addedToLeast_);
         window.resize(window.width(), grown);
         heightShown_ = window.height();
+        // Grown downwards, it would pass the screen's foot: up as far as it must.
+        if (screen && window.isVisible()) {
+            const QRect room = screen->availableGeometry();
+            const int past = window.frameGeometry().bottom() - room.bottom();
+            if (past > 0)
+                window.move(window.x(), std::max(room.top(), window.y() - past));
+        }
     } else {
         window.setMinimumHeight(window.minimumHeight() - addedToLeast_);
         // Back to where it was, unless the learner has resized it since.
