@@ -51,6 +51,10 @@ int LoupeHeight(const RuleMetrics& box, int pixelsPerInch);
 // low screen leaves, where PlaceLoupe puts the numbers on both sides of the slide's edge.
 int FittingMagnification(int chosen, int stripHeight, const RuleMetrics& box, int pixelsPerInch);
 
+// The least strip that shows, at the least magnification, C's and D's tenth numbers on both
+// sides of the slide's edge: what a low screen keeps for the strip, the rule giving way to it.
+int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch);
+
 // The paint box's height when it shares `height` logical pixels with the loupe's strip under
 // it: the tallest box whose strip still fits, so that showing the strip under a box and taking
 // it away again leave the box as it was.

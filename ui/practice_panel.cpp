@@ -25,8 +25,8 @@ constexpr Color kRuleGrey = 0xA0A0A0;
 constexpr int kMargin = 16;
 constexpr int kRowSpacing = 6;
 constexpr int kAnswerWidth = 110;
-constexpr int kLeastHelpWidth = 220;
-constexpr int kLeastVerdictWidth = 200;
+constexpr int kLeastHelpWidth = 200;
+constexpr int kLeastVerdictWidth = 180;
 
 QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
     QLabel* label = MakeLabel(parent, QString::fromUtf8(text), {kVerdana, 12, false, kBlack});

@@ -88,8 +88,15 @@ int RuleLoupe::HeightUnder(int boxHeight) const {
 }
 
 int RuleLoupe::RuleHeightIn(int width, int height) const {
-    return std::max(RuleHeightBesideLoupe(width, height, model_.PixelsPerInch()),
-                    std::min(leastRule_, height));
+    const int ppi = model_.PixelsPerInch();
+    const int beside = RuleHeightBesideLoupe(width, height, ppi);
+    const int least = std::min(leastRule_, height);
+    if (beside >= least)
+        return beside;
+    // Too low for both: the strip keeps room for the numbers beside the slide's edge, and the
+    // rule gives way to it as far as that.
+    const int numbers = NumbersStripHeight(RuleMetrics(width, least), ppi);
+    return std::max({beside, std::min(least, height - numbers), 0});
 }
 
 void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight, int withStrip) {

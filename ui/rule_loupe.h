@@ -41,7 +41,8 @@ public:
     int HeightUnder(int boxHeight) const;
     // The paint box's height when it shares `height` logical pixels with the strip under it:
     // the tallest box whose strip fits whole, but no lower than the least rule where `height`
-    // holds it; on a screen too low for both, the strip gives way.
+    // holds it and the strip the numbers beside the slide's edge (NumbersStripHeight); on a
+    // screen too low for both, the strip gives way down to that, and then the rule.
     int RuleHeightIn(int width, int height) const;
     // Once the loupe has been shown, grows `window` by the strip, as far as its screen allows,
     // and its least height by the strip under the least rule, as far as the screen allows too,

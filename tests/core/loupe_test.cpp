@@ -104,7 +104,10 @@ TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
     EXPECT_EQ(FittingMagnification(3, 363, box, 96), 3);
     EXPECT_EQ(FittingMagnification(8, 900, box, 96), 8);
     EXPECT_EQ(FittingMagnification(99, 900, box, 96), kGreatestLoupeMagnification);
-    for (const int stripHeight : {362, 300, 200, 155, 148}) {
+    // The cells of both from row 103 to 176, and two rows to spare at either end, twice.
+    const int numbers = NumbersStripHeight(box, 96);
+    EXPECT_EQ(numbers, 2 * (141 - 103 + 177 - 141 + 4));
+    for (const int stripHeight : {362, 300, 200, 155, numbers}) {
         SCOPED_TRACE(stripHeight);
         const int m = FittingMagnification(3, stripHeight, box, 96);
         EXPECT_EQ(m, kLeastLoupeMagnification);
