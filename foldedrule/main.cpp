@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
          "afresh; a drag in it sets more finely. With --practice it sets tasks below\n"
          "the rule.",
          {{"Esc", "close the window (with --practice: from the rule only)"}}},
-        QSize(927, 467 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
+        QSize(927,
+              467 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
         QStringLiteral("org.rechenstab.Rechenstab.Folded")};
     return rechenstab::ui::RunMainWindow(
         argc, argv, setup, [practice] { return std::make_unique<rechenstab::TFrstab>(practice); });

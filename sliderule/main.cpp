@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
          "sets more finely. With --practice it sets tasks: the readings show once\n"
          "the task has been checked.",
          {{"T", "hide or show the panel, as a double-click does"}}},
-        QSize(1180, practice == WithPractice::Yes ? 39 + rechenstab::TForm1::kPracticeClientHeight
-                                                  : 723),
+        QSize(1180,
+              practice == WithPractice::Yes ? 39 + rechenstab::TForm1::kPracticeClientHeight : 723),
         practice == WithPractice::Yes ? QStringLiteral("org.rechenstab.Rechenstab.Practice")
                                       : QStringLiteral("org.rechenstab.Rechenstab")};
     return rechenstab::ui::RunMainWindow(
