@@ -81,10 +81,10 @@ protected:
     void Run(const std::string& program, const std::string& title, const std::string& client,
              const std::vector<std::string>& keys) {
         ASSERT_TRUE(bus.Start()) << "no D-Bus session";
-        ASSERT_TRUE(session.Start(
-            program, title,
-            {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
-             ""}))
+        ASSERT_TRUE(session.Start(program, title,
+                                  {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(),
+                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
+                                   ""}))
             << session.Error();
         session.FocusWindow();
         char path[] = "/tmp/rechenstab-atspi-XXXXXX";
@@ -92,9 +92,10 @@ protected:
         ASSERT_GE(out, 0);
         std::vector<std::string> argv{"/usr/bin/python3", client, "Rechenstab"};
         argv.insert(argv.end(), keys.begin(), keys.end());
-        ChildProcess reader(
-            argv, {"DISPLAY=" + session.DisplayName(), "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
-            SIGKILL, out);
+        ChildProcess reader(argv,
+                            {"DISPLAY=" + session.DisplayName(),
+                             "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
+                            SIGKILL, out);
         close(out);
         const std::optional<int> status = reader.WaitForExit(milliseconds(90000));
         std::ifstream in(path);
@@ -104,8 +105,7 @@ protected:
         }
         unlink(path);
         ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << "the client failed:\n"
-            << heard.all;
+            << "the client failed:\n" << heard.all;
     }
 
     // The slider as the client found it, then after each key, against the model driven by the
