@@ -59,11 +59,38 @@ std::int64_t RowsFromEdge(const RuleMetrics& box, int pixelsPerInch) {
            kSpareRows;
 }
 
+// C's tenth numbers stand 36 units up from their ticks' foot, two rows above the edge, and
+// D's hang 36 units down, their em below their ticks' tips less the 12 rows a band allows.
+std::int64_t CNumbersTop(const RuleMetrics& box) {
+    return TickLength(box, 36) + 2;
+}
+std::int64_t DNumbersFoot(const RuleMetrics& box, int pixelsPerInch) {
+    return TickLength(box, 36) - 12 + Em(pixelsPerInch);
+}
+
+// On a strip lower than LoupeHeight, which a low screen leaves, the numbers nearest the edge
+// come first: C's and D's tenth numbers, centred in the `shown` rows.
+std::int64_t RowsAboveEdgeOnALowStrip(const RuleMetrics& box, int pixelsPerInch, double shown) {
+    const std::int64_t top = CNumbersTop(box);
+    const std::int64_t foot = DNumbersFoot(box, pixelsPerInch);
+    return top + std::int64_t(std::floor((shown - double(top + foot)) / 2));
+}
+
 }  // namespace
 
 int LoupeHeight(const RuleMetrics& box, int pixelsPerInch) {
     return int(kDefaultLoupeMagnification *
                (RowsAboveEdge(box, pixelsPerInch) + RowsFromEdge(box, pixelsPerInch)));
+}
+
+int FittingMagnification(int chosen, int stripHeight, const RuleMetrics& box, int pixelsPerInch) {
+    return stripHeight >= LoupeHeight(box, pixelsPerInch) ? Within(chosen)
+                                                          : kLeastLoupeMagnification;
+}
+
+int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch) {
+    return int(kLeastLoupeMagnification *
+               (CNumbersTop(box) + DNumbersFoot(box, pixelsPerInch) + 2 * kSpareRows));
 }
 
 int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch) {
@@ -110,7 +137,9 @@ LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlin
     const std::int64_t slideMeetsStator =
         rule == RuleKind::CD ? box.UpperStatorTop() : box.FoldedDTop();
     const std::int64_t above =
-        RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
+        view.Height < LoupeHeight(box, pixelsPerInch) * deviceScale
+            ? RowsAboveEdgeOnALowStrip(box, pixelsPerInch, view.Height / view.Scale)
+            : RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
     view.Top = KeptInBox(slideMeetsStator - above, view.Height / view.Scale, box.Height);
     return view;
 }

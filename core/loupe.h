@@ -46,6 +46,15 @@ struct LoupeView {
 // grow with `pixelsPerInch`.
 int LoupeHeight(const RuleMetrics& box, int pixelsPerInch);
 
+// The magnification a strip `stripHeight` logical pixels high shows at when the wheel chose
+// `chosen`: that on a strip as high as LoupeHeight or higher; the least on a lower one, which a
+// low screen leaves, where PlaceLoupe puts the numbers on both sides of the slide's edge.
+int FittingMagnification(int chosen, int stripHeight, const RuleMetrics& box, int pixelsPerInch);
+
+// The least strip that shows, at the least magnification, C's and D's tenth numbers on both
+// sides of the slide's edge: what a low screen keeps for the strip, the rule giving way to it.
+int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch);
+
 // The paint box's height when it shares `height` logical pixels with the loupe's strip under
 // it: the tallest box whose strip still fits, so that showing the strip under a box and taking
 // it away again leave the box as it was.
@@ -55,7 +64,9 @@ int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch);
 // up and down, where the slide meets the stator (C on D of the upper rule, or C on D of the
 // folded rule) stands as far below the strip's top at every magnification as at the default
 // one, where a strip LoupeHeight high shows what it says; so the wheel magnifies about the
-// hairline's crossing with that edge. Moved within the paint box where it would stick out.
+// hairline's crossing with that edge. A strip lower than that shows C's and D's tenth numbers
+// on both sides of the edge, centred, as far as they fit. Moved within the paint box where it
+// would stick out.
 LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
                      double deviceScale, int pixelsPerInch, const LoupeStrip& strip);
 

@@ -34,8 +34,10 @@ bool LoupeControl::Turn(int steps) {
 
 void LoupeControl::Paint(int width, int height, Image& into) {
     const double scale = model_.DeviceScale();
-    view_ = model_.PaintLoupe(
-        {ToDevicePixels(width, scale), ToDevicePixels(height, scale), magnification_}, into);
+    const int shown =
+        FittingMagnification(magnification_, height, model_.Metrics(), model_.PixelsPerInch());
+    view_ = model_.PaintLoupe({ToDevicePixels(width, scale), ToDevicePixels(height, scale), shown},
+                              into);
 }
 
 void LoupeControl::MouseDown(int x, int y) {

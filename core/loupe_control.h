@@ -19,7 +19,10 @@ public:
     // Shows or hides the loupe; false when it stays as it was. Like the rule's keys it waits
     // while the mouse drags: a strip taken away under the mouse would leave the part held.
     bool SetShown(bool shown);
+    // As the wheel chose it; a strip too low for it shows less (FittingMagnification).
     int Magnification() const { return magnification_; }
+    // What the strip showed at its last picture.
+    int ShownMagnification() const { return view_.Magnification; }
     // A turn of the wheel by `steps` notches, up (> 0) to magnify more; false when the
     // magnification stayed, at either end of its range.
     bool Turn(int steps);

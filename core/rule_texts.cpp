@@ -16,6 +16,10 @@ constexpr NamedRuleText kNamed[] = {
     {"LoupeName", kLoupeName},
     {"LoupeHelp", kLoupeHelp},
     {"LoupeKeyHelp", kLoupeKeyHelp},
+    {"ValueKeyHelp", kValueKeyHelp},
+    {"ValueEntryName", kValueEntryName},
+    {"ValueEntryHelp", kValueEntryHelp},
+    {"PanelKeyHelp", kPanelKeyHelp},
     {"BackToStartPageHelp", kBackToStartPageHelp},
 };
 

@@ -2,6 +2,7 @@
 #include "foldedrule/form_frstab.h"
 
 #include <QKeySequence>
+#include <QPushButton>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -15,10 +16,13 @@
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 #include "ui/rule_loupe.h"
+#include "ui/value_entry.h"
 
 namespace rechenstab {
 
 namespace {
+// The field for a typed number, at the rule's top right.
+constexpr int kValueEntryWidth = 160;
 constexpr Color kPanelGrey = 0xF0F0F0;
 }  // namespace
 
@@ -29,7 +33,7 @@ TFrstab::~TFrstab() = default;
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
     setWindowTitle(QString::fromUtf8(kFoldedRuleName));
-    const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + kLoupeBarHeight);
+    const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
     // No smaller than where the scales' texts start to run into each other more than at the
     // start size on this screen.
@@ -52,15 +56,9 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     m1->setObjectName(QStringLiteral("m1"));
     QObject::connect(m1, &QAction::triggered, this, [this] { m1Click(); });
 
-    LoupeBar = new ui::Panel(rechenst);
-    LoupeBar->setObjectName(QStringLiteral("LoupeBar"));
-    LoupeBar->SetColor(kPanelGrey);
-    LoupeBar->resize(client.width(), kLoupeBarHeight);
-    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, LoupeBar);
-    Loupe1->Button->setGeometry(8, 4, 72, 25);
+    // The button waits outside the window until the practice panel or the loupe's bar takes it.
+    Loupe1 = std::make_unique<ui::RuleLoupe>(Model, rechenst, nullptr);
     Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
-    // The rule keeps the least size it had before the bar came under it.
-    setMinimumHeight(minimumHeight() + kLoupeBarHeight);
 
     Model.OnShow = [this](const Image& picture) {
         PB1->CopyImage(picture, Model.DeviceScale());
@@ -74,24 +72,38 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
-    if (practice == ui::WithPractice::Yes)
+    if (practice == ui::WithPractice::Yes) {
         SetUpPractice();
-    // Over the practice panel, and the loupe's strip over the bar when it is shown.
-    rechenst->AlignChild(LoupeBar, ui::Align::Bottom);
+    } else {
+        // The button shows only with the strip, so the window's own shortcut reaches the
+        // loupe while it is hidden.
+        Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
+        auto* loupeKey = new QAction(QString::fromUtf8(kLoupeName), this);
+        loupeKey->setObjectName(QStringLiteral("LoupeKey"));
+        loupeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+        loupeKey->setShortcutContext(Qt::WindowShortcut);
+        addAction(loupeKey);
+        QObject::connect(loupeKey, &QAction::triggered, this, [this] { Loupe1->Toggle(); });
+    }
 }
 
 void TFrstab::SetUpPractice() {
     setWindowTitle(QString::fromUtf8(kFoldedPracticeTitle));
     PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
-    resize(FoldedRuleModel::kBoxWidth,
-           FoldedRuleModel::kBoxHeight + kLoupeBarHeight + PracticeHeight());
-    setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),
-                   minimumHeight() + PracticeHeight());
+    // The panel holds the loupe's button: no bar comes under the rule.
+    PracticePanel1->AddTool(Loupe1->Button);
+    resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
     rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
+    // Esc closes the window only from the rule: in a drop-down it closes the list, in the
+    // answer field it is the field's, and the score stays.
+    // The rule's key handler takes it instead of the window's shortcut.
+    removeAction(m1);
 
     practice_ =
         std::make_unique<ui::PracticeController>(Program::FoldedRule, *PracticePanel1, *PB1, Model,
                                                  ui::PracticeHooks{[this] { PB1Paint(); }, {}, {}});
+
+    leastRuleHeight_ = minimumHeight();
 
     // The learner works from the task's choice to the rule.
     setTabOrder(PracticePanel1->LastStop(), PB1);
@@ -99,7 +111,11 @@ void TFrstab::SetUpPractice() {
 }
 
 int TFrstab::PracticeHeight() const {
-    return PracticePanel1 ? ui::PracticePanel::kHeight : 0;
+    return PracticePanel1 ? PracticePanel1->HeightFor(width()) : 0;
+}
+
+int TFrstab::BarHeight() const {
+    return LoupeBar ? kLoupeBarHeight : 0;
 }
 
 void TFrstab::resizeEvent(QResizeEvent* event) {
@@ -108,11 +124,22 @@ void TFrstab::resizeEvent(QResizeEvent* event) {
 }
 
 void TFrstab::FitModelToWindow() {
+    if (PracticePanel1 && PracticePanel1->height() != PracticeHeight()) {
+        PracticePanel1->resize(width(), PracticeHeight());
+        rechenst->AlignChild(PracticePanel1, ui::Align::Bottom);
+    }
     rechenst->setGeometry(rect());
-    const int area = height() - PracticeHeight() - kLoupeBarHeight;
+    const int area = height() - PracticeHeight() - BarHeight();
     ui::LoupeBox* strip = Loupe1->Strip();
+    const RuleMetrics before = Model.Metrics();
     Model.SetPaintBoxSize(width(), strip ? Loupe1->RuleHeightIn(width(), area) : area);
     loupeHeight_ = std::max(area - Model.Height(), 0);
+    if (practice_ && !Model.Dragging()) {
+        const RulePlaces places = keptSetting_.Resize(
+            before, {Model.Drag.SlideOffset, Model.Drag.CursorX}, Model.Metrics());
+        Model.Drag.SlideOffset = places.SlideOffset;
+        Model.Drag.CursorX = places.CursorX;
+    }
     if (strip) {
         strip->resize(width(), loupeHeight_);
         rechenst->AlignChild(strip, ui::Align::Bottom);
@@ -120,10 +147,47 @@ void TFrstab::FitModelToWindow() {
 }
 
 void TFrstab::MakeRoomForLoupe() {
-    Loupe1->MakeRoom(*this, PracticeHeight() + kLoupeBarHeight, loupeHeight_);
+    // Without practice the bar comes and goes with the strip, and the window grows and shrinks
+    // by both.
+    if (!PracticePanel1)
+        ShowLoupeBar(Loupe1->Control.Shown());
+    Loupe1->MakeRoom(*this, PracticeHeight(), loupeHeight_, PracticePanel1 ? 0 : kLoupeBarHeight);
     // A window not yet shown gets its resize event only when it is.
     FitModelToWindow();
     rechenst->Realign();
+}
+
+// Made and deleted, not hidden, so that screen readers meet the bar and its button only while
+// the loupe shows; the button waits outside the window meanwhile.
+void TFrstab::ShowLoupeBar(bool shown) {
+    QPushButton* button = Loupe1->Button;
+    if (shown && !LoupeBar) {
+        LoupeBar = new ui::Panel(rechenst);
+        LoupeBar->setObjectName(QStringLiteral("LoupeBar"));
+        LoupeBar->SetColor(kPanelGrey);
+        LoupeBar->resize(width(), kLoupeBarHeight);
+        button->setParent(LoupeBar);
+        button->setGeometry(8, 4, 72, 25);
+        button->show();
+        // Under the strip, which is aligned after it.
+        rechenst->AlignChild(LoupeBar, ui::Align::Bottom);
+        LoupeBar->show();
+    } else if (!shown && LoupeBar) {
+        LoupeBar->hide();
+        button->setParent(nullptr);
+        delete LoupeBar;
+        LoupeBar = nullptr;
+    }
+}
+
+void TFrstab::FirstActivate() {
+    // The practice panel's controls know their least sizes once the toolkit has styled them
+    // for the screen, as the window is first shown.
+    if (PracticePanel1) {
+        const int leastWidth = std::max(minimumWidth(), PracticePanel1->LeastWidth(true));
+        setMinimumSize(leastWidth, leastRuleHeight_ + PracticePanel1->HeightFor(leastWidth));
+    }
+    FormActivate();
 }
 
 void TFrstab::FormActivate() {
@@ -152,12 +216,56 @@ void TFrstab::PB1MouseUp(int x, int /*y*/, bool shift) {
 }
 
 bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
+    if (practice_ && key == Qt::Key_Escape &&
+        !modifiers.testAnyFlags(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+        m1Click();
+        return true;
+    }
     if (ui::IsLoupeKey(key, modifiers)) {
         Loupe1->Toggle();
         return true;
     }
+    if (const std::optional<QChar> typed = ui::ValueEntry::Opening(key, modifiers)) {
+        OpenValueEntry(*typed);
+        return true;
+    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
+}
+
+void TFrstab::OpenValueEntry(QChar typed) {
+    // Like the rule's keys, it waits while the mouse drags.
+    if (Model.Dragging())
+        return;
+    if (!ValueEntry1) {
+        ValueEntry1 = new ui::ValueEntry(rechenst);
+        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
+            return SetByValue(value, target);
+        };
+        ValueEntry1->OnClose = [this](bool backToRule) {
+            ValueEntry1->deleteLater();
+            ValueEntry1 = nullptr;
+            if (backToRule)
+                PB1->setFocus(Qt::ShortcutFocusReason);
+        };
+    }
+    const int width = std::min(kValueEntryWidth, PB1->width());
+    ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
+    ValueEntry1->Open(typed);
+}
+
+bool TFrstab::SetByValue(long double value, ValueTarget target) {
+    if (Model.Dragging())
+        return false;
+    const std::optional<RulePlaces> places =
+        PlacesForValue(Model.Metrics(), ScaleMode::Logarithmic,
+                       {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
+    if (!places)
+        return false;
+    Model.Drag.SlideOffset = places->SlideOffset;
+    Model.Drag.CursorX = places->CursorX;
+    PB1Paint();
+    return true;
 }
 
 // Closing the only window ends the program, with exit code 0.

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "core/setting_values.h"
 #include "foldedrule/model.h"
 #include "ui/form.h"
 #include "ui/main_menu.h"
@@ -18,11 +19,13 @@ namespace ui {
 class PracticeController;
 class PracticePanel;
 class RuleLoupe;
+class ValueEntry;
 }  // namespace ui
 
-// The folded rule window: the four-scale rule drawn in PB1 over the client area, the loupe's
-// bar under it, and Esc to close it. With practice, the practice panel takes the bottom of the
-// client area.
+// The folded rule window: the four-scale rule drawn in PB1 over the whole client area, and Esc
+// to close it. While the loupe shows, its strip and the bar with its button come under the rule.
+// With practice, the practice panel takes the bottom of the client area and holds the loupe's
+// button, and Esc closes the window only from the rule.
 class TFrstab : public ui::Form {
 public:
     // The bar under the rule that holds the loupe's button.
@@ -39,9 +42,12 @@ public:
     QAction* m1;
     // At the bottom, with practice only.
     ui::PracticePanel* PracticePanel1 = nullptr;
-    ui::Panel* LoupeBar;
+    // Under the strip while the loupe shows without practice, else null.
+    ui::Panel* LoupeBar = nullptr;
     // Between the rule and LoupeBar while shown.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
+    // Over the rule's top right while a number typed on the rule is being entered, else null.
+    ui::ValueEntry* ValueEntry1 = nullptr;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     FoldedRuleModel Model;
@@ -59,12 +65,15 @@ public:
     void m1Click();
 
 protected:
-    void FirstActivate() override { FormActivate(); }
+    void FirstActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetUpPractice();
     int PracticeHeight() const;
+    // The loupe's bar's while it shows.
+    int BarHeight() const;
+    void ShowLoupeBar(bool shown);
     // The paint box's size: the window less the practice panel, the bar and the loupe, which
     // takes what the tallest rule that leaves room for it leaves.
     void FitModelToWindow();
@@ -72,9 +81,18 @@ private:
     // the rule keeps its size.
     void MakeRoomForLoupe();
 
+    // A digit typed on the rule opens the field with it.
+    void OpenValueEntry(QChar typed);
+    // Sets the rule to a typed number; false when the scale does not hold it.
+    bool SetByValue(long double value, ValueTarget target);
+
     std::unique_ptr<ui::PracticeController> practice_;
     // The strip's height now.
     int loupeHeight_ = 0;
+    // The paint box's least height where the rule's texts stay legible.
+    int leastRuleHeight_ = 0;
+    // A practice checks the setting's values: a resize keeps them, not its pixels.
+    KeptSetting keptSetting_;
 };
 
 }  // namespace rechenstab

@@ -17,10 +17,9 @@ int main(int argc, char** argv) {
          "loupe under the rule shows it 2 to 8 times larger (mouse wheel), drawn\n"
          "afresh; a drag in it sets more finely. With --practice it sets tasks below\n"
          "the rule.",
-         {{"Esc", "close the window, also while the mouse drags"}}},
+         {{"Esc", "close the window (with --practice: from the rule only)"}}},
         QSize(927,
-              467 + rechenstab::TFrstab::kLoupeBarHeight +
-                  (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
+              467 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
         QStringLiteral("org.rechenstab.Rechenstab.Folded")};
     return rechenstab::ui::RunMainWindow(
         argc, argv, setup, [practice] { return std::make_unique<rechenstab::TFrstab>(practice); });

@@ -17,10 +17,13 @@
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 #include "ui/rule_loupe.h"
+#include "ui/value_entry.h"
 
 namespace rechenstab {
 
 namespace {
+// The field for a typed number, at the rule's top right.
+constexpr int kValueEntryWidth = 160;
 const QString kVerdana = QStringLiteral("Verdana");
 constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr Color kNavy = 0x000080;
@@ -28,6 +31,10 @@ constexpr Color kNavy = 0x000080;
 constexpr int kLogarithmicItem = 1;
 // The panel's controls stand this far from its left edge; the same room is kept on the right.
 constexpr int kMargin = 16;
+// The readings' room beside the practice panel, from its edges.
+constexpr int kReadingsMargin = 8;
+// The paint box's height at the start of a practice.
+constexpr int kPracticeBoxHeight = TForm1::kPracticeClientHeight - ui::PracticePanel::kHeight;
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(ui::WithPractice::No, parent) {}
@@ -95,11 +102,13 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     const BoxSize rule = SlideRuleLegibleBox(
         {logicalDpiY(), devicePixelRatioF()},
         std::max(SG1->geometry().right() + 1, Label2->x() + taskLineWidth) + kMargin);
+    leastRuleHeight_ = rule.Height;
     setMinimumSize(rule.Width, SlideRuleModel::kPanelHeight + rule.Height);
 
     // PB1, made first, follows the panel's controls round the chain.
     setTabOrder(SG1, RG1->Button(0));
     setTabOrder(RG1->Button(0), RG1->Button(1));
+    setTabOrder(RG1->Button(1), Loupe1->Button);
     SG1->setFocus();
 
     Model.OnShow = [this](const Image& picture) {
@@ -114,6 +123,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
+    PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') + QString::fromUtf8(kPanelKeyHelp));
     RG1->OnClick = [this] { PB1Paint(); };
     if (practice == ui::WithPractice::Yes)
         SetUpPractice();
@@ -122,11 +132,15 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
 void TForm1::SetUpPractice() {
     setWindowTitle(QString::fromUtf8(kPracticeTitle));
     PracticePanel1 = new ui::PracticePanel(Program::SlideRule, rechenst);
-    resize(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight + PracticeHeight());
-    setMinimumSize(std::max(minimumWidth(), PracticePanel1->minimumSizeHint().width()),
-                   minimumHeight() + PracticeHeight());
-    PlaceRuleAndPanel();
+    PracticePanel1->AddTool(Loupe1->Button);
+    // The readings wait beside the practice panel until they show; the mouse help and the
+    // scale choice, which the task makes, give them the room.
     RG1->hide();
+    Label3->hide();
+    SG1->move(kReadingsMargin, kReadingsMargin);
+    Label1->move(kReadingsMargin, SG1->geometry().bottom() + 1);
+    Label2->move(Label1->geometry().right() + 1 + kReadingsMargin, Label1->y());
+    resize(SlideRuleModel::kClientWidth, kPracticeBoxHeight + PracticeHeight());
     ShowReadings(false);
 
     practice_ = std::make_unique<ui::PracticeController>(
@@ -145,14 +159,20 @@ void TForm1::SetUpPractice() {
 }
 
 int TForm1::PracticeHeight() const {
-    return PracticePanel1 ? ui::PracticePanel::kHeight : 0;
+    return PracticePanel1 ? PracticePanel1->HeightFor(width()) : 0;
 }
 
 void TForm1::ShowReadings(bool shown) {
+    readingsShown_ = shown;
     Model.SetTaskLineSpoken(shown);
     SG1->setVisible(shown);
     Label1->setVisible(shown);
     Label2->setVisible(shown);
+    PlaceRuleAndPanel();
+}
+
+int TForm1::ReadingsWidth() const {
+    return SG1->geometry().right() + 1 + kMargin;
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -166,17 +186,24 @@ int TForm1::PanelHeight() const {
 
 void TForm1::FitModelToWindow() {
     rechenst->setGeometry(rect());
-    const int area = height() - PracticeHeight();
-    int client = area;
-    if (Loupe1->Control.Shown())
-        client = PanelHeight() + Loupe1->RuleHeightIn(width(), area - PanelHeight());
-    Model.SetClientSize(width(), client);
-    loupeHeight_ = std::max(area - Model.ClientHeight(), 0);
+    // With practice, the panel stands beside the practice panel instead of under the rule.
+    const int underRule = PracticePanel1 ? 0 : PanelHeight();
+    const int area = height() - PracticeHeight() - underRule;
+    const RuleMetrics before = Model.Metrics();
+    const int box = Loupe1->Control.Shown() ? Loupe1->RuleHeightIn(width(), area) : area;
+    Model.SetClientSize(width(), box + PanelHeight());
+    loupeHeight_ = std::max(area - Model.Height(), 0);
+    if (practice_ && !Model.Dragging()) {
+        const RulePlaces places = keptSetting_.Resize(
+            before, {Model.Drag.SlideOffset, Model.Drag.CursorX}, Model.Metrics());
+        Model.Drag.SlideOffset = places.SlideOffset;
+        Model.Drag.CursorX = places.CursorX;
+    }
     PlaceRuleAndPanel();
 }
 
 void TForm1::MakeRoomForLoupe() {
-    Loupe1->MakeRoom(*this, PracticeHeight() + PanelHeight(), loupeHeight_);
+    Loupe1->MakeRoom(*this, PracticeHeight() + (PracticePanel1 ? 0 : PanelHeight()), loupeHeight_);
     // A window not yet shown gets its resize event only when it is.
     FitModelToWindow();
 }
@@ -186,12 +213,32 @@ void TForm1::PlaceRuleAndPanel() {
     PB1->setGeometry(0, 0, Model.Width(), boxHeight);
     if (ui::LoupeBox* strip = Loupe1->Strip())
         strip->setGeometry(0, boxHeight, Model.Width(), loupeHeight_);
-    Panel3->setGeometry(0, boxHeight + loupeHeight_, Model.ClientWidth(),
-                        Model.ClientHeight() - boxHeight);
-    Panel3->setVisible(Model.PanelVisible());
-    if (PracticePanel1)
-        PracticePanel1->setGeometry(0, Model.ClientHeight() + loupeHeight_, Model.ClientWidth(),
-                                    PracticeHeight());
+    const int below = boxHeight + loupeHeight_;
+    if (!PracticePanel1) {
+        Panel3->setGeometry(0, below, Model.ClientWidth(), Model.ClientHeight() - boxHeight);
+        Panel3->setVisible(Model.PanelVisible());
+        return;
+    }
+    // The readings take room from the practice panel only once they show, and then the
+    // panel's help, which is for setting the task, makes way for them.
+    const bool readings = readingsShown_ && Model.PanelVisible();
+    const int readingsWidth = readings ? ReadingsWidth() : 0;
+    const int practiceWidth = Model.ClientWidth() - readingsWidth;
+    Panel3->setGeometry(practiceWidth, below, readingsWidth, PracticeHeight());
+    Panel3->setVisible(readings);
+    PracticePanel1->SetHelpShown(!readings);
+    PracticePanel1->setGeometry(0, below, practiceWidth, PracticeHeight());
+}
+
+void TForm1::FirstActivate() {
+    // The practice panel's controls know their least sizes once the toolkit has styled them
+    // for the screen, as the window is first shown.
+    if (PracticePanel1) {
+        const int leastWidth = std::max({minimumWidth(), PracticePanel1->LeastWidth(true),
+                                         PracticePanel1->LeastWidth(false) + ReadingsWidth()});
+        setMinimumSize(leastWidth, leastRuleHeight_ + PracticePanel1->HeightFor(leastWidth));
+    }
+    FormActivate();
 }
 
 void TForm1::FormActivate() {
@@ -232,8 +279,50 @@ bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         Loupe1->Toggle();
         return true;
     }
+    if (ui::IsPanelKey(key, modifiers)) {
+        PB1DblClick();
+        return true;
+    }
+    if (const std::optional<QChar> typed = ui::ValueEntry::Opening(key, modifiers)) {
+        OpenValueEntry(*typed);
+        return true;
+    }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
+}
+
+void TForm1::OpenValueEntry(QChar typed) {
+    // Like the rule's keys, it waits while the mouse drags.
+    if (Model.Dragging())
+        return;
+    if (!ValueEntry1) {
+        ValueEntry1 = new ui::ValueEntry(rechenst);
+        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
+            return SetByValue(value, target);
+        };
+        ValueEntry1->OnClose = [this](bool backToRule) {
+            ValueEntry1->deleteLater();
+            ValueEntry1 = nullptr;
+            if (backToRule)
+                PB1->setFocus(Qt::ShortcutFocusReason);
+        };
+    }
+    const int width = std::min(kValueEntryWidth, PB1->width());
+    ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
+    ValueEntry1->Open(typed);
+}
+
+bool TForm1::SetByValue(long double value, ValueTarget target) {
+    if (Model.Dragging())
+        return false;
+    const std::optional<RulePlaces> places = PlacesForValue(
+        Model.Metrics(), Model.Mode(), {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
+    if (!places)
+        return false;
+    Model.Drag.SlideOffset = places->SlideOffset;
+    Model.Drag.CursorX = places->CursorX;
+    PB1Paint();
+    return true;
 }
 
 void TForm1::SetCell(int column, int row, const std::string& text) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/setting_values.h"
 #include "sliderule/model.h"
 #include "sliderule/readings_grid.h"
 #include "ui/form.h"
@@ -21,14 +22,19 @@ namespace ui {
 class PracticeController;
 class PracticePanel;
 class RuleLoupe;
+class ValueEntry;
 }  // namespace ui
 
 // The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
 // It is also the readings grid the scene writes: SG1's cells and Label2's task line.
-// With practice, the task's kind chooses the scales instead of RG1, and the readings and task
-// line wait below the rule until the task has been checked.
+// With practice, the task's kind chooses the scales instead of RG1, the practice panel comes
+// under the rule, and the readings and task line wait beside it until the task has been checked.
 class TForm1 : public ui::Form, public ReadingsGrid {
 public:
+    // The client's height at the start of a practice: low enough for the window to fit a screen
+    // of 720 logical pixels with a task bar and the title bar.
+    static constexpr int kPracticeClientHeight = 624;
+
     explicit TForm1(QWidget* parent = nullptr);
     TForm1(ui::WithPractice practice, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -45,6 +51,8 @@ public:
     ui::PracticePanel* PracticePanel1 = nullptr;
     // Under the rule while shown; its button in Panel3.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
+    // Over the rule's top right while a number typed on the rule is being entered, else null.
+    ui::ValueEntry* ValueEntry1 = nullptr;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;
@@ -67,7 +75,7 @@ public:
     void SetTaskLine(const std::string& text) override;
 
 protected:
-    void FirstActivate() override { FormActivate(); }
+    void FirstActivate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -84,10 +92,22 @@ private:
     void PlaceRuleAndPanel();
     int PracticeHeight() const;
     void ShowReadings(bool shown);
+    // The readings' width beside the practice panel.
+    int ReadingsWidth() const;
+
+    // A digit typed on the rule opens the field with it.
+    void OpenValueEntry(QChar typed);
+    // Sets the rule to a typed number; false when the scale does not hold it.
+    bool SetByValue(long double value, ValueTarget target);
 
     std::unique_ptr<ui::PracticeController> practice_;
     // The strip's height now.
     int loupeHeight_ = 0;
+    // The paint box's least height where the rule's texts stay legible.
+    int leastRuleHeight_ = 0;
+    bool readingsShown_ = true;
+    // A practice checks the setting's values: a resize keeps them, not its pixels.
+    KeptSetting keptSetting_;
 };
 
 }  // namespace rechenstab

@@ -20,9 +20,9 @@ int main(int argc, char** argv) {
          "rule shows it 2 to 8 times larger (mouse wheel), drawn afresh; a drag in it\n"
          "sets more finely. With --practice it sets tasks: the readings show once\n"
          "the task has been checked.",
-         {}},
+         {{"T", "hide or show the panel, as a double-click does"}}},
         QSize(1180,
-              723 + (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight : 0)),
+              practice == WithPractice::Yes ? 39 + rechenstab::TForm1::kPracticeClientHeight : 723),
         practice == WithPractice::Yes ? QStringLiteral("org.rechenstab.Rechenstab.Practice")
                                       : QStringLiteral("org.rechenstab.Rechenstab")};
     return rechenstab::ui::RunMainWindow(

@@ -30,7 +30,11 @@ const KeyHelp kCommonKeys[] = {
     {"Up, Down", "as Right and Left, with Ctrl the slide"},
     {"PageUp, PageDown", "as Shift+Right and Shift+Left, with Ctrl the slide"},
     {"Home, End", "put the hairline on the left or right index of D"},
-    {"L", "show or hide the loupe (also the button Lupe, Alt+L)"}};
+    {"L", "show or hide the loupe (also the button Lupe, Alt+L)"},
+    {"0-9, Enter", "put the hairline over the number typed on D"},
+    {"0-9, Shift+Enter", "put the hairline over the number typed on C"},
+    {"0-9, Ctrl+Enter", "put C's left index over the number typed on D"},
+    {"0-9, Ctrl+Shift+Enter", "put C's right index over the number typed on D"}};
 
 std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
     std::vector<KeyHelp> keys(std::begin(kCommonKeys), std::end(kCommonKeys));

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/task.h"
@@ -23,6 +25,8 @@ constexpr Color kRuleGrey = 0xA0A0A0;
 constexpr int kMargin = 16;
 constexpr int kRowSpacing = 6;
 constexpr int kAnswerWidth = 110;
+constexpr int kLeastHelpWidth = 200;
+constexpr int kLeastVerdictWidth = 180;
 
 QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
     QLabel* label = MakeLabel(parent, QString::fromUtf8(text), {kVerdana, 12, false, kBlack});
@@ -50,10 +54,13 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     Kind->setObjectName(QStringLiteral("practiceKind"));
     for (TaskKind kind : KindsOn(program))
         Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
+    // As wide as its longest entry before it is first shown too, for the window's least size.
+    Kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Level = new QComboBox(this);
     Level->setObjectName(QStringLiteral("practiceLevel"));
     for (int level = kMinLevel; level <= kMaxLevel; ++level)
         Level->addItem(QString::fromStdString(LevelLabel(level)));
+    Level->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Task = new SpokenLabel(this);
     Task->setObjectName(QStringLiteral("practiceTask"));
     Task->setFont(PixelFont(kVerdana, 14, true));
@@ -70,14 +77,23 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     Verdict->setFont(PixelFont(kVerdana, 12, true));
     Verdict->setWordWrap(true);
     Verdict->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The longest verdict, both faults named, fits without the panel growing.
+    Verdict->setMinimumSize(kLeastVerdictWidth, 4 * Verdict->fontMetrics().lineSpacing());
     Score = MakeLabel(this, QString(), {kVerdana, 12, false, kBlack});
     Score->setObjectName(QStringLiteral("practiceScore"));
-    Score->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* help = MakeLabel(this, QString::fromUtf8(kPracticeHelp), {kVerdana, 12, false, kBlack});
-    help->setWordWrap(true);
+    Score->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Score->setWordWrap(true);
+    Help = MakeLabel(this, QString::fromUtf8(kPracticeHelp), {kVerdana, 12, false, kBlack});
+    Help->setObjectName(QStringLiteral("practiceHelp"));
+    Help->setWordWrap(true);
+    Help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Help->setMinimumWidth(kLeastHelpWidth);
 
-    // The choice with the score, the task across the whole width, then the answer with the
-    // verdict beside the help.
+    // Three columns, so that the panel is low enough for a rule and its loupe above it on a
+    // school laptop's screen: the work from the choice to the answer, the score over the
+    // verdict, and the help.
+    tools_ = new QHBoxLayout;
+    tools_->setSpacing(kRowSpacing);
     auto* choice = new QHBoxLayout;
     choice->setSpacing(kRowSpacing);
     choice->addWidget(Caption(this, kPracticeKindLabel, Kind));
@@ -85,8 +101,9 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     choice->addSpacing(kMargin);
     choice->addWidget(Caption(this, kPracticeLevelLabel, Level));
     choice->addWidget(Level);
+    choice->addSpacing(kMargin);
+    choice->addLayout(tools_);
     choice->addStretch();
-    choice->addWidget(Score);
     auto* answer = new QHBoxLayout;
     answer->setSpacing(kRowSpacing);
     answer->addWidget(Caption(this, kPracticeAnswerLabel, Answer));
@@ -96,20 +113,21 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     answer->addWidget(Show);
     answer->addWidget(Next);
     answer->addStretch();
-    auto* work = new QVBoxLayout;
+    auto* work = work_ = new QVBoxLayout;
     work->setSpacing(kRowSpacing);
+    work->addLayout(choice);
+    work->addWidget(Task, 1);
     work->addLayout(answer);
-    work->addWidget(Verdict, 1);
-    auto* columns = new QHBoxLayout;
-    columns->setSpacing(2 * kMargin);
-    columns->addLayout(work, 3);
-    columns->addWidget(help, 2, Qt::AlignTop);
-    auto* rows = new QVBoxLayout(this);
-    rows->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
-    rows->setSpacing(kRowSpacing);
-    rows->addLayout(choice);
-    rows->addWidget(Task);
-    rows->addLayout(columns, 1);
+    auto* outcome = outcome_ = new QVBoxLayout;
+    outcome->setSpacing(kRowSpacing);
+    outcome->addWidget(Score);
+    outcome->addWidget(Verdict, 1);
+    auto* columns = new QHBoxLayout(this);
+    columns->setContentsMargins(kMargin, kMargin / 2, kMargin, kMargin / 2);
+    columns->setSpacing(kMargin);
+    columns->addLayout(work);
+    columns->addLayout(outcome, 1);
+    columns->addWidget(Help, 1);
 
     QObject::connect(Kind, &QComboBox::currentIndexChanged, this, [this] {
         if (!choosing_ && OnChoose)
@@ -147,6 +165,34 @@ void PracticePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(QColor::fromRgb(kRuleGrey));
     painter.drawLine(0, 0, width() - 1, 0);
+}
+
+void PracticePanel::AddTool(QPushButton* tool) {
+    tool->setParent(this);
+    tools_->addWidget(tool);
+    // Where it stands: after the choice, before the answer.
+    setTabOrder(Level, tool);
+    setTabOrder(tool, Answer);
+}
+
+void PracticePanel::SetHelpShown(bool shown) {
+    Help->setVisible(shown);
+}
+
+int PracticePanel::LeastWidth(bool withHelp) {
+    // The style's paddings count, which come with polishing.
+    ensurePolished();
+    int least =
+        2 * kMargin + work_->minimumSize().width() + kMargin + outcome_->minimumSize().width();
+    if (withHelp)
+        least += kMargin + std::max(Help->minimumSizeHint().width(), Help->minimumWidth());
+    return least;
+}
+
+int PracticePanel::HeightFor(int width) const {
+    QLayout* columns = layout();
+    columns->activate();
+    return std::max(kHeight, columns->totalHeightForWidth(width));
 }
 
 void PracticePanel::SetChoice(int kind, int level) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -16,11 +18,12 @@
 namespace rechenstab::ui {
 
 // The practice controls under a rule: the choice of kind and level, the task, the answer field
-// with its three buttons, the verdict and the score. It shows what it is given and reports what
-// the learner does; the session behind it lives elsewhere.
+// with its three buttons, the verdict, the score and the help. It shows what it is given and
+// reports what the learner does; the session behind it lives elsewhere.
 class PracticePanel : public Panel {
 public:
-    static constexpr int kHeight = 160;
+    // The least height; a narrow panel is higher, to hold its wrapped texts.
+    static constexpr int kHeight = 124;
 
     // Offers the kinds of tasks `program`'s rule takes.
     explicit PracticePanel(Program program, QWidget* parent = nullptr);
@@ -35,6 +38,16 @@ public:
     QPushButton* Next;
     SpokenLabel* Verdict;
     QLabel* Score;
+    // How the practice goes; a window whose panel gives room to more may hide it.
+    QLabel* Help;
+
+    // A button of the window's own, such as the loupe's, beside the choice.
+    void AddTool(QPushButton* tool);
+    void SetHelpShown(bool shown);
+    // The least width that gives every control its room, with the help or without it.
+    int LeastWidth(bool withHelp);
+    // The height the panel needs at `width`.
+    int HeightFor(int width) const;
 
     // The learner picked another kind or level.
     std::function<void()> OnChoose;
@@ -61,6 +74,9 @@ protected:
 
 private:
     bool choosing_ = false;
+    QHBoxLayout* tools_;
+    QVBoxLayout* work_;
+    QVBoxLayout* outcome_;
 };
 
 }  // namespace rechenstab::ui

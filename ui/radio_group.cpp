@@ -34,12 +34,23 @@ void RadioGroup::SetItemIndex(int index) {
     }
     buttons_[std::size_t(index)]->setChecked(true);
     selected_ = index;
+    KeepTabOnSelected();
+}
+
+// As in a browser's radio group, Tab comes in on the checked button; the arrow keys go on to
+// the others.
+void RadioGroup::KeepTabOnSelected() {
+    for (int i = 0; i < Count(); ++i) {
+        const bool stop = selected_ < 0 || i == selected_;
+        buttons_[std::size_t(i)]->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 void RadioGroup::UserSelected(int index) {
     if (index == selected_)
         return;
     selected_ = index;
+    KeepTabOnSelected();
     if (OnClick)
         OnClick();
 }

@@ -12,7 +12,8 @@
 
 namespace rechenstab::ui {
 
-// A titled box of radio buttons laid out in columns, filled column by column.
+// A titled box of radio buttons laid out in columns, filled column by column. Tab reaches it
+// on its selected button.
 class RadioGroup : public QGroupBox {
 public:
     RadioGroup(const QString& title, const QStringList& items, int columns,
@@ -36,6 +37,7 @@ protected:
 private:
     void PlaceButtons();
     void UserSelected(int index);
+    void KeepTabOnSelected();
 
     QButtonGroup group_;
     std::vector<QRadioButton*> buttons_;

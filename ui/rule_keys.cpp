@@ -44,8 +44,13 @@ bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers) {
     return key == Qt::Key_L && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
 }
 
+bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_T && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+}
+
 QString RuleKeysDescription() {
-    return QString::fromUtf8(kRuleKeysHelp) + QLatin1Char(' ') + QString::fromUtf8(kLoupeKeyHelp);
+    return QString::fromUtf8(kRuleKeysHelp) + QLatin1Char(' ') + QString::fromUtf8(kLoupeKeyHelp) +
+           QLatin1Char(' ') + QString::fromUtf8(kValueKeyHelp);
 }
 
 }  // namespace rechenstab::ui

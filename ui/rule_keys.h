@@ -17,8 +17,12 @@ std::optional<KeyPress> RuleKeyPress(int key, Qt::KeyboardModifiers modifiers);
 // Whether the key shows or hides the loupe: L, without Ctrl or Alt.
 bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers);
 
+// Whether the key hides or shows the C/D rule's panel, as a double-click does: T (for Tafel,
+// as the web pages name the panel), without Ctrl or Alt.
+bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers);
+
 // What the rule's keys do, for screen readers: the words the web pages show too, and the
-// loupe's key, which only the windows have.
+// loupe's key and the field for a typed number, which only the windows have.
 QString RuleKeysDescription();
 
 }  // namespace rechenstab::ui

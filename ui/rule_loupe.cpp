@@ -5,11 +5,24 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/loupe.h"
 #include "core/rule_texts.h"
 
 namespace rechenstab::ui {
+namespace {
+
+// The tallest the window may be on `screen`, its frame included. At a fractional scale the
+// frame's logical size is rounded, and a pixel is kept in hand for it.
+int MostHeightOn(const QScreen& screen, const QWidget& window) {
+    const double scale = screen.devicePixelRatio();
+    const int rounding = scale == std::floor(scale) ? 0 : 1;
+    return screen.availableGeometry().height() -
+           (window.frameGeometry().height() - window.height()) - rounding;
+}
+
+}  // namespace
 
 RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent)
     : Button(new QPushButton(QStringLiteral("&") + QString::fromUtf8(kLoupeName), buttonParent)),
@@ -19,9 +32,16 @@ RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonPare
     Button->setObjectName(QStringLiteral("LoupeButton"));
     Button->setAccessibleName(QString::fromUtf8(kLoupeName));
     Button->setToolTip(QString::fromUtf8(kLoupeHelp));
-    Button->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, not taken by a click, which leaves the focus on the rule.
+    Button->setFocusPolicy(Qt::TabFocus);
     Button->setCheckable(true);
     QObject::connect(Button, &QPushButton::toggled, Button, [this](bool on) { SetShown(on); });
+}
+
+RuleLoupe::~RuleLoupe() {
+    // A button the window never took is the loupe's own.
+    if (!Button->parent())
+        delete Button;
 }
 
 void RuleLoupe::SetShown(bool shown) {
@@ -68,23 +88,30 @@ int RuleLoupe::HeightUnder(int boxHeight) const {
 }
 
 int RuleLoupe::RuleHeightIn(int width, int height) const {
-    return std::max(RuleHeightBesideLoupe(width, height, model_.PixelsPerInch()),
-                    std::min(leastRule_, height));
+    const int ppi = model_.PixelsPerInch();
+    const int beside = RuleHeightBesideLoupe(width, height, ppi);
+    const int least = std::min(leastRule_, height);
+    if (beside >= least)
+        return beside;
+    // Too low for both: the strip keeps room for the numbers beside the slide's edge, and the
+    // rule gives way to it as far as that.
+    const int numbers = NumbersStripHeight(RuleMetrics(width, least), ppi);
+    return std::max({beside, std::min(least, height - numbers), 0});
 }
 
-void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
+void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight, int withStrip) {
     if (Control.Shown()) {
         // Before the least height grows, which may grow the window with it.
         heightBeforeShown_ = window.height();
-        int grown = window.height() + HeightUnder(model_.Height());
+        int grown = window.height() + HeightUnder(model_.Height()) + withStrip;
         leastRule_ = window.minimumHeight() - around;
-        addedToLeast_ = HeightUnder(leastRule_);
+        addedToLeast_ = HeightUnder(leastRule_) + withStrip;
         // No taller than the screen, title bar and frame included: on a low screen the rule
         // shares the window with its strip instead, and the least window keeps at least a
         // quarter of the strip under the least rule.
-        if (const QScreen* screen = window.screen()) {
-            const int most = screen->availableGeometry().height() -
-                             (window.frameGeometry().height() - window.height());
+        const QScreen* screen = window.screen();
+        if (screen) {
+            const int most = MostHeightOn(*screen, window);
             grown = std::max(window.height(), std::min(grown, most));
             addedToLeast_ =
                 std::min(addedToLeast_, std::max(most - window.minimumHeight(), addedToLeast_ / 4));
@@ -92,11 +119,19 @@ void RuleLoupe::MakeRoom(QWidget& window, int around, int stripHeight) {
         window.setMinimumHeight(window.minimumHeight() + addedToLeast_);
         window.resize(window.width(), grown);
         heightShown_ = window.height();
+        // Grown downwards, it would pass the screen's foot: up as far as it must.
+        if (screen && window.isVisible()) {
+            const QRect room = screen->availableGeometry();
+            const int past = window.frameGeometry().bottom() - room.bottom();
+            if (past > 0)
+                window.move(window.x(), std::max(room.top(), window.y() - past));
+        }
     } else {
         window.setMinimumHeight(window.minimumHeight() - addedToLeast_);
         // Back to where it was, unless the learner has resized it since.
-        const int back =
-            window.height() == heightShown_ ? heightBeforeShown_ : window.height() - stripHeight;
+        const int back = window.height() == heightShown_
+                             ? heightBeforeShown_
+                             : window.height() - stripHeight - withStrip;
         window.resize(window.width(), back);
     }
 }

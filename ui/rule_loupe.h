@@ -19,12 +19,13 @@ namespace rechenstab::ui {
 // window places the strip and makes room for it.
 class RuleLoupe {
 public:
+    // A null `buttonParent` leaves the button outside the window until the window places it.
     RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent);
+    ~RuleLoupe();
     RuleLoupe(const RuleLoupe&) = delete;
     RuleLoupe& operator=(const RuleLoupe&) = delete;
 
-    // Alt+L from anywhere in the window, so it need not join the Tab chain, which goes from the
-    // window's controls to the rule and round.
+    // Alt+L from anywhere in the window, and a stop of the Tab chain.
     QPushButton* Button;
     LoupeControl Control;
 
@@ -40,14 +41,16 @@ public:
     int HeightUnder(int boxHeight) const;
     // The paint box's height when it shares `height` logical pixels with the strip under it:
     // the tallest box whose strip fits whole, but no lower than the least rule where `height`
-    // holds it; on a screen too low for both, the strip gives way.
+    // holds it and the strip the numbers beside the slide's edge (NumbersStripHeight); on a
+    // screen too low for both, the strip gives way down to that, and then the rule.
     int RuleHeightIn(int width, int height) const;
     // Once the loupe has been shown, grows `window` by the strip, as far as its screen allows,
     // and its least height by the strip under the least rule, as far as the screen allows too,
     // so that the rule keeps its size; once hidden, gives both back.
-    // `around` is the part of the window's height that is neither the paint box nor the strip,
-    // and `stripHeight` the strip's height before it was hidden.
-    void MakeRoom(QWidget& window, int around, int stripHeight);
+    // `around` is the part of the window's height that is neither the paint box nor the strip
+    // nor `withStrip`, the height of what comes and goes with the strip, and `stripHeight` the
+    // strip's height before it was hidden.
+    void MakeRoom(QWidget& window, int around, int stripHeight, int withStrip = 0);
     // Draws the strip afresh for the rule's setting now; the window calls it after each picture
     // of the rule and after placing the strip.
     void Follow();

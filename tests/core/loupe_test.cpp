@@ -20,18 +20,19 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
         int magnification;
         std::int64_t left, top;
     };
-    // The default sliderule's C meets D at y = 141, 23 rows under the top at three times; the
-    // default foldedrule's at y = 300, 17 rows under it, where C's tenth numbers end.
+    // On strips as high as LoupeHeight (366 and 282 rows at three times): the default
+    // sliderule's C meets D at y = 141, 23 rows under the top at three times; the default
+    // foldedrule's at y = 300, 17 rows under it, where C's tenth numbers end.
     const Case cases[] = {
-        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 120, 3}, 3, 16, 118},
-        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 120, 3}, 3, 0, 118},
+        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 366, 3}, 3, 16, 118},
+        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 366, 3}, 3, 0, 118},
         {"hairline on D's right index",
          RuleKind::CD,
          1164,
          539,
          1124,
          1,
-         {1164, 120, 3},
+         {1164, 366, 3},
          3,
          776,
          118},
@@ -41,7 +42,7 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          539,
          600,
          1,
-         {1164, 120, 8},
+         {1164, 366, 8},
          8,
          527,
          133},
@@ -51,11 +52,11 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          539,
          500,
          1.25,
-         {1000, 200, 2},
+         {1000, 458, 2},
          2,
          300,
          107},
-        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 120, 1}, 2, 209, 107},
+        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 366, 1}, 2, 209, 107},
         {"more than eight times asked",
          RuleKind::CD,
          1164,
@@ -78,7 +79,7 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          0,
          50},
         {"strip higher than the rule", RuleKind::CD, 1164, 539, 210, 1, {1164, 1200, 2}, 2, 0, 0},
-        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 120, 3}, 3, 58, 283},
+        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 282, 3}, 3, 58, 283},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,9 +94,32 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
     }
 }
 
+// A strip lower than LoupeHeight, as a low screen leaves it under the least rule, shows less
+// magnified, and first of all the numbers nearest the slide's edge: at the default sliderule's
+// band height of 119, C's tenth numbers in their cells from row 103 (38 rows above the edge at
+// 141) and D's down to row 176.
+TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
+    const RuleMetrics box(1164, 539);
+    ASSERT_EQ(LoupeHeight(box, 96), 363);
+    EXPECT_EQ(FittingMagnification(3, 363, box, 96), 3);
+    EXPECT_EQ(FittingMagnification(8, 900, box, 96), 8);
+    EXPECT_EQ(FittingMagnification(99, 900, box, 96), kGreatestLoupeMagnification);
+    // The cells of both from row 103 to 176, and two rows to spare at either end, twice.
+    const int numbers = NumbersStripHeight(box, 96);
+    EXPECT_EQ(numbers, 2 * (141 - 103 + 177 - 141 + 4));
+    for (const int stripHeight : {362, 300, 200, 155, numbers}) {
+        SCOPED_TRACE(stripHeight);
+        const int m = FittingMagnification(3, stripHeight, box, 96);
+        EXPECT_EQ(m, kLeastLoupeMagnification);
+        const LoupeView view = PlaceLoupe(RuleKind::CD, box, 210, 1, 96, {1164, stripHeight, m});
+        EXPECT_LE(view.Top, 103);
+        EXPECT_GE(view.Top + stripHeight / m, 177);
+    }
+}
+
 TEST(Loupe, OriginIsTheCornersDevicePixelRoundedAsTheCanvasRoundsIt) {
     const LoupeView view =
-        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 200, 2});
+        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 458, 2});
     ASSERT_EQ(view.Left, 301);
     ASSERT_EQ(view.Top, 107);
     // 301 * 2.5 = 752.5 goes to the even 752, 107 * 2.5 = 267.5 to the even 268.

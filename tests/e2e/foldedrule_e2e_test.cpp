@@ -53,8 +53,8 @@ protected:
             << session.Error();
         ASSERT_TRUE(Shows(kAtStart, "start"));
         ASSERT_EQ(last.Width(), 911);
-        // The rule and the loupe's bar under it.
-        ASSERT_EQ(last.Height(), 428 + 33);
+        // The rule alone: the loupe's bar comes only with the loupe.
+        ASSERT_EQ(last.Height(), 428);
     }
 
     // Presses on the cursor's upper strip at `fromX` and lets go at `toX` after a few moves.

@@ -66,10 +66,10 @@ struct Told {
     std::string words;
 };
 
-// From the kind chooser on: Tab to the level and on to the answer field, an answer and Enter,
-// then Tab past "Prüfen" and "Zeigen" to "Nächste Aufgabe" and Space.
-const std::vector<std::string> kSteps{"Tab", "Tab", "type:1,5", "Return!",
-                                      "Tab", "Tab", "Tab",      "space!"};
+// From the kind chooser on: Tab to the level, past the loupe's button on to the answer field, an
+// answer and Enter, then Tab past "Prüfen" and "Zeigen" to "Nächste Aufgabe" and Space.
+const std::vector<std::string> kSteps{"Tab", "Tab", "Tab", "type:1,5", "Return!",
+                                      "Tab", "Tab", "Tab", "space!"};
 
 TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
     AccessibilityBus bus;

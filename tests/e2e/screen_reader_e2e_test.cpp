@@ -144,8 +144,10 @@ protected:
     }
 
     // Alt+L twice through the tree client: the loupe's strip stands in the tree, visible and
-    // under its name, only between the two, and nothing in it is hidden at any time.
-    void ExpectTheLoupeOnlyWhileShown(const std::string& program, const std::string& title) {
+    // under its name, only between the two, and nothing in it is hidden at any time. The
+    // button is there all along, or with `buttonWithStrip` only with the strip.
+    void ExpectTheLoupeOnlyWhileShown(const std::string& program, const std::string& title,
+                                      bool buttonWithStrip) {
         ASSERT_NO_FATAL_FAILURE(Run(program, title, ATSPI_TREE_CLIENT, {"alt+l", "alt+l"}));
         for (const std::string step : {"0", "1", "2"}) {
             SCOPED_TRACE("step " + step);
@@ -163,8 +165,8 @@ protected:
             EXPECT_GT(nodes, 1) << heard.all;
             const std::size_t strips = std::count_if(
                 loupes.begin(), loupes.end(), [](const auto& node) { return node[2] == "image"; });
-            // The button is there all along.
-            EXPECT_EQ(loupes.size() - strips, 1u) << heard.all;
+            EXPECT_EQ(loupes.size() - strips, !buttonWithStrip || step == "1" ? 1u : 0u)
+                << heard.all;
             EXPECT_EQ(strips, step == "1" ? 1u : 0u) << heard.all;
             for (const auto& node : loupes) {
                 if (node[2] == "image") {
@@ -214,11 +216,12 @@ TEST_F(ScreenReader, HearsTheSlideRuleAndItsReadingsTable) {
               HeaderLine({"", grid.Cell(0, 1), grid.Cell(0, 2), grid.Cell(0, 3)}));
 
     // The focus starts in the readings table (on its first cell); Tab goes on to the scale
-    // choice, then to the rule.
+    // choice, the loupe's button, then to the rule.
     const std::vector<std::string> roles = FocusRoles(heard);
-    ASSERT_GE(roles.size(), 3u) << heard.all;
+    ASSERT_GE(roles.size(), 4u) << heard.all;
     EXPECT_EQ(roles.front(), "table");
-    EXPECT_EQ(roles[roles.size() - 2], "radio button");
+    EXPECT_EQ(roles[roles.size() - 3], "radio button");
+    EXPECT_EQ(roles[roles.size() - 2], "check box");
     EXPECT_EQ(roles.back(), "slider");
 }
 
@@ -231,11 +234,12 @@ TEST_F(ScreenReader, HearsTheFoldedRule) {
 }
 
 TEST_F(ScreenReader, HearsTheSlideRulesLoupeOnlyWhileItIsShown) {
-    ExpectTheLoupeOnlyWhileShown(SLIDERULE_PROGRAM, "Rechenstab");
+    ExpectTheLoupeOnlyWhileShown(SLIDERULE_PROGRAM, "Rechenstab", false);
 }
 
 TEST_F(ScreenReader, HearsTheFoldedRulesLoupeOnlyWhileItIsShown) {
-    ExpectTheLoupeOnlyWhileShown(FOLDEDRULE_PROGRAM, "Rechenstab mit CF/DF-Skalen");
+    // foldedrule's button comes on the bar under the strip.
+    ExpectTheLoupeOnlyWhileShown(FOLDEDRULE_PROGRAM, "Rechenstab mit CF/DF-Skalen", true);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ protected:
 
 TEST_F(SlideRuleKeys, TabReachesTheRuleAndTenRightsMoveTheHairlineTenPixels) {
     session.FocusWindow();
-    // From the readings table past the scale choice to the rule.
+    // From the readings table past the scale choice and the loupe's button to the rule.
+    session.TapKey(Key::Tab);
     session.TapKey(Key::Tab);
     session.TapKey(Key::Tab);
     ASSERT_TRUE(Shows({true, 210}, "tabbed to the rule"));

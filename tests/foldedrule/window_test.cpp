@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/drag.h"
+#include "core/loupe.h"
 #include "core/rule_colors.h"
 #include "foldedrule/form_frstab.h"
 #include "foldedrule/legible_box.h"
@@ -23,6 +24,7 @@
 #include "tests/support/offscreen_window.h"
 #include "tests/support/program_start.h"
 #include "tests/support/without_activation.h"
+#include "ui/rule_loupe.h"
 
 namespace rechenstab {
 namespace {
@@ -50,23 +52,23 @@ void ExpectSameDrag(const DragState& actual, const DragState& expected) {
 
 // --- Layout -------------------------------------------------------------------------------
 
-TEST(FoldedWindowLayout, TheRuleFillsTheClientAreaOverTheLoupesBarAndNoMenuBarShows) {
+TEST(FoldedWindowLayout, TheRuleFillsTheClientAreaAndNoMenuBarShows) {
     TFrstab form;
     EXPECT_EQ(form.objectName(), "Frstab");
     EXPECT_EQ(form.windowTitle(), "Rechenstab mit CF/DF-Skalen");
     ShowAndWait(form);
-    constexpr int bar = TFrstab::kLoupeBarHeight;
-    EXPECT_EQ(form.size(), QSize(911, 428 + bar));
+    EXPECT_EQ(form.size(), QSize(911, 428));
     EXPECT_EQ(form.findChild<QWidget*>("rechenst"), form.rechenst);
     EXPECT_EQ(form.findChild<QWidget*>("PB1"), form.PB1);
-    EXPECT_EQ(form.findChild<QWidget*>("LoupeBar"), form.LoupeBar);
     EXPECT_EQ(form.rechenst->parentWidget(), &form);
     EXPECT_EQ(form.PB1->parentWidget(), form.rechenst);
-    EXPECT_EQ(form.rechenst->geometry(), QRect(0, 0, 911, 428 + bar));
+    EXPECT_EQ(form.rechenst->geometry(), QRect(0, 0, 911, 428));
     EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
-    EXPECT_EQ(form.LoupeBar->geometry(), QRect(0, 428, 911, bar));
     EXPECT_TRUE(form.PB1->isVisible());
-    EXPECT_TRUE(form.LoupeBar->isVisible());
+    // Nothing else in the window until the loupe is shown: no bar, no button.
+    EXPECT_EQ(form.LoupeBar, nullptr);
+    EXPECT_EQ(form.findChild<QWidget*>("LoupeBar"), nullptr);
+    EXPECT_EQ(form.findChild<QWidget*>("LoupeButton"), nullptr);
     // The picture covers the rule's part of the window pixel for pixel, though the test asked
     // for doubled pixels.
     EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), Expected(form));
@@ -86,17 +88,50 @@ TEST(FoldedWindowLayout, TheRuleFillsTheClientAreaOverTheLoupesBarAndNoMenuBarSh
     }
 }
 
+// L brings the strip and, under it, the bar with the button; the window grows by both, the
+// rule keeping its size, and hiding the loupe takes both away again.
+TEST(FoldedWindowLayout, TheLoupesBarComesAndGoesWithTheLoupe) {
+    TFrstab form;
+    ShowAndWait(form);
+    ActivateAndWait(form);
+    form.PB1->setFocus(Qt::TabFocusReason);
+    constexpr int bar = TFrstab::kLoupeBarHeight;
+    const int strip = LoupeHeight(form.Model.Metrics(), form.PB1->logicalDpiY());
+    for (const Qt::KeyboardModifiers hiddenBy : {Qt::NoModifier, Qt::AltModifier}) {
+        SCOPED_TRACE(int(hiddenBy));
+        QTest::keyClick(form.windowHandle(), Qt::Key_L);
+        QCoreApplication::processEvents();
+        ASSERT_NE(form.LoupeBar, nullptr);
+        EXPECT_EQ(form.size(), QSize(911, 428 + strip + bar));
+        EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
+        EXPECT_EQ(form.Loupe1->Strip()->geometry(), QRect(0, 428, 911, strip));
+        EXPECT_EQ(form.LoupeBar->geometry(), QRect(0, 428 + strip, 911, bar));
+        EXPECT_TRUE(form.LoupeBar->isVisible());
+        EXPECT_EQ(form.Loupe1->Button->parentWidget(), form.LoupeBar);
+        EXPECT_TRUE(form.Loupe1->Button->isVisible());
+        QTest::keyClick(form.windowHandle(), Qt::Key_L, hiddenBy);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form.LoupeBar, nullptr);
+        EXPECT_EQ(form.findChild<QWidget*>("LoupeButton"), nullptr);
+        EXPECT_EQ(form.size(), QSize(911, 428));
+        EXPECT_EQ(form.PB1->geometry(), QRect(0, 0, 911, 428));
+    }
+    // Alt+L reaches the loupe with the focus anywhere, with no button to carry it.
+    form.setFocus();
+    QTest::keyClick(form.windowHandle(), Qt::Key_L, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    EXPECT_NE(form.LoupeBar, nullptr);
+}
+
 TEST(FoldedWindowLayout, PanelIsWhiteAndTheRuleFollowsTheWindowSize) {
     TFrstab form;
     ShowAndWait(form);
-    constexpr int bar = TFrstab::kLoupeBarHeight;
-    for (QSize size : {QSize(1200, 600), QSize(900, 380), QSize(911, 428 + bar)}) {
+    for (QSize size : {QSize(1200, 600), QSize(900, 380), QSize(911, 428)}) {
         SCOPED_TRACE(size.width());
         form.resize(size);
         QCoreApplication::processEvents();
         EXPECT_EQ(form.rechenst->geometry(), QRect(QPoint(0, 0), size));
-        EXPECT_EQ(form.PB1->geometry(), QRect(QPoint(0, 0), size - QSize(0, bar)));
-        EXPECT_EQ(form.LoupeBar->geometry(), QRect(0, size.height() - bar, size.width(), bar));
+        EXPECT_EQ(form.PB1->geometry(), QRect(QPoint(0, 0), size));
         EXPECT_EQ(form.PB1->ShownImage(), Expected(form));
     }
     form.PB1->hide();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,9 +111,13 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescrib
         ASSERT_NE(access, nullptr);
         EXPECT_EQ(access->role(), QAccessible::Slider);
         EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(rule.name));
-        // What the keys do, in the words the web pages show beside the rule, and the loupe's key.
-        EXPECT_EQ(access->text(QAccessible::Help),
-                  QString::fromUtf8(kRuleKeysHelp) + " " + QString::fromUtf8(kLoupeKeyHelp));
+        // What the keys do, in the words the web pages show beside the rule, the loupe's key,
+        // the field for a typed number and the C/D rule's key for its panel.
+        QString help = QString::fromUtf8(kRuleKeysHelp) + " " + QString::fromUtf8(kLoupeKeyHelp) +
+                       " " + QString::fromUtf8(kValueKeyHelp);
+        if (rule.program == Program::SlideRule)
+            help += " " + QString::fromUtf8(kPanelKeyHelp);
+        EXPECT_EQ(access->text(QAccessible::Help), help);
         EXPECT_TRUE(access->state().focusable);
         EXPECT_EQ(access->text(QAccessible::Value), QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
@@ -256,8 +261,9 @@ void FindNamed(QAccessibleInterface* node, const QString& name,
 }
 
 // A hidden strip in the tree was read out as an empty "filler Lupe": the strip is there only
-// while the loupe shows, as a picture under its name, and the button is there all along, a
-// toggle, which the toolkit tells as a check box.
+// while the loupe shows, as a picture under its name, and the button, a toggle, which the
+// toolkit tells as a check box, is there all along in sliderule, and in foldedrule on the bar
+// that comes with the strip.
 TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName) {
     using Found = std::vector<std::pair<QAccessible::Role, bool>>;
     const QString name = QString::fromUtf8(kLoupeName);
@@ -272,12 +278,15 @@ TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName
             FindNamed(window, name, found);
             return found;
         };
-        const Found buttonAlone{{QAccessible::CheckBox, true}};
-        EXPECT_EQ(named(), buttonAlone);
+        const Found hidden =
+            rule.program == Program::SlideRule ? Found{{QAccessible::CheckBox, true}} : Found{};
+        EXPECT_EQ(named(), hidden);
 
         w.Loupe().SetShown(true);
         ASSERT_TRUE(RunEventLoopDry());
-        EXPECT_EQ(named(), (Found{{QAccessible::CheckBox, true}, {QAccessible::Graphic, true}}));
+        Found shown = named();
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, (Found{{QAccessible::Graphic, true}, {QAccessible::CheckBox, true}}));
         QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.Loupe().Strip());
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(strip->text(QAccessible::Description), QString::fromUtf8(kLoupeHelp));
@@ -285,7 +294,7 @@ TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName
 
         w.Loupe().SetShown(false);
         ASSERT_TRUE(RunEventLoopDry());
-        EXPECT_EQ(named(), buttonAlone);
+        EXPECT_EQ(named(), hidden);
     }
 }
 

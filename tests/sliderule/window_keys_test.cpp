@@ -4,14 +4,18 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/rule_texts.h"
+#include "core/setting_values.h"
 #include "sliderule/memory_grid.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
@@ -201,19 +205,35 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
 
 // --- Focus ----------------------------------------------------------------------------------
 
-// The scale choice is one stop: the arrow keys move between its buttons.
-TEST(RuleFocus, TabReachesTheRuleAfterTheTableAndTheScaleChoice) {
+// The scale choice is one stop, entered on its checked button, whichever that is: the arrow
+// keys move between its buttons. The loupe's button comes after it.
+TEST(RuleFocus, TabReachesTheRuleAfterTheTableTheScaleChoiceAndTheLoupe) {
     RuleWindow w(Program::SlideRule);
     ASSERT_TRUE(w.Open());
     TForm1& form = *w.SlideRule();
     ASSERT_EQ(QApplication::focusWidget(), form.SG1);
-    const std::vector<QWidget*> forward = {form.RG1->Button(0), form.PB1, form.SG1};
-    for (QWidget* next : forward) {
-        QTest::keyClick(w.Handle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    QWidget* loupe = form.Loupe1->Button;
+    for (const int checked : {1, 0}) {
+        SCOPED_TRACE(checked);
+        const std::vector<QWidget*> forward = {form.RG1->Button(checked), loupe, form.PB1,
+                                               form.SG1};
+        for (QWidget* next : forward) {
+            QTest::keyClick(w.Handle(), Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+        }
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.PB1);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), loupe);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.RG1->Button(checked));
+        // The arrow key checks the other button, where the next Tab comes in.
+        QTest::keyClick(w.Handle(), checked == 1 ? Qt::Key_Left : Qt::Key_Right);
+        EXPECT_EQ(QApplication::focusWidget(), form.RG1->Button(1 - checked));
+        EXPECT_EQ(form.RG1->ItemIndex(), 1 - checked);
+        QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), form.SG1);
     }
-    QTest::keyClick(w.Handle(), Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form.PB1);
 }
 
 enum class Step { TabToBox, BacktabToBox, ClickBox, RuleKey, AltKey, AwayAndBack, ClickTable };
@@ -232,7 +252,7 @@ void Take(RuleWindow& w, Step step, QWidget& other) {
     TForm1* form = w.SlideRule();
     switch (step) {
         case Step::TabToBox:
-            form->RG1->Button(0)->setFocus();
+            form->Loupe1->Button->setFocus();
             QTest::keyClick(w.Handle(), Qt::Key_Tab);
             break;
         case Step::BacktabToBox:
@@ -414,6 +434,121 @@ TEST(ReadingsCorner, ArrowKeysMoveAmongTheOtherCellsAndPassTheCornerBy) {
         }
         EXPECT_TRUE(CornerIsPlain(grid));
     }
+}
+
+// --- Setting by value -------------------------------------------------------------------------
+
+struct ValueCase {
+    const char* name;
+    Program program;
+    // Typed on the rule, then Enter with these modifiers.
+    const char* typed;
+    Qt::KeyboardModifiers modifiers;
+    ValueTarget target;
+};
+
+class SetByValue : public ::testing::TestWithParam<ValueCase> {};
+
+// A digit on the rule opens the field with it, the number typed on and Enter sets the part the
+// modifiers choose, where the Qt-free placing puts it; the field goes, and the rule has the
+// focus again, with its frame.
+TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
+    const ValueCase& c = GetParam();
+    RuleWindow w(c.program);
+    ASSERT_TRUE(w.Open());
+    w.box->setFocus(Qt::TabFocusReason);
+    // The slide moved first, so that C's place differs from D's.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    const RulePlaces before{w.model->Drag.SlideOffset, w.model->Drag.CursorX};
+    const std::optional<RulePlaces> want = PlacesForValue(
+        w.model->Metrics(), ScaleMode::Logarithmic, before, *TypedNumber(c.typed), c.target);
+    ASSERT_TRUE(want);
+    ASSERT_NE(*want, before);
+
+    const QString typed = QString::fromLatin1(c.typed);
+    QTest::keyClick(w.Handle(), typed.front().toLatin1());
+    auto* field = w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(field->accessibleName(), QString::fromUtf8(kValueEntryName));
+    EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(kValueEntryHelp));
+    QTest::keyClicks(field, typed.mid(1));
+    EXPECT_EQ(field->text(), typed);
+    QTest::keyClick(w.Handle(), Qt::Key_Return, c.modifiers);
+    EXPECT_EQ(w.model->Drag.SlideOffset, want->SlideOffset);
+    EXPECT_EQ(w.model->Drag.CursorX, want->CursorX);
+    EXPECT_EQ(w.box->ShownImage(), w.Expected());
+    EXPECT_EQ(QApplication::focusWidget(), w.box);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry")) == nullptr; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothWindows, SetByValue,
+    ::testing::Values(ValueCase{"HairlineOnD", Program::SlideRule, "2,6", Qt::NoModifier,
+                                ValueTarget::HairlineOnD},
+                      ValueCase{"HairlineOnC", Program::SlideRule, "26", Qt::ShiftModifier,
+                                ValueTarget::HairlineOnC},
+                      ValueCase{"LeftIndex", Program::SlideRule, "1,8", Qt::ControlModifier,
+                                ValueTarget::SlideLeftIndex},
+                      ValueCase{"RightIndex", Program::SlideRule, "7,5",
+                                Qt::ControlModifier | Qt::ShiftModifier,
+                                ValueTarget::SlideRightIndex},
+                      ValueCase{"FoldedHairlineOnD", Program::FoldedRule, "3,14", Qt::NoModifier,
+                                ValueTarget::HairlineOnD},
+                      ValueCase{"FoldedLeftIndex", Program::FoldedRule, ",5", Qt::ControlModifier,
+                                ValueTarget::SlideLeftIndex}),
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
+
+// Esc closes the field, in foldedrule too, where it would close the window; a text that is no
+// number the scale holds leaves the field open and the rule as it was.
+TEST(SetByValueField, EscClosesOnlyTheFieldAndNoNumberSetsNothing) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(ProgramName(program));
+        RuleWindow w(program);
+        ASSERT_TRUE(w.Open());
+        w.box->setFocus(Qt::TabFocusReason);
+        const DragState before = w.model->Drag;
+        QTest::keyClick(w.Handle(), '0');
+        auto* field = w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry"));
+        ASSERT_NE(field, nullptr);
+        // 0 stands nowhere on a logarithmic scale.
+        QTest::keyClick(w.Handle(), Qt::Key_Return);
+        EXPECT_TRUE(field->isVisible());
+        EXPECT_EQ(w.model->Drag.CursorX, before.CursorX);
+        QTest::keyClick(w.Handle(), Qt::Key_Escape);
+        ASSERT_TRUE(RunEventLoopDry());
+        EXPECT_TRUE(w.form->isVisible());
+        EXPECT_EQ(w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry")), nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), w.box);
+        EXPECT_EQ(w.model->Drag.SlideOffset, before.SlideOffset);
+        EXPECT_EQ(w.model->Drag.CursorX, before.CursorX);
+        // With the rule's focus Esc still closes the folded rule.
+        if (program == Program::FoldedRule) {
+            QTest::keyClick(w.Handle(), Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form->isVisible(); }));
+        }
+    }
+}
+
+// T hides and shows the panel as the double-click does, the web page's "Tafel" button's key.
+TEST(PanelKey, THidesAndShowsTheSlideRulesPanel) {
+    RuleWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    TForm1& form = *w.SlideRule();
+    w.box->setFocus(Qt::TabFocusReason);
+    for (const int height : {684, 539}) {
+        QTest::keyClick(w.Handle(), Qt::Key_T);
+        ASSERT_TRUE(RunEventLoopDry());
+        EXPECT_EQ(form.Panel3->isVisible(), height == 539);
+        EXPECT_EQ(form.PB1->height(), height);
+        EXPECT_EQ(w.box->ShownImage(), w.Expected());
+    }
+    // Not with Ctrl.
+    QTest::keyClick(w.Handle(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_TRUE(form.Panel3->isVisible());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/loupe_control.h"
 #include "core/rule_colors.h"
 #include "core/rule_texts.h"
+#include "foldedrule/form_frstab.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
 #include "tests/support/rule_window.h"
@@ -79,7 +80,9 @@ TEST_P(Loupe, IsNoWidgetAtFirstAndLShowsItUnderTheRuleWithoutChangingTheRule) {
     EXPECT_EQ(StripIn(w), loupe.Strip());
     EXPECT_TRUE(loupe.Strip()->isVisible());
     EXPECT_EQ(loupe.Strip()->accessibleName(), QString::fromUtf8(kLoupeName));
-    EXPECT_EQ(w.form->size(), window + QSize(0, height));
+    // foldedrule's bar with the button comes with the strip, under it.
+    const int bar = GetParam() == Program::FoldedRule ? TFrstab::kLoupeBarHeight : 0;
+    EXPECT_EQ(w.form->size(), window + QSize(0, height + bar));
     EXPECT_GT(w.form->minimumHeight(), least);
     EXPECT_EQ(w.box->geometry(), box);
     EXPECT_EQ(w.box->ShownImage(), rule);
@@ -179,20 +182,33 @@ TEST_P(Loupe, ADragInItMovesTheSlideAPixelPerMagnificationsWorth) {
     EXPECT_EQ(loupe.Strip()->ShownImage(), ExpectedLoupe(w));
 }
 
-TEST_P(Loupe, ItsButtonShowsAndHidesItByClickAndByAltL) {
+// The button is a stop of the Tab chain; in foldedrule it comes only with the strip, on the
+// bar under it, and Alt+L reaches the loupe all the same.
+TEST_P(Loupe, ItsButtonShowsAndHidesItByClickByAltLAndByTheKeyboard) {
     RuleWindow w(GetParam());
     ASSERT_TRUE(w.Open());
     ui::RuleLoupe& loupe = w.Loupe();
     QPushButton& button = *loupe.Button;
-    EXPECT_TRUE(button.isVisible());
-    EXPECT_EQ(button.text(), QStringLiteral("&") + QString::fromUtf8(kLoupeName));
+    const bool folded = GetParam() == Program::FoldedRule;
+    EXPECT_EQ(button.isVisible(), !folded);
     EXPECT_EQ(button.accessibleName(), QString::fromUtf8(kLoupeName));
-    EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
+    if (folded) {
+        QTest::keyClick(w.Handle(), Qt::Key_L, Qt::AltModifier);
+        ASSERT_NE(loupe.Strip(), nullptr);
+        ASSERT_TRUE(button.isVisible());
+        // Its window's shortcut carries Alt+L; the button carries no second one.
+        EXPECT_EQ(button.text(), QString::fromUtf8(kLoupeName));
+    } else {
+        EXPECT_EQ(button.text(), QStringLiteral("&") + QString::fromUtf8(kLoupeName));
+    }
     // Beside the rule, not over it.
     EXPECT_FALSE(QRect(button.mapTo(w.form, QPoint(0, 0)), button.size())
                      .intersects(QRect(w.InWindow(0, 0), w.box->size())));
-    QTest::mouseClick(&button, Qt::LeftButton);
-    ASSERT_NE(loupe.Strip(), nullptr);
+    if (!folded) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        ASSERT_NE(loupe.Strip(), nullptr);
+    }
     EXPECT_TRUE(loupe.Strip()->isVisible());
     EXPECT_TRUE(button.isChecked());
     QTest::keyClick(w.Handle(), Qt::Key_L, Qt::AltModifier);
@@ -203,6 +219,12 @@ TEST_P(Loupe, ItsButtonShowsAndHidesItByClickAndByAltL) {
     QTest::keyClick(w.Handle(), Qt::Key_L);
     EXPECT_TRUE(button.isChecked());
     EXPECT_NE(loupe.Strip(), nullptr);
+    // Tab from the rule reaches the button, and Space on it hides the loupe.
+    for (int guard = 0; guard < 10 && QApplication::focusWidget() != &button; ++guard)
+        QTest::keyClick(w.Handle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &button);
+    QTest::keyClick(w.Handle(), Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loupe.Strip() == nullptr; }));
 }
 
 // However the window is sized while the loupe shows, rule and strip share its height: the rule

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/drag.h"
 #include "core/program.h"
 #include "foldedrule/form_frstab.h"
 #include "practice/answer_check.h"
@@ -171,31 +172,138 @@ TEST(PracticeWindow, WithoutPracticeNoPracticeWidgetExists) {
 
 // --- Layout -------------------------------------------------------------------------------
 
-// The panel comes below what the window has without practice: the rule keeps its size, and
-// every control gets at least the room it asks for.
-TEST(PracticeWindow, ThePanelGoesBelowTheRuleAndCrampsNoControl) {
+// The panel comes under the rule, across the window, low enough for the window to fit a
+// screen of 1280 x 720 logical pixels (a 1920 x 1080 one at 150 %) with a task bar of 40 and a
+// title bar of 30 pixels, at its start size and its least; every control gets at least the room
+// it asks for. The sliderule's readings take room beside it only once they show.
+TEST(PracticeWindow, ThePanelGoesUnderTheRuleFitsASmallScreenAndCrampsNoControl) {
+    constexpr QSize kRoom(1280, 720 - 40 - 30);
     for (Program program : {Program::SlideRule, Program::FoldedRule}) {
         SCOPED_TRACE(NameOf(program));
         PracticeWindow w(program);
         ASSERT_TRUE(w.Open());
-        const QSize plainBox =
-            program == Program::SlideRule ? TForm1().PB1->size() : TFrstab().PB1->size();
-        EXPECT_EQ(w.box->size(), plainBox);
-        EXPECT_EQ(QSize(w.model->Width(), w.model->Height()), plainBox);
-        const QRect panel(w.panel->mapTo(w.form, QPoint(0, 0)), w.panel->size());
-        EXPECT_EQ(panel.bottom(), w.form->height() - 1);
-        EXPECT_EQ(panel.width(), w.form->width());
-        EXPECT_GE(panel.top(), w.box->mapTo(w.form, QPoint(0, w.box->height())).y());
-        for (QWidget* control : w.panel->findChildren<QWidget*>()) {
-            if (control->isHidden())
-                continue;
-            const QSize least = control->minimumSizeHint();
-            EXPECT_GE(control->height(), least.height()) << control->objectName().toStdString();
-            EXPECT_GE(control->width(), least.width()) << control->objectName().toStdString();
-            EXPECT_TRUE(w.panel->rect().contains(control->geometry()))
-                << control->objectName().toStdString();
+        for (const bool least : {false, true}) {
+            SCOPED_TRACE(least ? "least" : "start");
+            if (least) {
+                w.form->resize(w.form->minimumSize());
+                ASSERT_TRUE(RunEventLoopDry());
+            }
+            EXPECT_LE(w.form->width(), kRoom.width());
+            EXPECT_LE(w.form->height(), kRoom.height());
+            EXPECT_EQ(QSize(w.model->Width(), w.model->Height()), w.box->size());
+            const QRect panel(w.panel->mapTo(w.form, QPoint(0, 0)), w.panel->size());
+            EXPECT_EQ(panel.bottom(), w.form->height() - 1);
+            EXPECT_EQ(panel.width(), w.form->width());
+            EXPECT_EQ(panel.top(), w.box->mapTo(w.form, QPoint(0, w.box->height())).y());
+            for (QWidget* control : w.panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isHidden())
+                    continue;
+                const QSize wanted = control->minimumSizeHint();
+                EXPECT_GE(control->height(), wanted.height())
+                    << control->objectName().toStdString();
+                EXPECT_GE(control->width(), wanted.width()) << control->objectName().toStdString();
+                EXPECT_TRUE(w.panel->rect().contains(control->geometry()))
+                    << control->objectName().toStdString();
+            }
+        }
+        if (TForm1* form = w.SlideRule()) {
+            EXPECT_FALSE(form->Panel3->isVisible());
+            form->PracticePanel1->Answer->setText(QStringLiteral("1"));
+            QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+            ASSERT_TRUE(w.ReadingsShown());
+            const QRect practice = form->PracticePanel1->geometry();
+            const QRect readings = form->Panel3->geometry();
+            EXPECT_EQ(readings.top(), practice.top());
+            EXPECT_EQ(readings.left(), practice.right() + 1);
+            EXPECT_EQ(readings.right(), form->width() - 1);
+            for (QWidget* shown :
+                 {static_cast<QWidget*>(form->SG1), static_cast<QWidget*>(form->Label1),
+                  static_cast<QWidget*>(form->Label2)}) {
+                EXPECT_TRUE(form->Panel3->rect().contains(shown->geometry()));
+            }
+            // Every practice control still has its room; the help has made way.
+            EXPECT_TRUE(form->PracticePanel1->Help->isHidden());
+            for (QWidget* control :
+                 form->PracticePanel1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control->isHidden())
+                    continue;
+                EXPECT_GE(control->width(), control->minimumSizeHint().width())
+                    << control->objectName().toStdString();
+                EXPECT_TRUE(form->PracticePanel1->rect().contains(control->geometry()))
+                    << control->objectName().toStdString();
+            }
         }
     }
+}
+
+// The check is of values: a setting made right stays right whatever the window's size, and
+// coming back to the start size brings back its pixels. Without practice the pixels stay.
+TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(NameOf(program));
+        PracticeWindow w(program);
+        ASSERT_TRUE(w.Open());
+        w.box->setFocus(Qt::TabFocusReason);
+        w.SetSolutionByKeys();
+        ASSERT_TRUE(w.SettingRight());
+        const QSize start = w.form->size();
+        const DragState set = w.model->Drag;
+        for (const QSize size :
+             {QSize(1366, 700), QSize(1920, 1000), w.form->minimumSize(), start}) {
+            SCOPED_TRACE(size.width());
+            w.form->resize(size);
+            ASSERT_TRUE(RunEventLoopDry());
+            EXPECT_TRUE(w.SettingRight());
+        }
+        EXPECT_EQ(w.model->Drag.SlideOffset, set.SlideOffset);
+        EXPECT_EQ(w.model->Drag.CursorX, set.CursorX);
+        // The next check after the resizes finds the setting right.
+        QTest::keyClicks(w.Named<QLineEdit>("practiceAnswer"),
+                         QString::fromStdString(w.RightAnswer()));
+        QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+        EXPECT_TRUE(w.Verdict().startsWith(QStringLiteral("Richtig.")))
+            << w.Verdict().toStdString();
+    }
+    TForm1 plain;
+    plain.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
+    plain.Model.Drag.SlideOffset = 123;
+    plain.Model.Drag.CursorX = 456;
+    plain.resize(1500, 800);
+    ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_EQ(plain.Model.Drag.SlideOffset, 123);
+    EXPECT_EQ(plain.Model.Drag.CursorX, 456);
+}
+
+// Esc closes the practice only from the rule: in the open drop-down it closes the list, in the
+// answer field it does nothing, and the score stays.
+TEST(PracticeWindow, EscInTheFoldedPracticeClosesOnlyFromTheRule) {
+    PracticeWindow w(Program::FoldedRule);
+    ASSERT_TRUE(w.Open());
+    auto* kinds = w.Named<QComboBox>("practiceKind");
+    ASSERT_EQ(QApplication::focusWidget(), kinds);
+    kinds->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_TRUE(w.form->isVisible());
+
+    auto* answer = w.Named<QLineEdit>("practiceAnswer");
+    answer->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(answer, QStringLiteral("3"));
+    QTest::keyClick(w.Handle(), Qt::Key_Return);
+    const std::string score = w.Session().ScoreText();
+    w.Key(Qt::Key_Escape);
+    ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_TRUE(w.form->isVisible());
+    EXPECT_EQ(w.Session().ScoreText(), score);
+
+    w.box->setFocus(Qt::TabFocusReason);
+    w.Key(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(w.form->isVisible());
+    w.Key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form->isVisible(); }));
 }
 
 // --- A task solved with the keyboard ------------------------------------------------------
@@ -224,8 +332,9 @@ TEST_P(PracticeByKeys, SolveATaskWithTheKeyboardAlone) {
     EXPECT_EQ(w.Named<QLabel>("practiceTask")->text().toStdString(), w.Session().Prompt());
 
     const std::vector<QWidget*> toTheRule = {
-        w.Named<QLineEdit>("practiceAnswer"), w.Named<QPushButton>("practiceCheck"),
-        w.Named<QPushButton>("practiceShow"), w.Named<QPushButton>("practiceNext"), w.box};
+        w.Named<QPushButton>("LoupeButton"),   w.Named<QLineEdit>("practiceAnswer"),
+        w.Named<QPushButton>("practiceCheck"), w.Named<QPushButton>("practiceShow"),
+        w.Named<QPushButton>("practiceNext"),  w.box};
     for (QWidget* next : toTheRule) {
         w.Key(Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();

@@ -71,7 +71,7 @@ TEST(ScaledWindow, FoldedRuleDrawsItsDevicePixels) {
     TFrstab form;
     ShowAndWait(form);
     ActivateAndWait(form);
-    EXPECT_EQ(form.size(), QSize(911, 428 + TFrstab::kLoupeBarHeight));
+    EXPECT_EQ(form.size(), QSize(911, 428));
     EXPECT_EQ(form.PB1->ShownImage(), FoldedRulePicture(At(0, 150), QSize(911, 428), 96, kScale));
     EXPECT_EQ(form.PB1->ShownImage().size(), QSize(1822, 856));
 }

@@ -9,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "core/loupe.h"
+#include "core/loupe_control.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
 #include "tests/support/application_main.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
+#include "ui/practice_panel.h"
 #include "ui/rule_loupe.h"
 
 namespace rechenstab {
@@ -116,6 +121,82 @@ TEST(Screens, OnALowScreenTheLoupesStripGivesWayAndTheRuleKeepsItsLeastHeight) {
     EXPECT_EQ(form.minimumHeight(), leastRule + SlideRuleModel::kPanelHeight);
     EXPECT_EQ(form.PB1->height(), form.height() - SlideRuleModel::kPanelHeight);
     EXPECT_EQ(form.width(), before.width());
+}
+
+// Whether the strip shows text, the rule's numbers being black, in the rows from `top` to
+// `bottom`, within 250 columns of its middle, where the hairline is.
+bool ShowsNumbersIn(const QImage& strip, int top, int bottom) {
+    const int middle = strip.width() / 2;
+    for (int y = std::max(top, 0); y < std::min(bottom, strip.height()); ++y)
+        for (int x = std::max(middle - 250, 0); x < std::min(middle + 250, strip.width()); ++x)
+            if ((strip.pixel(x, y) & 0xFFFFFF) == 0)
+                return true;
+    return false;
+}
+
+// On a laptop's 1366 x 768 screen both practice windows fit with every control, and with the
+// loupe shown as well; a strip lower than its own height there shows less magnified, with
+// numbers on both sides of the slide's edge beside the hairline.
+TEST(Screens, BothPracticeWindowsFitALaptopAndTheirLoupeShowsNumbersOnBothSidesOfTheEdge) {
+    for (const Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(program == Program::SlideRule ? "sliderule" : "foldedrule");
+        std::unique_ptr<ui::Form> form;
+        TForm1* slideRule = nullptr;
+        TFrstab* foldedRule = nullptr;
+        if (program == Program::SlideRule)
+            form.reset(slideRule = new TForm1(ui::WithPractice::Yes));
+        else
+            form.reset(foldedRule = new TFrstab(ui::WithPractice::Yes));
+        ui::PracticePanel* panel =
+            slideRule ? slideRule->PracticePanel1 : foldedRule->PracticePanel1;
+        ui::RuleLoupe& loupe = slideRule ? *slideRule->Loupe1 : *foldedRule->Loupe1;
+        RuleModel& model = slideRule ? static_cast<RuleModel&>(slideRule->Model)
+                                     : static_cast<RuleModel&>(foldedRule->Model);
+        ShowAndWait(*form);
+        ActivateAndWait(*form);
+        MoveToScreen(*form, "laptop");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->screen()->name() == "laptop"; }));
+        const QRect screen = form->screen()->availableGeometry();
+        for (const bool shown : {false, true}) {
+            SCOPED_TRACE(shown ? "with the loupe" : "without the loupe");
+            loupe.SetShown(shown);
+            QCoreApplication::processEvents();
+            form->move(screen.topLeft());
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(screen.contains(form->frameGeometry()));
+            for (QWidget* control :
+                 {static_cast<QWidget*>(panel->Kind), static_cast<QWidget*>(panel->Level),
+                  static_cast<QWidget*>(panel->Answer), static_cast<QWidget*>(panel->Check),
+                  static_cast<QWidget*>(panel->Show), static_cast<QWidget*>(panel->Next),
+                  static_cast<QWidget*>(panel->Verdict), static_cast<QWidget*>(loupe.Button)}) {
+                EXPECT_TRUE(control->isVisible()) << control->objectName().toStdString();
+                EXPECT_TRUE(
+                    screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+                    << control->objectName().toStdString();
+            }
+        }
+        // foldedrule's rule shares the screen with a whole strip at three times, as on any
+        // screen, C's ticks above the edge and D's numbers below it; sliderule's strip is lower
+        // than that and shows less magnified, C's numbers above the edge too.
+        const ui::LoupeBox& strip = *loupe.Strip();
+        const bool low = strip.height() < LoupeHeight(model.Metrics(), 96);
+        EXPECT_EQ(low, program == Program::SlideRule);
+        EXPECT_GE(strip.height(), 120);
+        const int m = loupe.Control.ShownMagnification();
+        EXPECT_EQ(m, low ? kLeastLoupeMagnification : kDefaultLoupeMagnification);
+        const LoupeView view = PlaceLoupe(
+            program == Program::SlideRule ? RuleKind::CD : RuleKind::Folded, model.Metrics(),
+            model.HairlineX(), 1, 96, {strip.width(), strip.height(), m});
+        const std::int64_t edge = program == Program::SlideRule ? model.Metrics().UpperStatorTop()
+                                                                : model.Metrics().FoldedDTop();
+        const int edgeRow = int((edge - view.Top) * m);
+        const QImage picture = strip.ShownImage();
+        // Clear of the ticks at the edge: C's above it, D's below it.
+        if (low) {
+            EXPECT_TRUE(ShowsNumbersIn(picture, 0, edgeRow - 30));
+        }
+        EXPECT_TRUE(ShowsNumbersIn(picture, edgeRow + 30, picture.height()));
+    }
 }
 
 }  // namespace

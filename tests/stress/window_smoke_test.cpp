@@ -120,10 +120,8 @@ struct FoldedRule {
     static constexpr const char* kName = "foldedrule";
     static constexpr const char* kTest = "FoldedRule";
     FoldedRuleModel model;
-    // The box fills the window above the loupe's bar; the loupe stays hidden.
-    void Resize(QSize size) {
-        model.SetPaintBoxSize(size.width(), size.height() - TFrstab::kLoupeBarHeight);
-    }
+    // The box fills the window; the loupe, and its bar with it, stays hidden.
+    void Resize(QSize size) { model.SetPaintBoxSize(size.width(), size.height()); }
 };
 
 // Hands every resize the window gets to the twin model before the window sees it.

@@ -176,7 +176,9 @@ TEST(CommandLineAnswer, UsageListsEveryKeyInOneAlignedTable) {
         columns.push_back(line.find_first_not_of(' ', gap));
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"Left, Right", "Ctrl+Left, Ctrl+Right", "Up, Down",
-                                              "PageUp, PageDown", "Home, End", "L", "Esc"}));
+                                              "PageUp, PageDown", "Home, End", "L", "0-9, Enter",
+                                              "0-9, Shift+Enter", "0-9, Ctrl+Enter",
+                                              "0-9, Ctrl+Shift+Enter", "Esc"}));
     for (size_t column : columns)
         EXPECT_EQ(column, columns.front()) << usage;
     EXPECT_NE(usage.find("Esc" + std::string(columns.front() - 5, ' ') + "close the window\n"),

@@ -287,13 +287,19 @@ TEST_P(ProgramStart, TheToolkitsOptionsAreTakenAndTheWindowRuns) {
 // The usage names every key and mouse gesture the manual page does, in lines that fit a
 // terminal.
 TEST_P(ProgramStart, HelpNamesTheKeysAndGestures) {
-    QStringList words = {QStringLiteral("Left, Right"), QStringLiteral("Ctrl+Left, Ctrl+Right"),
-                         QStringLiteral("Home, End"),   QStringLiteral("Shift"),
-                         QStringLiteral("Shift-drag"),  QStringLiteral("Tab"),
-                         QStringLiteral("loupe"),       QStringLiteral("Alt+L"),
-                         QStringLiteral("mouse wheel"), QStringLiteral("man ") + program.name};
+    QStringList words = {QStringLiteral("Left, Right"),
+                         QStringLiteral("Ctrl+Left, Ctrl+Right"),
+                         QStringLiteral("Home, End"),
+                         QStringLiteral("Shift"),
+                         QStringLiteral("Shift-drag"),
+                         QStringLiteral("Tab"),
+                         QStringLiteral("loupe"),
+                         QStringLiteral("Alt+L"),
+                         QStringLiteral("mouse wheel"),
+                         QStringLiteral("0-9, Ctrl+Enter"),
+                         QStringLiteral("man ") + program.name};
     if (program.name == QStringLiteral("sliderule"))
-        words << QStringLiteral("double-click");
+        words << QStringLiteral("double-click") << QStringLiteral("hide or show the panel");
     else
         words << QStringLiteral("Esc");
     const Ended ended = RunToEnd(program, {QStringLiteral("--help")}, {});
