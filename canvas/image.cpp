@@ -13,13 +13,17 @@ Image::Image(int width, int height) {
 }
 
 bool Image::Reset(int width, int height) {
-    const std::size_t pixels = std::size_t(std::max(width, 0)) * std::size_t(std::max(height, 0));
+    // In 64 bits: the web build's size_t is 32 bits wide, where the product could wrap below
+    // the cap.
+    const std::uint64_t area =
+        std::uint64_t(std::max(width, 0)) * std::uint64_t(std::max(height, 0));
     width_ = 0;
     height_ = 0;
-    if (pixels > kMaxImagePixels) {
+    if (area > kMaxImagePixels) {
         pixels_ = std::vector<std::uint32_t>();
         return false;
     }
+    const auto pixels = std::size_t(area);
     try {
         if (pixels < pixels_.capacity() / 2)
             pixels_ = std::vector<std::uint32_t>(pixels, StoredPixel(kWhite));
