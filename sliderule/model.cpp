@@ -35,6 +35,11 @@ std::string SlideRuleModel::DescribeSetting() const {
     return SettingInWords(readings_, taskLineSpoken_ ? readings_.TaskLine() : std::string());
 }
 
+// The upper D's, under the hairline in the grid's bottom row.
+std::string SlideRuleModel::ReadingOnDText() const {
+    return readings_.Cell(2, 3);
+}
+
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {
     WriteReadingsHeaders(readings_);
 }
