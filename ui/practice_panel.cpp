@@ -9,6 +9,7 @@
 #include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/task.h"
+#include "ui/choice_box.h"
 #include "ui/label.h"
 
 namespace rechenstab::ui {
@@ -46,11 +47,11 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     setFont(PixelFont(kVerdana, 12));
     resize(width(), kHeight);
 
-    Kind = new QComboBox(this);
+    Kind = new ChoiceBox(this);
     Kind->setObjectName(QStringLiteral("practiceKind"));
     for (TaskKind kind : KindsOn(program))
         Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
-    Level = new QComboBox(this);
+    Level = new ChoiceBox(this);
     Level->setObjectName(QStringLiteral("practiceLevel"));
     for (int level = kMinLevel; level <= kMaxLevel; ++level)
         Level->addItem(QString::fromStdString(LevelLabel(level)));
