@@ -145,7 +145,8 @@ void RuleModel::PutHairlineAt(double x) {
 
 RuleModel::ScaleReading RuleModel::ReadingOnD() const {
     ScaleReading reading{0, LinearD() ? 0.0 : 1.0, 10, kReadingStep};
-    const double value = NumberTextToValue(ReadingOnDText());
+    const std::string text = ReadingOnDText();
+    const double value = text.empty() ? NAN : NumberTextToValue(text);
     reading.Value = std::isfinite(value) ? value : reading.Minimum;
     return reading;
 }

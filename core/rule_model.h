@@ -134,7 +134,8 @@ protected:
     virtual void ActivateBetweenFlagsAndPositions() {}
     // The words for the picture just drawn.
     virtual std::string DescribeSetting() const = 0;
-    // D's reading under the hairline in the picture just drawn, as the words write it.
+    // D's reading under the hairline in the picture just drawn, as the words write it; empty
+    // where there is none.
     virtual std::string ReadingOnDText() const = 0;
     // Whether D is numbered linearly from 0 to 10 rather than logarithmically from 1.
     virtual bool LinearD() const { return false; }

@@ -37,7 +37,8 @@ std::string SlideRuleModel::DescribeSetting() const {
 
 // The upper D's, under the hairline in the grid's bottom row.
 std::string SlideRuleModel::ReadingOnDText() const {
-    return readings_.Cell(2, 3);
+    const std::string reading = readings_.Cell(2, 3);
+    return reading == kNoReading ? std::string() : reading;
 }
 
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {
