@@ -5,14 +5,13 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include <algorithm>
-
 #include "ui/accessible_factory.h"
+#include "ui/read_only_text.h"
 
 namespace rechenstab::ui {
 namespace {
 
-class ChoiceBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class ChoiceBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ChoiceBoxAccessible(ChoiceBox* box)
         : QAccessibleWidget(box, QAccessible::ComboBox, QStringLiteral("Press")) {}
@@ -52,32 +51,8 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
-    // The current item as a text that cannot be edited or selected.
-    QString text(int startOffset, int endOffset) const override {
-        const QString choice = Choice();
-        const int start = std::clamp(startOffset, 0, int(choice.size()));
-        const int end =
-            endOffset < 0 ? int(choice.size()) : std::clamp(endOffset, start, int(choice.size()));
-        return choice.mid(start, end - start);
-    }
-    int characterCount() const override { return int(Choice().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
+    // The current item.
+    QString AllText() const override { return Choice(); }
 
 private:
     ChoiceBox* Box() const { return static_cast<ChoiceBox*>(widget()); }

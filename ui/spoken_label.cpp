@@ -6,22 +6,35 @@
 #include <QTimer>
 
 #include "ui/accessible_factory.h"
+#include "ui/read_only_text.h"
 
 namespace rechenstab::ui {
 namespace {
 
 // A notification, as Orca reads one out that shows itself wherever the focus is; a static text
 // would be read only when reviewed.
-class SpokenLabelAccessible : public QAccessibleWidget {
+// Its text is what it shows, for reading it again.
+class SpokenLabelAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit SpokenLabelAccessible(SpokenLabel* label)
         : QAccessibleWidget(label, QAccessible::Notification) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name || t == QAccessible::Description)
-            return static_cast<const SpokenLabel*>(widget())->Spoken();
+            return Label()->Spoken();
         return QAccessibleWidget::text(t);
     }
+
+    QString AllText() const override { return Label()->text(); }
+
+private:
+    const SpokenLabel* Label() const { return static_cast<const SpokenLabel*>(widget()); }
 };
 
 }  // namespace
