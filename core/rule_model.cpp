@@ -60,11 +60,21 @@ void RuleModel::PB1Paint() {
     settingText_ = DescribeSetting();
     if (OnShow)
         OnShow(shown_);
+    TellSetting();
+}
+
+void RuleModel::SetMoving(bool moving) {
+    moving_ = moving;
+    TellSetting();
+}
+
+void RuleModel::TellSetting() {
     if (settingText_ == toldText_)
         return;
-    // A drag would have a screen reader start a sentence at every mouse move and finish none.
+    // A moving part would have a screen reader start a sentence at every picture and finish
+    // none.
     const auto now = Now();
-    if (Dragging() && toldText_ && now - toldAt_ < kSettingToldEvery)
+    if ((Dragging() || moving_) && toldText_ && now - toldAt_ < kSettingToldEvery)
         return;
     toldText_ = settingText_;
     toldAt_ = now;

@@ -102,9 +102,12 @@ public:
     virtual std::string RuleName() const = 0;
     const std::string& SettingText() const { return settingText_; }
     // Runs after a picture was shown whose words differ from those it last ran for: a screen
-    // reader hears each new setting once and no setting twice. During a mouse drag it runs at
-    // most once in kSettingToldEvery, and once more at the release for words held back.
+    // reader hears each new setting once and no setting twice. While a part moves, in a mouse
+    // drag or on its own, it runs at most once in kSettingToldEvery, and once more at the end
+    // for words held back.
     std::function<void()> OnSettingChanged;
+    // Slide or cursor move on their own, as in a demonstration, from picture to picture.
+    void SetMoving(bool moving);
     static constexpr std::chrono::milliseconds kSettingToldEvery{500};
     // The clock that paces OnSettingChanged.
     std::function<std::chrono::steady_clock::time_point()> Now = std::chrono::steady_clock::now;
@@ -152,6 +155,9 @@ private:
     int renderCount_ = 0;
     FineTravel travel_;
     std::string settingText_;
+    void TellSetting();
+
+    bool moving_ = false;
     // The words OnSettingChanged last ran for, and when.
     std::optional<std::string> toldText_;
     std::chrono::steady_clock::time_point toldAt_;

@@ -416,6 +416,36 @@ TEST(SlideRuleModel, TellsTheSettingDuringADragTwiceASecondAndAtTheRelease) {
     EXPECT_EQ(told.size(), 6u);
 }
 
+// A part moving on its own, as in a demonstration, is paced alike; its end tells the words held
+// back, without another picture.
+TEST(SlideRuleModel, TellsTheSettingOfAPartMovingOnItsOwnTwiceASecondAndAtItsEnd) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    std::chrono::steady_clock::time_point now{};
+    model.Now = [&] { return now; };
+    std::vector<std::string> told;
+    model.OnSettingChanged = [&] { told.push_back(model.SettingText()); };
+    model.FormActivate();
+    model.PB1Paint();
+    model.SetMoving(true);
+    // Sixty pictures a second for a second, the slide a pixel further each time.
+    for (int frame = 1; frame <= 60; ++frame) {
+        now += std::chrono::milliseconds(16);
+        model.Drag.SlideOffset += 3;
+        model.PB1Paint();
+    }
+    EXPECT_EQ(told.size(), 2u);
+    const int renders = model.RenderCount();
+    model.SetMoving(false);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.back(), model.SettingText());
+    EXPECT_EQ(model.RenderCount(), renders);
+    // Nothing held back: nothing to tell.
+    model.SetMoving(true);
+    model.SetMoving(false);
+    EXPECT_EQ(told.size(), 3u);
+}
+
 // A screen reader's slider value puts the hairline on the nearest pixel within its travel.
 TEST(SlideRuleModel, PutsTheHairlineWhereAScreenReaderSetsIt) {
     MemoryReadingsGrid readings;
