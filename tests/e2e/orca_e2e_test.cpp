@@ -404,11 +404,11 @@ TEST_F(OrcaHears, TheRuleByKeysAndByTheMouse) {
 
     // The slide dragged along the upper C scale for two seconds, a move every 20 ms.
     from = orca.Said().size();
-    session.MovePointer(400, 80);
+    session.MovePointer(600, 80);
     session.PressButton();
     const auto start = std::chrono::steady_clock::now();
     for (int i = 1; i <= 100; ++i) {
-        session.MovePointer(400 + 4 * i, 80);
+        session.MovePointer(600 + 4 * i, 80);
         std::this_thread::sleep_for(milliseconds(20));
     }
     const double seconds =
@@ -427,6 +427,7 @@ TEST_F(OrcaHears, TheRuleByKeysAndByTheMouse) {
                                    [](const auto& fields) { return fields[0] == "slider"; });
     ASSERT_NE(rule, shownNow.end());
     EXPECT_EQ(told.back(), (*rule)[2]) << Joined(dragged);
+    std::cout << "What Orca said of " << seconds << " s of dragging:\n" << Joined(dragged);
 }
 
 }  // namespace
