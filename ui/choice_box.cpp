@@ -13,8 +13,7 @@ namespace {
 
 class ChoiceBoxAccessible : public QAccessibleWidget, public ReadOnlyText {
 public:
-    explicit ChoiceBoxAccessible(ChoiceBox* box)
-        : QAccessibleWidget(box, QAccessible::ComboBox, QStringLiteral("Press")) {}
+    explicit ChoiceBoxAccessible(ChoiceBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface)
@@ -44,6 +43,9 @@ public:
         return child != nullptr && child->object() == Box()->view() ? 0 : -1;
     }
 
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& name) override {
         if (name == pressAction() || name == showMenuAction())
             Box()->showPopup();

@@ -209,6 +209,15 @@ protected:
 
     void Key(const std::string& key) { Run({XDOTOOL_PROGRAM, "key", "--clearmodifiers", key}); }
     void Type(const std::string& text) { Run({XDOTOOL_PROGRAM, "type", "--delay", "60", text}); }
+    // A key, or "type:TEXT", and what Orca says of it before the next.
+    void Heard(const std::string& step) {
+        const std::size_t from = orca.Said().size();
+        if (StartsWith(step, "type:"))
+            Type(step.substr(5));
+        else
+            Key(step);
+        orca.SaidFrom(from);
+    }
 
     // What the window shows in its notifications, combo boxes and slider, in the tree's order,
     // as role, text and description.
@@ -270,14 +279,8 @@ private:
 // Aufgabe"; each once, as the window shows it.
 TEST_F(OrcaHears, APracticeTaskEndToEnd) {
     ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "--practice", kPracticeTitle));
-    std::vector<std::string> all;
-    auto step = [&](const std::vector<std::string>& said) {
-        all.insert(all.end(), said.begin(), said.end());
-        return said;
-    };
-
     // The window, the focused kind box with its choice, then the task.
-    const std::vector<std::string> opened = step(orca.SaidFrom(0, IsNotification));
+    const std::vector<std::string> opened = orca.SaidFrom(0, IsNotification);
     std::string task = Notified(0);
     const std::vector<std::string> boxes = ShownAs("combo box");
     ASSERT_EQ(boxes.size(), 2u);
@@ -290,12 +293,12 @@ TEST_F(OrcaHears, APracticeTaskEndToEnd) {
     EXPECT_EQ(box[1], Sentence(boxes[0])) << Joined(opened);
 
     // To the answer field, an answer, Enter.
-    Key("Tab");
-    Key("Tab");
-    Type("1,5");
+    Heard("Tab");
+    Heard("Tab");
+    Heard("type:1,5");
     std::size_t from = orca.Said().size();
     Key("Return");
-    const std::vector<std::string> checked = step(orca.SaidFrom(from, IsNotification));
+    const std::vector<std::string> checked = orca.SaidFrom(from, IsNotification);
     const std::string verdict = Notified(1);
     ASSERT_FALSE(verdict.empty());
     const std::vector<std::string> verdicts = Notifications(checked);
@@ -305,26 +308,25 @@ TEST_F(OrcaHears, APracticeTaskEndToEnd) {
     EXPECT_GT(verdicts[0].size(), verdict.size() + 10);
 
     // Past "Prüfen" to "Zeigen", and Space: the rule moves in silence, then the words.
-    Key("Tab");
-    Key("Tab");
+    Heard("Tab");
+    Heard("Tab");
     from = orca.Said().size();
     Key("space");
-    const std::vector<std::string> shown =
-        step(orca.SaidFrom(from, IsNotification, milliseconds(30000)));
+    const std::vector<std::string> shown = orca.SaidFrom(from, IsNotification, milliseconds(30000));
     const std::string words = Notified(1);
     EXPECT_EQ(Notifications(shown), std::vector<std::string>{Sentence(words)}) << Joined(shown);
 
     // "Nächste Aufgabe": the next task and nothing of the cleared verdict.
-    Key("Tab");
+    Heard("Tab");
     from = orca.Said().size();
     Key("space");
-    const std::vector<std::string> next = step(orca.SaidFrom(from, IsNotification));
+    const std::vector<std::string> next = orca.SaidFrom(from, IsNotification);
     const std::string nextTask = Notified(0);
     EXPECT_NE(nextTask, task);
     EXPECT_EQ(Notified(1), "");
     EXPECT_EQ(Notifications(next), std::vector<std::string>{Sentence(nextTask)}) << Joined(next);
 
-    std::cout << "What Orca said:\n" << Joined(all);
+    std::cout << "What Orca said:\n" << Joined(orca.Said());
 }
 
 // A new level is told with the task it brings: the box's own change Orca would not tell.

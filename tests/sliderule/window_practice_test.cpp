@@ -3,6 +3,7 @@
 // the keyboard alone, the readings kept back until the check, "Zeigen" played on the rule, and
 // what a screen reader is told.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -496,6 +497,43 @@ TEST_F(PracticeScreenReader, HearsTheTaskEachVerdictAndEachNewTask) {
         EXPECT_EQ(Told(task), std::vector<QString>{kind->currentText() + ", " +
                                                    level->currentText() + ". " + Prompt(w)});
         EXPECT_EQ(task->text(), Prompt(w));
+    }
+}
+
+// The kind and level boxes are combo boxes named by their captions whose text is their choice,
+// which Orca reads after the caption; the toolkit's own gave the choice only as the name.
+TEST_F(PracticeScreenReader, TheChoiceBoxesShowTheirChoiceAsTheirText) {
+    PracticeWindow w(Program::FoldedRule);
+    ASSERT_TRUE(w.Open());
+    for (const char* name : {"practiceKind", "practiceLevel"}) {
+        SCOPED_TRACE(name);
+        auto* box = w.Named<QComboBox>(name);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::ComboBox);
+        EXPECT_FALSE(access->text(QAccessible::Name).isEmpty());
+        EXPECT_NE(access->text(QAccessible::Name), box->currentText());
+        QAccessibleTextInterface* text = access->textInterface();
+        ASSERT_NE(text, nullptr);
+        for (int index : {1, 0}) {
+            box->setCurrentIndex(index);
+            const QString choice = box->currentText();
+            EXPECT_EQ(text->characterCount(), choice.size());
+            EXPECT_EQ(text->text(0, -1), choice);
+            EXPECT_EQ(text->text(1, 3), choice.mid(1, 2));
+            EXPECT_EQ(access->text(QAccessible::Value), choice);
+        }
+        // Its list, which drops down on a screen reader's press.
+        ASSERT_EQ(access->childCount(), 1);
+        EXPECT_EQ(access->child(0)->object(), box->view());
+        EXPECT_EQ(access->indexOfChild(access->child(0)), 0);
+        QAccessibleActionInterface* actions = access->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+        EXPECT_TRUE(access->state().expanded);
+        box->hidePopup();
     }
 }
 
