@@ -7,11 +7,14 @@
 #include <utility>
 
 #include "canvas/device_scale.h"
+#include "core/number_text.h"
 
 namespace rechenstab {
 namespace {
 constexpr int kKeyStep = 1;
 constexpr int kLargeKeyStep = 10;
+// Every reading is written with two decimals at most.
+constexpr double kReadingStep = 0.01;
 
 // The pixels a stepping key moves by: to the right for Right, Up and PageUp.
 int StepOf(const KeyPress& key) {
@@ -57,15 +60,28 @@ void RuleModel::PB1Paint() {
     std::swap(frame_, shown_);
     if (frame_.Capacity() / 2 > shown_.Capacity())
         frame_ = Image();
-    std::string words = DescribeSetting();
-    const bool changed = words != settingText_ || Drag.SlideOffset != shownSlideOffset_ ||
-                         Drag.CursorX != shownCursorX_;
-    settingText_ = std::move(words);
-    shownSlideOffset_ = Drag.SlideOffset;
-    shownCursorX_ = Drag.CursorX;
+    settingText_ = DescribeSetting();
     if (OnShow)
         OnShow(shown_);
-    if (changed && OnSettingChanged)
+    TellSetting();
+}
+
+void RuleModel::SetMoving(bool moving) {
+    moving_ = moving;
+    TellSetting();
+}
+
+void RuleModel::TellSetting() {
+    if (settingText_ == toldText_)
+        return;
+    // A moving part would have a screen reader start a sentence at every picture and finish
+    // none.
+    const auto now = Now();
+    if ((Dragging() || moving_) && toldText_ && now - toldAt_ < kSettingToldEvery)
+        return;
+    toldText_ = settingText_;
+    toldAt_ = now;
+    if (OnSettingChanged)
         OnSettingChanged();
 }
 
@@ -138,6 +154,23 @@ void RuleModel::PutHairlineAt(double x) {
     const double within = std::min(std::max(x, double(HairlineMin())), double(HairlineMax()));
     PutHairlineNear(Drag, Metrics(), std::int64_t(std::nearbyint(within)));
     PB1Paint();
+}
+
+RuleModel::ScaleReading RuleModel::ReadingOnD() const {
+    ScaleReading reading{0, LinearD() ? 0.0 : 1.0, 10, kReadingStep};
+    const std::string text = ReadingOnDText();
+    const double value = text.empty() ? NAN : NumberTextToValue(text);
+    reading.Value = std::isfinite(value) ? value : reading.Minimum;
+    return reading;
+}
+
+void RuleModel::PutHairlineOnD(double value) {
+    if (std::isnan(value))
+        return;
+    const ScaleReading d = ReadingOnD();
+    const double within = std::min(std::max(value, d.Minimum), d.Maximum);
+    const double fraction = LinearD() ? within / 10 : std::log10(within);
+    PutHairlineAt(double(kLeftIndex) + fraction * double(Metrics().ScaleLength));
 }
 
 std::optional<Color> RuleModel::ShownColor(int x, int y) const {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -83,13 +84,33 @@ public:
     // travel allows, and paints; does nothing during a mouse drag, like the keys, or for NaN.
     void PutHairlineAt(double x);
 
+    // What D reads under the hairline as the words say it, D's ends and the finest step of a
+    // reading: a slider's value that a learner understands.
+    struct ScaleReading {
+        double Value = 0;
+        double Minimum = 0;
+        double Maximum = 0;
+        double Step = 0;
+    };
+    ScaleReading ReadingOnD() const;
+    // Moves the cursor so that the hairline stands where D reads `value`, or as near as its
+    // travel allows, and paints; does nothing as PutHairlineAt does not.
+    void PutHairlineOnD(double value);
+
     // The rule's name and its setting in words, for screen readers. The words describe the
     // picture last shown.
     virtual std::string RuleName() const = 0;
     const std::string& SettingText() const { return settingText_; }
-    // Runs after a picture was shown whose slide, hairline or words differ from the previous
-    // picture's: a pixel's move can be too small to change the readings.
+    // Runs after a picture was shown whose words differ from those it last ran for: a screen
+    // reader hears each new setting once and no setting twice. While a part moves, in a mouse
+    // drag or on its own, it runs at most once in kSettingToldEvery, and once more at the end
+    // for words held back.
     std::function<void()> OnSettingChanged;
+    // Slide or cursor move on their own, as in a demonstration, from picture to picture.
+    void SetMoving(bool moving);
+    static constexpr std::chrono::milliseconds kSettingToldEvery{500};
+    // The clock that paces OnSettingChanged.
+    std::function<std::chrono::steady_clock::time_point()> Now = std::chrono::steady_clock::now;
 
     // The last picture shown. An empty one is never shown, so after a resize it may differ in
     // size from the box until the next paint.
@@ -116,6 +137,11 @@ protected:
     virtual void ActivateBetweenFlagsAndPositions() {}
     // The words for the picture just drawn.
     virtual std::string DescribeSetting() const = 0;
+    // D's reading under the hairline in the picture just drawn, as the words write it; empty
+    // where there is none.
+    virtual std::string ReadingOnDText() const = 0;
+    // Whether D is numbered linearly from 0 to 10 rather than logarithmically from 1.
+    virtual bool LinearD() const { return false; }
 
 private:
     RuleKind rule_;
@@ -129,9 +155,12 @@ private:
     int renderCount_ = 0;
     FineTravel travel_;
     std::string settingText_;
-    // Where slide and cursor stood in the picture last shown.
-    std::int32_t shownSlideOffset_ = 0;
-    std::int32_t shownCursorX_ = 0;
+    void TellSetting();
+
+    bool moving_ = false;
+    // The words OnSettingChanged last ran for, and when.
+    std::optional<std::string> toldText_;
+    std::chrono::steady_clock::time_point toldAt_;
 };
 
 }  // namespace rechenstab

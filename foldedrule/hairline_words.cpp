@@ -22,14 +22,29 @@ std::optional<double> ReadScale(std::int64_t pixels, std::int64_t scaleLength, i
     return PowerOfTen(std::int32_t(fromIndex), std::int32_t(scaleLength));
 }
 
+std::int64_t OnStator(const DragState& drag) {
+    return std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
+}
+
+std::string Text(double value) {
+    return FormatNumber(value, 1, 2);
+}
+
 }  // namespace
+
+std::string HairlineOnD(const DragState& drag, const RuleMetrics& box) {
+    if (box.ScaleLength <= 0)
+        return {};
+    const std::optional<double> d = ReadScale(OnStator(drag), box.ScaleLength, 0);
+    return d ? Text(*d) : std::string();
+}
 
 std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
     const std::int64_t s = box.ScaleLength;
     if (s <= 0)
         return "Läufer: keine Skale";
     const int fold = FoldShiftFor(s);
-    const std::int64_t onStator = std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
+    const std::int64_t onStator = OnStator(drag);
     const std::int64_t onSlide = onStator - drag.SlideOffset;
     struct Reading {
         const char* scale;
@@ -44,7 +59,7 @@ std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
     std::string read;
     for (const Reading& r : readings) {
         if (r.value)
-            read += (read.empty() ? "" : ", ") + FormatNumber(*r.value, 1, 2) + " auf " + r.scale;
+            read += (read.empty() ? "" : ", ") + Text(*r.value) + " auf " + r.scale;
     }
     if (read.empty())
         return "Läufer: über keiner Skale";

@@ -13,4 +13,8 @@ namespace rechenstab {
 // because the slide stands aside or the box was made narrower, is left out and said so.
 std::string HairlineInWords(const DragState& drag, const RuleMetrics& box);
 
+// The D reading under the hairline as those words write it; empty where the hairline does not
+// cross D.
+std::string HairlineOnD(const DragState& drag, const RuleMetrics& box);
+
 }  // namespace rechenstab

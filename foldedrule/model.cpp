@@ -14,4 +14,8 @@ std::string FoldedRuleModel::DescribeSetting() const {
     return HairlineInWords(Drag, Metrics());
 }
 
+std::string FoldedRuleModel::ReadingOnDText() const {
+    return HairlineOnD(Drag, Metrics());
+}
+
 }  // namespace rechenstab

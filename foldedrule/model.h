@@ -32,6 +32,7 @@ public:
 protected:
     void PB1Paintwmf(Canvas& canvas) override;
     std::string DescribeSetting() const override;
+    std::string ReadingOnDText() const override;
 };
 
 }  // namespace rechenstab

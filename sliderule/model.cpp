@@ -35,6 +35,12 @@ std::string SlideRuleModel::DescribeSetting() const {
     return SettingInWords(readings_, taskLineSpoken_ ? readings_.TaskLine() : std::string());
 }
 
+// The upper D's, under the hairline in the grid's bottom row.
+std::string SlideRuleModel::ReadingOnDText() const {
+    const std::string reading = readings_.Cell(2, 3);
+    return reading == kNoReading ? std::string() : reading;
+}
+
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {
     WriteReadingsHeaders(readings_);
 }

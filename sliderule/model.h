@@ -45,6 +45,8 @@ protected:
     void PB1Paintwmf(Canvas& canvas) override;
     void ActivateBetweenFlagsAndPositions() override;
     std::string DescribeSetting() const override;
+    std::string ReadingOnDText() const override;
+    bool LinearD() const override { return mode_ == ScaleMode::Linear; }
 
 private:
     // Passes every text on to the window's grid and keeps the task line, which the grid

@@ -20,13 +20,17 @@ void DemonstrationPlayer::Play(const Demonstration& demonstration, bool reducedM
     finished_ = std::move(finished);
     clock_.start();
     timer_.start();
+    model_.SetMoving(true);
     Frame();
 }
 
 void DemonstrationPlayer::Stop() {
     timer_.stop();
+    const bool wasPlaying = playing_.has_value();
     playing_.reset();
     finished_ = nullptr;
+    if (wasPlaying)
+        model_.SetMoving(false);
 }
 
 void DemonstrationPlayer::Frame() {

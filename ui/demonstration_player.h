@@ -13,7 +13,8 @@
 namespace rechenstab::ui {
 
 // Plays a demonstration on a rule: about sixty times a second it puts slide and cursor where
-// the demonstration stands by then and has the rule painted, until its end or a stop.
+// the demonstration stands by then and has the rule painted, until its end or a stop. The rule
+// counts as moving meanwhile, so that screen readers hear its words paced.
 class DemonstrationPlayer {
 public:
     static constexpr int kFrameMilliseconds = 16;

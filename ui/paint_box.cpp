@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "ui/accessible_factory.h"
-#include "ui/atspi_description.h"
+#include "ui/atspi_events.h"
 #include "ui/paint_box_accessible.h"
 
 namespace rechenstab::ui {
@@ -104,7 +104,7 @@ void PaintBox::SetSliderSetting(const SliderSetting& setting) {
     }
     // The Linux bridge passes a value change on without its text, so the words travel as the
     // description, with the text in the event.
-    if (!QAccessible::isActive())
+    if (setting.Words == before.Words || !QAccessible::isActive())
         return;
     if (!SendDescriptionChange(QAccessible::queryAccessibleInterface(this), setting.Words)) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);

@@ -11,12 +11,13 @@
 
 namespace rechenstab::ui {
 
-// The box as screen readers see it: a slider whose value is a position in a range, with the
-// same setting in words.
+// The box as screen readers see it: a slider whose value is a number in a range, moving by
+// steps, with the whole setting in words.
 struct SliderSetting {
     double Value = 0;
     double Minimum = 0;
     double Maximum = 0;
+    double Step = 1;
     QString Words;
 };
 
@@ -49,9 +50,8 @@ public:
 
     const QImage& ShownImage() const { return shown_; }
 
-    // Sets what screen readers read of the box after a change of setting, and tells them: of
-    // the value when it moved, of the words every time, since a setting can change without
-    // them.
+    // Sets what screen readers read of the box after a change of setting, and tells them of
+    // the value and of the words, each when it changed.
     void SetSliderSetting(const SliderSetting& setting);
     const SliderSetting& Setting() const { return setting_; }
     // How to work the box from the keyboard, for screen readers.

@@ -40,9 +40,8 @@ QVariant PaintBoxAccessible::minimumValue() const {
     return Setting().Minimum;
 }
 
-// The rule moves in whole pixels.
 QVariant PaintBoxAccessible::minimumStepSize() const {
-    return 1.0;
+    return Setting().Step;
 }
 
 const SliderSetting& PaintBoxAccessible::Setting() const {

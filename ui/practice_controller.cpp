@@ -62,6 +62,10 @@ void PracticeController::Choose() {
     session_.Choose(session_.Kinds().at(std::size_t(panel_.Kind->currentIndex())),
                     kMinLevel + panel_.Level->currentIndex(), session_.Seed());
     StartTask(true);
+    // The toolkit tells no new choice that Orca reads; the new task comes with it.
+    panel_.Task->Say(panel_.Task->text(), panel_.Kind->currentText() + ", " +
+                                              panel_.Level->currentText() + ". " +
+                                              panel_.Task->text());
 }
 
 void PracticeController::Check() {
@@ -71,10 +75,13 @@ void PracticeController::Check() {
     const auto tone = !verdict.counted ? PracticePanel::Tone::Neutral
                       : verdict.right  ? PracticePanel::Tone::Right
                                        : PracticePanel::Tone::Wrong;
+    ShowScore();
     panel_.ShowVerdict(Text(verdict.words), tone);
+    // The score with every verdict, since a screen reader hears the verdict alone; told once,
+    // after this event.
+    panel_.Verdict->Say(panel_.Verdict->text(), panel_.Verdict->text() + " " + SpokenScore());
     if (hooks_.showReadings)
         hooks_.showReadings(session_.Checked());
-    ShowScore();
 }
 
 void PracticeController::Show() {
@@ -115,6 +122,13 @@ void PracticeController::StartTask(bool paint) {
 
 void PracticeController::ShowScore() {
     panel_.Score->setText(Text(session_.ScoreText()));
+}
+
+QString PracticeController::SpokenScore() const {
+    // A screen reader would read the dots between the figures out as such.
+    QString score = panel_.Score->text();
+    score.replace(QString::fromUtf8(" · "), QStringLiteral(", "));
+    return score.endsWith('.') ? score : score + '.';
 }
 
 }  // namespace rechenstab::ui

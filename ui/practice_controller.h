@@ -48,6 +48,8 @@ private:
     // rule on the screen, which activation leaves to the first paint.
     void StartTask(bool paint);
     void ShowScore();
+    // The score as the panel shows it, in words that read well aloud.
+    QString SpokenScore() const;
 
     PracticeSession session_;
     PracticePanel& panel_;

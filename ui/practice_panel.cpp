@@ -11,6 +11,7 @@
 #include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/task.h"
+#include "ui/choice_box.h"
 #include "ui/label.h"
 
 namespace rechenstab::ui {
@@ -50,13 +51,13 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
     setFont(PixelFont(kVerdana, 12));
     resize(width(), kHeight);
 
-    Kind = new QComboBox(this);
+    Kind = new ChoiceBox(this);
     Kind->setObjectName(QStringLiteral("practiceKind"));
     for (TaskKind kind : KindsOn(program))
         Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
     // As wide as its longest entry before it is first shown too, for the window's least size.
     Kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Level = new QComboBox(this);
+    Level = new ChoiceBox(this);
     Level->setObjectName(QStringLiteral("practiceLevel"));
     for (int level = kMinLevel; level <= kMaxLevel; ++level)
         Level->addItem(QString::fromStdString(LevelLabel(level)));

@@ -6,15 +6,15 @@
 namespace rechenstab::ui {
 
 SliderSetting SliderSettingOf(const RuleModel& model) {
-    return {double(model.HairlineX()), double(model.HairlineMin()), double(model.HairlineMax()),
-            QString::fromStdString(model.SettingText())};
+    const RuleModel::ScaleReading d = model.ReadingOnD();
+    return {d.Value, d.Minimum, d.Maximum, d.Step, QString::fromStdString(model.SettingText())};
 }
 
 void ShowRuleToScreenReaders(PaintBox& box, RuleModel& model) {
     box.setAccessibleName(QString::fromStdString(model.RuleName()));
     box.SetKeyHelp(RuleKeysDescription());
     model.OnSettingChanged = [&box, &model] { box.SetSliderSetting(SliderSettingOf(model)); };
-    box.OnSetValue = [&model](double x) { model.PutHairlineAt(x); };
+    box.OnSetValue = [&model](double value) { model.PutHairlineOnD(value); };
 }
 
 }  // namespace rechenstab::ui

@@ -3,9 +3,11 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +26,10 @@ public:
         session_.reset();
         if (output_ >= 0)
             close(output_);
+        if (!runtime_.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(runtime_, ignored);
+        }
     }
     AccessibilityBus(const AccessibilityBus&) = delete;
     AccessibilityBus& operator=(const AccessibilityBus&) = delete;
@@ -48,9 +54,17 @@ public:
         }
         if (address_.empty())
             return false;
+        // The launcher puts the bus's socket in the runtime folder, or else in one folder for
+        // all of the user's sessions, where buses started alongside would take each other's.
+        char runtime[] = "/tmp/rechenstab-runtime-XXXXXX";
+        if (mkdtemp(runtime) == nullptr)
+            return false;
+        runtime_ = runtime;
         launcher_ = std::make_unique<ChildProcess>(
             std::vector<std::string>{AT_SPI_BUS_LAUNCHER, "--launch-immediately"},
-            std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + address_}, SIGTERM);
+            std::vector<std::string>{"DBUS_SESSION_BUS_ADDRESS=" + address_,
+                                     "XDG_RUNTIME_DIR=" + runtime_},
+            SIGTERM);
         // A client that comes before the bus is there gives up at once.
         return PollUntil([&] { return Answers(); });
     }
@@ -73,6 +87,7 @@ private:
     std::unique_ptr<ChildProcess> launcher_;
     int output_ = -1;
     std::string address_;
+    std::string runtime_;
 };
 
 }  // namespace rechenstab::e2e

@@ -7,9 +7,10 @@ Waits for the application APP_NAME on the accessibility bus, then takes each STE
 through XTest (xdotool): a key by xdotool's name (Tab, Return, space ...), or "type:TEXT" to type
 TEXT. A STEP ending in "!" is expected to make the program tell something; the client waits for
 that. After each step it prints one line, fields separated by tabs:
-  step  STEP  EVENTS  ROLE  NAME  WORDS
-with how many description changes carrying words reached it for the step, and of the last one
-the role and name of the object it came from and the words it carried (empty when none came).
+  step  STEP  EVENTS  ROLE  NAME  SHOWN
+with how many notifications showed themselves with words for the step, and of the last one its
+role, its name (the words a screen reader reads out) and the text it shows (empty when none
+came).
 Exits 1 with a line on stderr when the program does not show up.
 """
 
@@ -44,10 +45,12 @@ def main(argv):
     told = []
 
     def listen(event):
-        if isinstance(event.any_data, str) and event.any_data:
-            told.append((event.source.getRoleName(), event.source.name, event.any_data))
+        source = event.source
+        if event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION and source.name:
+            text = source.queryText()
+            told.append((source.getRoleName(), source.name, text.getText(0, text.characterCount)))
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
     for step in steps:
         expected = step.endswith("!")
         key = step[:-1] if expected else step
@@ -57,10 +60,9 @@ def main(argv):
         if expected:
             pump(PATIENCE, lambda: bool(told))
         pump(SETTLE)
-        role, name, words = told[-1] if told else ("", "", "")
-        print_line("step", key, len(told), role, name, words)
-    pyatspi.Registry.deregisterEventListener(listen,
-                                             "object:property-change:accessible-description")
+        role, name, shown = told[-1] if told else ("", "", "")
+        print_line("step", key, len(told), role, name, shown)
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
     return 0
 
 

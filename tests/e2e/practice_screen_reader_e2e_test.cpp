@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The practice window as a Linux screen reader meets it: sliderule --practice on a real X server
 // with a D-Bus session and the accessibility bus, worked with real X keys while an AT-SPI client
-// (python3-pyatspi) listens. What it is told is checked against a session driven alike.
+// (python3-pyatspi) listens. What it is told is checked against what the window shows.
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ struct Told {
     int events = 0;
     std::string role;
     std::string name;
-    std::string words;
+    std::string shown;
 };
 
 // From the kind chooser on: Tab to the level, past the loupe's button on to the answer field, an
@@ -107,27 +107,25 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
                                                                            << all;
     ASSERT_EQ(told.size(), kSteps.size()) << all;
 
-    // Each start is a new series, so the task is not known here; what is said of it is. The
-    // start setting (slide flush, hairline at 1,43) solves no task a series sets, and 1,5 is no
-    // product of two factors above 1,1 in that range either.
-    const std::string verdictStart = "Noch nicht richtig. Die Einstellung stimmt nicht: ";
-    const std::string promptStart = "Aufgabe 2: Berechne ";
-
+    // Each start is a new series, so the task is not known here: what is said is checked
+    // against what the window shows.
     for (std::size_t i = 0; i < told.size(); ++i) {
         SCOPED_TRACE(kSteps[i]);
         const Told& t = told[i];
         if (kSteps[i] == "Return!") {
+            // The verdict as shown, then the score.
             EXPECT_EQ(t.events, 1) << all;
-            EXPECT_EQ(t.role, "label");
-            EXPECT_EQ(t.words.rfind(verdictStart, 0), 0u) << t.words;
-            EXPECT_NE(t.words.find("Das Ergebnis stimmt nicht: 1,5 ist "), std::string::npos)
-                << t.words;
-            EXPECT_EQ(t.name, t.words);
+            EXPECT_EQ(t.role, "notification");
+            ASSERT_FALSE(t.shown.empty());
+            EXPECT_EQ(t.name.rfind(t.shown + " ", 0), 0u) << t.name;
+            EXPECT_GT(t.name.size(), t.shown.size() + 1);
         } else if (kSteps[i] == "space!") {
-            // The new task; the cleared verdict is no news.
+            // The new task as shown; the cleared verdict is no news.
             EXPECT_EQ(t.events, 1) << all;
-            EXPECT_EQ(t.role, "label");
-            EXPECT_EQ(t.words.rfind(promptStart, 0), 0u) << t.words;
+            EXPECT_EQ(t.role, "notification");
+            EXPECT_FALSE(t.shown.empty());
+            EXPECT_EQ(t.name, t.shown);
+            EXPECT_EQ(t.name.find(told[3].shown), std::string::npos);
         } else {
             EXPECT_EQ(t.events, 0) << all;
         }

@@ -81,10 +81,10 @@ protected:
     void Run(const std::string& program, const std::string& title, const std::string& client,
              const std::vector<std::string>& keys) {
         ASSERT_TRUE(bus.Start()) << "no D-Bus session";
-        ASSERT_TRUE(session.Start(program, title,
-                                  {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(),
-                                    "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
-                                   ""}))
+        ASSERT_TRUE(session.Start(
+            program, title,
+            {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"},
+             ""}))
             << session.Error();
         session.FocusWindow();
         char path[] = "/tmp/rechenstab-atspi-XXXXXX";
@@ -92,10 +92,9 @@ protected:
         ASSERT_GE(out, 0);
         std::vector<std::string> argv{"/usr/bin/python3", client, "Rechenstab"};
         argv.insert(argv.end(), keys.begin(), keys.end());
-        ChildProcess reader(argv,
-                            {"DISPLAY=" + session.DisplayName(),
-                             "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
-                            SIGKILL, out);
+        ChildProcess reader(
+            argv, {"DISPLAY=" + session.DisplayName(), "DBUS_SESSION_BUS_ADDRESS=" + bus.Address()},
+            SIGKILL, out);
         close(out);
         const std::optional<int> status = reader.WaitForExit(milliseconds(90000));
         std::ifstream in(path);
@@ -105,7 +104,8 @@ protected:
         }
         unlink(path);
         ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << "the client failed:\n" << heard.all;
+            << "the client failed:\n"
+            << heard.all;
     }
 
     // The slider as the client found it, then after each key, against the model driven by the
@@ -119,25 +119,29 @@ protected:
         ASSERT_EQ(slider.size(), 7u) << heard.all;
         EXPECT_EQ(slider[1], model.RuleName());
         EXPECT_EQ(slider[2], model.SettingText());
-        EXPECT_EQ(std::stod(slider[3]), double(model.HairlineX()));
-        EXPECT_EQ(std::stod(slider[4]), double(model.HairlineMin()));
-        EXPECT_EQ(std::stod(slider[5]), double(model.HairlineMax()));
-        EXPECT_EQ(std::stod(slider[6]), 1.0);
+        // D's reading under the hairline, on D's numbering.
+        EXPECT_DOUBLE_EQ(std::stod(slider[3]), model.ReadingOnD().Value);
+        EXPECT_EQ(std::stod(slider[4]), 1.0);
+        EXPECT_EQ(std::stod(slider[5]), 10.0);
+        EXPECT_EQ(std::stod(slider[6]), 0.01);
 
         const auto keys = heard.Of("key");
         ASSERT_EQ(keys.size(), kKeys.size()) << heard.all;
         for (std::size_t i = 0; i < kKeys.size(); ++i) {
             SCOPED_TRACE(kKeys[i].xdotool);
-            const std::int64_t before = model.HairlineX();
+            const double before = model.ReadingOnD().Value;
+            const std::string wordsBefore = model.SettingText();
             model.PB1KeyDown(kKeys[i].press);
+            const bool newWords = model.SettingText() != wordsBefore;
             const std::vector<std::string>& key = keys[i];
             ASSERT_EQ(key.size(), 6u) << heard.all;
             EXPECT_EQ(key[1], kKeys[i].xdotool);
-            // The value is told when the hairline moved; the words once for every change.
-            EXPECT_EQ(key[2], model.HairlineX() != before ? "1" : "0");
-            EXPECT_EQ(key[3], "1");
-            EXPECT_EQ(std::stod(key[4]), double(model.HairlineX()));
-            EXPECT_EQ(key[5], model.SettingText());
+            // The value is told when D's reading changed; the words once when they changed, and
+            // not again when a step left them as they were.
+            EXPECT_EQ(key[2], model.ReadingOnD().Value != before ? "1" : "0");
+            EXPECT_EQ(key[3], newWords ? "1" : "0");
+            EXPECT_DOUBLE_EQ(std::stod(key[4]), model.ReadingOnD().Value);
+            EXPECT_EQ(key[5], newWords ? model.SettingText() : "");
         }
         // Nothing in the tree that the screen does not show.
         EXPECT_TRUE(heard.Of("hidden").empty()) << heard.all;

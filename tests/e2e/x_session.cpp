@@ -200,13 +200,17 @@ struct XSession::X {
 
     // The viewable top-level window of process `pid` titled `title`; none yet when 0.
     Window Find(pid_t pid, const std::string& title) {
+        return FindUnder(DefaultRootWindow(display), pid, title);
+    }
+
+    // A window manager puts each top-level window into a frame of its own, so the search goes
+    // down through every window on the screen.
+    Window FindUnder(Window under, pid_t pid, const std::string& title) {
         Window root = 0, parent = 0;
         Window* children = nullptr;
         unsigned count = 0;
-        if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) ==
-            0) {
+        if (XQueryTree(display, under, &root, &parent, &children, &count) == 0)
             return 0;
-        }
         const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
         Window found = 0;
         for (unsigned i = 0; i < count && found == 0; ++i) {
@@ -215,10 +219,11 @@ struct XSession::X {
                 continue;
             if (a.map_state != IsViewable || a.width <= 1 || a.height <= 1)
                 continue;
-            if (CardinalProperty(display, children[i], pidAtom) != long{pid})
-                continue;
-            if (Title(display, children[i]) == title)
+            if (CardinalProperty(display, children[i], pidAtom) == long{pid} &&
+                Title(display, children[i]) == title)
                 found = children[i];
+            else
+                found = FindUnder(children[i], pid, title);
         }
         if (children != nullptr)
             XFree(children);
@@ -289,8 +294,12 @@ XSession::~XSession() {
     Stop();
 }
 
+bool XSession::Start(const std::string& program, const std::string& title) {
+    return Start(program, title, Desktop{});
+}
+
 bool XSession::Start(const std::string& program, const std::string& title, const Desktop& desktop) {
-    server_ = std::make_unique<XServer>();
+    server_ = std::make_unique<XServer>(desktop.screen);
     if (server_->DisplayName().empty()) {
         error_ = "Xvfb did not report a display number (" XVFB_PROGRAM ")";
         return false;
@@ -315,6 +324,11 @@ bool XSession::Start(const std::string& program, const std::string& title, const
                         reinterpret_cast<const unsigned char*>(desktop.resources.data()),
                         int(desktop.resources.size()));
         XSync(x_->display, False);
+    }
+
+    if (desktop.beforeProgram && !desktop.beforeProgram(x_->displayName)) {
+        error_ = "what was to run before the program did not start";
+        return false;
     }
 
     std::vector<std::string> changes{

@@ -55,12 +55,15 @@ private:
 // the time.
 std::optional<std::string> ReadLine(int fd, milliseconds timeout = kPatience);
 
+// Room for any window the tests open.
+inline constexpr const char* kRoomyScreen = "2600x1600x24";
+
 // Xvfb at 96 dpi on the first free display number, which it reports itself, so that parallel
 // servers never meet on one display; ended when this object goes.
 class XServer {
 public:
     // `screen` as Xvfb takes it, "WIDTHxHEIGHTxDEPTH".
-    explicit XServer(const std::string& screen = "2600x1600x24");
+    explicit XServer(const std::string& screen = kRoomyScreen);
 
     // ":N", or empty when the server did not start.
     const std::string& DisplayName() const { return displayName_; }
@@ -88,11 +91,18 @@ public:
         std::vector<std::string> environment;
         // X resources the server holds for its clients, as `xrdb` would set them.
         std::string resources;
+        // The screen, as XServer takes it.
+        std::string screen = kRoomyScreen;
+        // Runs once the server answers and before the program starts, with the display's name:
+        // a window manager or a screen reader, say. When it returns false nothing starts.
+        std::function<bool(const std::string& display)> beforeProgram = nullptr;
     };
 
     // Starts the server and the program on `desktop`, and waits until the program has mapped a
     // window with `title`; false, with Error() saying why, when any of it fails.
-    bool Start(const std::string& program, const std::string& title, const Desktop& desktop = {});
+    bool Start(const std::string& program, const std::string& title, const Desktop& desktop);
+    // On a plain desktop.
+    bool Start(const std::string& program, const std::string& title);
     const std::string& Error() const { return error_; }
 
     // The client area as it is on the screen now; empty when the window is gone.

@@ -55,19 +55,22 @@ TEST(FoldedRuleModel, SaysTheHairlinesReadingsOnAllFourScales) {
     struct Case {
         int width, slide, cursor;
         const char* words;
+        // The slider's value: D's reading, or D's left end where the hairline misses D.
+        double onD;
     };
     // 911 wide: s = 831, CF and DF 413 pixels right of C and D.
     const Case cases[] = {
-        {911, 0, 150, "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D"},
+        {911, 0, 150, "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D", 1.6},
         // CF's index over pi on D.
-        {911, 0, 393, "Läufer: 1 auf CF, 1 auf DF, 3,14 auf C, 3,14 auf D"},
-        {911, 100, 393, "Läufer: 1 auf CF, 7,58 auf DF, 2,38 auf C, 3,14 auf D"},
-        {911, 0, 811, "Läufer: 3,18 auf CF, 3,18 auf DF, 10 auf C, 10 auf D"},
-        {911, 2000, 811, "Läufer: 3,18 auf CF, 10 auf D. Die Zunge steht nicht unter dem Läufer"},
+        {911, 0, 393, "Läufer: 1 auf CF, 1 auf DF, 3,14 auf C, 3,14 auf D", 3.14},
+        {911, 100, 393, "Läufer: 1 auf CF, 7,58 auf DF, 2,38 auf C, 3,14 auf D", 3.14},
+        {911, 0, 811, "Läufer: 3,18 auf CF, 3,18 auf DF, 10 auf C, 10 auf D", 10},
+        {911, 2000, 811, "Läufer: 3,18 auf CF, 10 auf D. Die Zunge steht nicht unter dem Läufer",
+         10},
         // A narrower window left the hairline beyond the stator (s = 420, folded by 209).
-        {500, 600, 811, "Läufer: 1,13 auf DF, 3,55 auf C"},
-        {500, 0, 811, "Läufer: über keiner Skale"},
-        {80, 0, 150, "Läufer: keine Skale"},
+        {500, 600, 811, "Läufer: 1,13 auf DF, 3,55 auf C", 1},
+        {500, 0, 811, "Läufer: über keiner Skale", 1},
+        {80, 0, 150, "Läufer: keine Skale", 1},
     };
     for (const Case& c : cases) {
         FoldedRuleModel model;
@@ -75,7 +78,12 @@ TEST(FoldedRuleModel, SaysTheHairlinesReadingsOnAllFourScales) {
         model.Drag.SlideOffset = c.slide;
         model.Drag.CursorX = c.cursor;
         model.PB1Paint();
-        EXPECT_EQ(model.SettingText(), c.words) << c.width << ", " << c.slide << ", " << c.cursor;
+        SCOPED_TRACE(testing::Message() << c.width << ", " << c.slide << ", " << c.cursor);
+        EXPECT_EQ(model.SettingText(), c.words);
+        const RuleModel::ScaleReading d = model.ReadingOnD();
+        EXPECT_DOUBLE_EQ(d.Value, c.onD);
+        EXPECT_EQ(d.Minimum, 1);
+        EXPECT_EQ(d.Maximum, 10);
     }
     EXPECT_EQ(FoldedRuleModel().RuleName(), "Rechenstab mit CF/DF-Skalen");
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/number_text.h"
 #include "core/rule_colors.h"
 #include "sliderule/memory_grid.h"
 
@@ -222,11 +224,26 @@ TEST(SlideRuleModel, ReadingsAndGrabsDoNotDependOnTheDeviceScale) {
         {"product on the lower copy", 1164, 539, ScaleMode::Logarithmic, 653, 307, {}},
         {"sum", 1164, 539, ScaleMode::Linear, 325, 739, {}},
         // The ring's left strip at the start, then the slide by its upper C band.
-        {"cursor and slide dragged", 1164, 539, ScaleMode::Logarithmic, 0, 150,
+        {"cursor and slide dragged",
+         1164,
+         539,
+         ScaleMode::Logarithmic,
+         0,
+         150,
          {{150, 12, 611}, {100, 100, 427}}},
-        {"slide dragged on the lower copy", 777, 401, ScaleMode::Linear, -40, 300,
+        {"slide dragged on the lower copy",
+         777,
+         401,
+         ScaleMode::Linear,
+         -40,
+         300,
          {{700, 230, 99}}},
-        {"cursor held at its right end", 600, 300, ScaleMode::Logarithmic, 120, 150,
+        {"cursor held at its right end",
+         600,
+         300,
+         ScaleMode::Logarithmic,
+         120,
+         150,
          {{153, 12, 5000}}},
         {"far off", 1164, 539, ScaleMode::Logarithmic, 2710, -20, {}},
     };
@@ -264,23 +281,26 @@ TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
     model.PB1Paint();
     EXPECT_EQ(announced, 1);
 
-    // A pixel's move of the slide that leaves every reading as it was is still a new setting.
+    // Nor is a pixel's move of the slide that leaves every reading as it was: a screen reader
+    // would say the same sentence again.
     const std::string before = model.SettingText();
     model.PB1KeyDown({RuleKey::Right, false, true});
     EXPECT_EQ(model.SettingText(), before);
-    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(announced, 1);
     model.PB1KeyDown({RuleKey::Left, false, true});
-    EXPECT_EQ(announced, 3);
+    EXPECT_EQ(announced, 1);
 
     model.Drag.SlideOffset = 300;
     model.PB1Paint();
-    EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
-                                   "Aufgabe: 1,89 · 7,59 = 14,3");
+    EXPECT_EQ(model.SettingText(),
+              "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
+              "Aufgabe: 1,89 · 7,59 = 14,3");
     model.SetScaleMode(ScaleMode::Linear);
     model.PB1Paint();
-    EXPECT_EQ(model.SettingText(), "Zunge: 0 über 2,77 auf D. Läufer: 8,8 auf C, 1,57 auf D. "
-                                   "Aufgabe: 2,77+8,8 = 11,57");
-    EXPECT_EQ(announced, 5);
+    EXPECT_EQ(model.SettingText(),
+              "Zunge: 0 über 2,77 auf D. Läufer: 8,8 auf C, 1,57 auf D. "
+              "Aufgabe: 2,77+8,8 = 11,57");
+    EXPECT_EQ(announced, 3);
     EXPECT_EQ(model.RuleName(), "Rechenstab");
 }
 
@@ -296,8 +316,134 @@ TEST(SlideRuleModel, KeepsTheTaskLineOutOfTheWordsWhileItIsHidden) {
     EXPECT_EQ(readings.TaskLine(), "1,89 · 7,59 = 14,3");
     model.SetTaskLineSpoken(true);
     model.PB1Paint();
-    EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
-                                   "Aufgabe: 1,89 · 7,59 = 14,3");
+    EXPECT_EQ(model.SettingText(),
+              "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
+              "Aufgabe: 1,89 · 7,59 = 14,3");
+}
+
+// The slider's value is what D reads under the hairline, as the words and the table say it, on
+// D's numbering in either kind of scale.
+TEST(SlideRuleModel, ItsValueIsTheReadingOnD) {
+    struct Case {
+        ScaleMode mode;
+        int cursor;
+        double value;
+        double minimum;
+    };
+    const Case cases[] = {
+        {ScaleMode::Logarithmic, 150, 1.43, 1}, {ScaleMode::Logarithmic, -20, 1, 1},
+        {ScaleMode::Logarithmic, 1064, 10, 1},  {ScaleMode::Linear, 150, 1.57, 0},
+        {ScaleMode::Linear, -20, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.cursor);
+        MemoryReadingsGrid readings;
+        SlideRuleModel model(readings);
+        model.FormActivate();
+        model.SetScaleMode(c.mode);
+        model.Drag.CursorX = c.cursor;
+        model.PB1Paint();
+        const RuleModel::ScaleReading d = model.ReadingOnD();
+        EXPECT_DOUBLE_EQ(d.Value, c.value);
+        EXPECT_EQ(FormatNumber(d.Value, 1, 2), readings.Cell(2, 3));
+        EXPECT_NE(model.SettingText().find(readings.Cell(2, 3) + " auf D"), std::string::npos);
+        EXPECT_EQ(d.Minimum, c.minimum);
+        EXPECT_EQ(d.Maximum, 10);
+        EXPECT_EQ(d.Step, 0.01);
+    }
+}
+
+// A screen reader that sets the value asks for a reading on D: the hairline goes to the pixel
+// nearest it, within D.
+TEST(SlideRuleModel, PutsTheHairlineOnTheReadingAScreenReaderSets) {
+    struct Case {
+        ScaleMode mode;
+        double asked;
+        double read;
+    };
+    const Case cases[] = {
+        {ScaleMode::Logarithmic, 2, 2},   {ScaleMode::Logarithmic, 3.14, 3.14},
+        {ScaleMode::Logarithmic, 0.5, 1}, {ScaleMode::Logarithmic, 1e9, 10},
+        {ScaleMode::Logarithmic, -3, 1},  {ScaleMode::Linear, 2.5, 2.5},
+        {ScaleMode::Linear, 7.31, 7.31},  {ScaleMode::Linear, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " " << c.asked);
+        MemoryReadingsGrid readings;
+        SlideRuleModel model(readings);
+        model.FormActivate();
+        model.SetScaleMode(c.mode);
+        model.PB1Paint();
+        model.PutHairlineOnD(c.asked);
+        EXPECT_NEAR(model.ReadingOnD().Value, c.read, 0.011);
+    }
+}
+
+// Dragging, the words reach a screen reader at most twice a second, and the setting the drag
+// ends on once at the release, so that the last words heard are the rule's.
+TEST(SlideRuleModel, TellsTheSettingDuringADragTwiceASecondAndAtTheRelease) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    std::chrono::steady_clock::time_point now{};
+    model.Now = [&] { return now; };
+    std::vector<std::string> told;
+    model.OnSettingChanged = [&] { told.push_back(model.SettingText()); };
+    model.FormActivate();
+    model.PB1Paint();
+    ASSERT_EQ(told.size(), 1u);
+
+    // Each move changes the readings; one every 100 ms for 1.2 s.
+    model.PB1MouseDown(300, 60);
+    ASSERT_TRUE(model.Drag.SlideDragging);
+    for (int step = 1; step <= 12; ++step) {
+        now += std::chrono::milliseconds(100);
+        model.PB1MouseMove(300 + 7 * step);
+    }
+    // At 0.5 s (five moves after the start's words) and at 1.0 s.
+    EXPECT_EQ(told.size(), 3u);
+    now += std::chrono::milliseconds(10);
+    model.PB1MouseUp(300 + 7 * 12);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told.back(), model.SettingText());
+
+    // A release where the words last told still hold tells nothing again.
+    model.PB1MouseDown(300, 60);
+    model.PB1MouseUp(300);
+    EXPECT_EQ(told.size(), 4u);
+    // Nor do keys pace: each step that changes the words is told.
+    model.PB1KeyDown({RuleKey::Right, true});
+    model.PB1KeyDown({RuleKey::Right, true});
+    EXPECT_EQ(told.size(), 6u);
+}
+
+// A part moving on its own, as in a demonstration, is paced alike; its end tells the words held
+// back, without another picture.
+TEST(SlideRuleModel, TellsTheSettingOfAPartMovingOnItsOwnTwiceASecondAndAtItsEnd) {
+    MemoryReadingsGrid readings;
+    SlideRuleModel model(readings);
+    std::chrono::steady_clock::time_point now{};
+    model.Now = [&] { return now; };
+    std::vector<std::string> told;
+    model.OnSettingChanged = [&] { told.push_back(model.SettingText()); };
+    model.FormActivate();
+    model.PB1Paint();
+    model.SetMoving(true);
+    // Sixty pictures a second for a second, the slide a pixel further each time.
+    for (int frame = 1; frame <= 60; ++frame) {
+        now += std::chrono::milliseconds(16);
+        model.Drag.SlideOffset += 3;
+        model.PB1Paint();
+    }
+    EXPECT_EQ(told.size(), 2u);
+    const int renders = model.RenderCount();
+    model.SetMoving(false);
+    ASSERT_EQ(told.size(), 3u);
+    EXPECT_EQ(told.back(), model.SettingText());
+    EXPECT_EQ(model.RenderCount(), renders);
+    // Nothing held back: nothing to tell.
+    model.SetMoving(true);
+    model.SetMoving(false);
+    EXPECT_EQ(told.size(), 3u);
 }
 
 // A screen reader's slider value puts the hairline on the nearest pixel within its travel.
@@ -313,9 +459,8 @@ TEST(SlideRuleModel, PutsTheHairlineWhereAScreenReaderSetsIt) {
         std::int64_t hairline;
     };
     const Case cases[] = {
-        {300.0, 300},   {300.4, 300},  {300.5, 300},  {301.5, 302},
-        {39.0, 40},     {-1e300, 40},  {1125.0, 1124}, {INFINITY, 1124},
-        {-INFINITY, 40}, {NAN, 40},
+        {300.0, 300}, {300.4, 300},   {300.5, 300},     {301.5, 302},    {39.0, 40},
+        {-1e300, 40}, {1125.0, 1124}, {INFINITY, 1124}, {-INFINITY, 40}, {NAN, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,9 +48,8 @@ void RecordChange(QAccessibleEvent* event) {
         Announcements().push_back(
             {event->object(), "focus " + (focused ? focused->text(QAccessible::Name) : "")});
     } else if (event->type() == QAccessible::DescriptionChanged) {
-        Announcements().push_back(
-            {event->object(),
-             "words " + event->accessibleInterface()->text(QAccessible::Description)});
+        Announcements().push_back({event->object(), "words " + event->accessibleInterface()->text(
+                                                                   QAccessible::Description)});
     }
 }
 
@@ -93,16 +93,20 @@ struct Rule {
     const char* name;
     // The setting in words right after the start.
     const char* atStart;
+    // D's reading under the hairline then, and after Shift+Right.
+    double onD;
+    double onDMoved;
 };
 
 const Rule kRules[] = {
     {Program::SlideRule, "Rechenstab",
-     "Zunge: 1 über 1 auf D. Läufer: 1,43 auf C, 1,43 auf D. Aufgabe: 1 · 1,43 = 1,43"},
+     "Zunge: 1 über 1 auf D. Läufer: 1,43 auf C, 1,43 auf D. Aufgabe: 1 · 1,43 = 1,43", 1.43, 1.47},
     {Program::FoldedRule, "Rechenstab mit CF/DF-Skalen",
-     "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D"},
+     "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D", 1.6, 1.65},
 };
 
-TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescribedInWords) {
+// The value a screen reader says first is D's reading under the hairline, not a pixel.
+TEST_F(ScreenReader, TheRuleIsASliderOfTheReadingOnDNamedAfterTheProgramAndDescribedInWords) {
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(ProgramName(rule.program));
         RuleWindow w(rule.program);
@@ -123,10 +127,10 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescrib
         EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
         QAccessibleValueInterface* value = access->valueInterface();
         ASSERT_NE(value, nullptr);
-        EXPECT_EQ(value->currentValue().toDouble(), 210.0);
-        EXPECT_EQ(value->minimumValue().toDouble(), double(w.model->HairlineMin()));
-        EXPECT_EQ(value->maximumValue().toDouble(), double(w.model->HairlineMax()));
-        EXPECT_EQ(value->minimumStepSize().toDouble(), 1.0);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), rule.onD);
+        EXPECT_EQ(value->minimumValue().toDouble(), 1.0);
+        EXPECT_EQ(value->maximumValue().toDouble(), 10.0);
+        EXPECT_EQ(value->minimumStepSize().toDouble(), 0.01);
 
         w.box->setFocus();
         QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ShiftModifier);
@@ -135,19 +139,21 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheHairlineNamedAfterTheProgramAndDescrib
         EXPECT_NE(moved, QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Value), moved);
         EXPECT_EQ(access->text(QAccessible::Description), moved);
-        EXPECT_EQ(value->currentValue().toDouble(), 220.0);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), rule.onDMoved);
 
-        // A screen reader that sets the value moves the hairline, within its travel.
-        value->setCurrentValue(300.4);
-        EXPECT_EQ(w.model->HairlineX(), 300);
+        // A screen reader that sets the value moves the hairline to that reading, within D.
+        value->setCurrentValue(2.0);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), 2.0);
+        EXPECT_NE(access->text(QAccessible::Description).indexOf("2 auf D"), -1);
         value->setCurrentValue(-5000.0);
         EXPECT_EQ(w.model->HairlineX(), w.model->HairlineMin());
+        EXPECT_EQ(value->currentValue().toDouble(), 1.0);
         EXPECT_EQ(access->text(QAccessible::Description), Words(w.ExpectedWords()));
     }
 }
 
-// Every change of setting is announced once in words, and with its value when the hairline
-// moved; a key that changes nothing announces nothing.
+// Every new setting is announced once in words, and with its value when D's reading changed; a
+// key that leaves the words as they were announces nothing, not even when it moved the slide.
 TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(ProgramName(rule.program));
@@ -160,11 +166,13 @@ TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             bool changes;
-            bool movesHairline;
+            bool movesReading;
         };
         const Step steps[] = {
             {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier, true, true},
-            {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier, true, false},
+            // The slide ten pixels on: the C reading changes, D's does not.
+            {"Ctrl+Shift+Right", Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier, true,
+             false},
             {"End", Qt::Key_End, {}, true, true},
             // At the right end already: painted again, the same setting.
             {"Right at the end", Qt::Key_Right, {}, false, false},
@@ -173,21 +181,33 @@ TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.name);
+            const std::string before = w.model->SettingText();
             QTest::keyClick(w.Handle(), step.key, step.modifiers);
             ASSERT_TRUE(RunEventLoopDry());
+            ASSERT_EQ(w.model->SettingText() != before, step.changes) << w.model->SettingText();
             std::vector<QString> expected;
-            if (step.movesHairline)
-                expected.push_back("value " + QString::number(w.model->HairlineX()));
+            if (step.movesReading)
+                expected.push_back("value " + QString::number(w.model->ReadingOnD().Value));
             if (step.changes)
                 expected.push_back("words " + Words(w.ExpectedWords()));
             EXPECT_EQ(TakeChanges(w.box), expected);
         }
-        // A drag of the slide under the hairline is announced as it goes.
+        // A drag of the slide under the hairline is announced as it goes, twice a second at
+        // most, and where it ends at the release.
+        std::chrono::steady_clock::time_point now = w.model->Now();
+        w.model->Now = [&now] { return now; };
         const QPoint press = w.OnSlide();
         QTest::mousePress(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x(), press.y()));
         QTest::mouseMove(w.Handle(), w.InWindow(press.x() - 50, press.y()));
+        // Right after the Home key's words.
+        EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{});
+        now += RuleModel::kSettingToldEvery;
+        QTest::mouseMove(w.Handle(), w.InWindow(press.x() - 60, press.y()));
         EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{"words " + Words(w.ExpectedWords())});
-        QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x() - 50, press.y()));
+        QTest::mouseMove(w.Handle(), w.InWindow(press.x() - 70, press.y()));
+        EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{});
+        QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x() - 70, press.y()));
+        EXPECT_EQ(TakeChanges(w.box), std::vector<QString>{"words " + Words(w.ExpectedWords())});
     }
 }
 
@@ -212,8 +232,7 @@ TEST_F(ScreenReader, TheReadingsTableHasANameAndItsHeaders) {
         ASSERT_NE(cell, nullptr);
         EXPECT_FALSE(cell->state().invisible);
         EXPECT_EQ(table->indexOfChild(cell), i);
-        EXPECT_EQ(cell->text(QAccessible::Name),
-                  QString::fromStdString(grid->Cell(i % 3, i / 3)));
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromStdString(grid->Cell(i % 3, i / 3)));
     }
     for (int row = 1; row < 4; ++row) {
         for (int column = 1; column < 3; ++column) {

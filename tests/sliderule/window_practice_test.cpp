@@ -3,6 +3,7 @@
 // the keyboard alone, the readings kept back until the check, "Zeigen" played on the rule, and
 // what a screen reader is told.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -498,77 +499,181 @@ INSTANTIATE_TEST_SUITE_P(SlideRule, PracticeShowStopped,
 
 // --- Screen readers -----------------------------------------------------------------------
 
-std::vector<std::pair<QObject*, QString>>& Descriptions() {
+// What a notification says as it shows itself; a screen reader reads it out wherever the focus
+// is.
+std::vector<std::pair<QObject*, QString>>& Shown() {
     static std::vector<std::pair<QObject*, QString>> told;
     return told;
 }
 
-void RecordDescription(QAccessibleEvent* event) {
-    if (event->type() == QAccessible::DescriptionChanged)
-        Descriptions().emplace_back(event->object(),
-                                    event->accessibleInterface()->text(QAccessible::Description));
+void RecordShown(QAccessibleEvent* event) {
+    QAccessibleInterface* access = event->accessibleInterface();
+    if (event->type() != QAccessible::ObjectShow || access == nullptr ||
+        access->role() != QAccessible::Notification)
+        return;
+    // The toolkit's own, as the window comes up, has nothing to say.
+    const QString words = access->text(QAccessible::Name);
+    if (!words.isEmpty())
+        Shown().emplace_back(event->object(), words);
 }
 
 class PracticeScreenReader : public ::testing::Test {
 protected:
     void SetUp() override {
         wasActive_ = QAccessible::isActive();
-        previous_ = QAccessible::installUpdateHandler(&RecordDescription);
+        previous_ = QAccessible::installUpdateHandler(&RecordShown);
         ASSERT_TRUE(SetScreenReaderPresent(true));
-        Descriptions().clear();
+        Shown().clear();
     }
     void TearDown() override {
         QAccessible::installUpdateHandler(previous_);
         SetScreenReaderPresent(wasActive_);
     }
 
-    // The words told for `object` since the last Forget().
+    // The words told for `object` since the last Forget(), once the events at hand are over.
     std::vector<QString> Told(const QObject* object) const {
+        EXPECT_TRUE(RunEventLoopDry());
         std::vector<QString> words;
-        for (const auto& [source, text] : Descriptions())
+        for (const auto& [source, text] : Shown())
             if (source == object)
                 words.push_back(text);
         return words;
     }
-    void Forget() { Descriptions().clear(); }
+    void Forget() {
+        EXPECT_TRUE(RunEventLoopDry());
+        Shown().clear();
+    }
 
 private:
     bool wasActive_ = false;
     QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-// Each verdict and each new task reaches a screen reader once, with its words; the verdict is a
-// label named and described by them.
-TEST_F(PracticeScreenReader, HearsEachVerdictAndEachNewTask) {
+QString Prompt(const PracticeWindow& w) {
+    return QString::fromStdString(w.Session().Prompt());
+}
+
+// The first task when the window opens, each verdict with the score, each new task, each new
+// choice with its task: every one reaches a screen reader once, as a notification that says it.
+TEST_F(PracticeScreenReader, HearsTheTaskEachVerdictAndEachNewTask) {
     for (Program program : {Program::SlideRule, Program::FoldedRule}) {
         SCOPED_TRACE(NameOf(program));
+        Shown().clear();
         PracticeWindow w(program);
         ASSERT_TRUE(w.Open());
         auto* verdict = w.Named<QLabel>("practiceVerdict");
         auto* task = w.Named<QLabel>("practiceTask");
+        EXPECT_EQ(Told(task), std::vector<QString>{Prompt(w)});
+        EXPECT_TRUE(Told(verdict).empty());
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(task);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::Notification);
+        EXPECT_EQ(access->text(QAccessible::Name), Prompt(w));
         Forget();
 
         QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
         const QString first = w.Verdict();
         ASSERT_FALSE(first.isEmpty());
-        EXPECT_EQ(Told(verdict), std::vector<QString>{first});
-        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(verdict);
-        ASSERT_NE(access, nullptr);
-        EXPECT_EQ(access->role(), QAccessible::StaticText);
-        EXPECT_EQ(access->text(QAccessible::Name), first);
-        EXPECT_EQ(access->text(QAccessible::Description), first);
+        const std::vector<QString> told = Told(verdict);
+        ASSERT_EQ(told.size(), 1u);
+        // The verdict, then the score without the dots between its figures, which a screen
+        // reader would read out.
+        const QString score = w.Named<QLabel>("practiceScore")->text();
+        ASSERT_TRUE(told.front().startsWith(first + " ")) << told.front().toStdString();
+        const QString spokenScore = told.front().mid(first.size() + 1);
+        EXPECT_FALSE(spokenScore.contains(QString::fromUtf8("·")));
+        for (const QString& figure : score.split(QString::fromUtf8(" · ")))
+            EXPECT_TRUE(spokenScore.contains(figure)) << figure.toStdString();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(verdict)->text(QAccessible::Name),
+                  told.front());
 
         // The same verdict again is still news: the learner asked.
         Forget();
         QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
-        EXPECT_EQ(Told(verdict), std::vector<QString>{first});
+        EXPECT_EQ(Told(verdict).size(), 1u);
 
         Forget();
         QTest::mouseClick(w.Named<QPushButton>("practiceNext"), Qt::LeftButton);
-        EXPECT_EQ(Told(task), std::vector<QString>{QString::fromStdString(w.Session().Prompt())});
+        EXPECT_EQ(Told(task), std::vector<QString>{Prompt(w)});
         // A cleared verdict is no news.
         EXPECT_TRUE(Told(verdict).empty());
+
+        // Another level: the choice comes with its task, since the box's change is not told.
+        Forget();
+        auto* level = w.Named<QComboBox>("practiceLevel");
+        level->setCurrentIndex(level->currentIndex() + 1);
+        auto* kind = w.Named<QComboBox>("practiceKind");
+        EXPECT_EQ(Told(task), std::vector<QString>{kind->currentText() + ", " +
+                                                   level->currentText() + ". " + Prompt(w)});
+        EXPECT_EQ(task->text(), Prompt(w));
     }
+}
+
+// The kind and level boxes are combo boxes named by their captions whose text is their choice,
+// which Orca reads after the caption; the toolkit's own gave the choice only as the name.
+TEST_F(PracticeScreenReader, TheChoiceBoxesShowTheirChoiceAsTheirText) {
+    PracticeWindow w(Program::FoldedRule);
+    ASSERT_TRUE(w.Open());
+    for (const char* name : {"practiceKind", "practiceLevel"}) {
+        SCOPED_TRACE(name);
+        auto* box = w.Named<QComboBox>(name);
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(access, nullptr);
+        EXPECT_EQ(access->role(), QAccessible::ComboBox);
+        EXPECT_FALSE(access->text(QAccessible::Name).isEmpty());
+        EXPECT_NE(access->text(QAccessible::Name), box->currentText());
+        QAccessibleTextInterface* text = access->textInterface();
+        ASSERT_NE(text, nullptr);
+        for (int index : {1, 0}) {
+            box->setCurrentIndex(index);
+            const QString choice = box->currentText();
+            EXPECT_EQ(text->characterCount(), choice.size());
+            EXPECT_EQ(text->text(0, -1), choice);
+            EXPECT_EQ(text->text(1, 3), choice.mid(1, 2));
+            EXPECT_EQ(access->text(QAccessible::Value), choice);
+        }
+        // Its list, which drops down on a screen reader's press.
+        ASSERT_EQ(access->childCount(), 1);
+        EXPECT_EQ(access->child(0)->object(), box->view());
+        EXPECT_EQ(access->indexOfChild(access->child(0)), 0);
+        QAccessibleActionInterface* actions = access->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return box->view()->isVisible(); }));
+        EXPECT_TRUE(access->state().expanded);
+        box->hidePopup();
+    }
+}
+
+// "Zeigen" says nothing while the rule moves, then how the result is read.
+TEST_F(PracticeScreenReader, HearsTheDemonstrationsWordsAtItsEnd) {
+    PracticeWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    auto* verdict = w.Named<QLabel>("practiceVerdict");
+    Forget();
+    QTest::mouseClick(w.Named<QPushButton>("practiceShow"), Qt::LeftButton);
+    EXPECT_TRUE(Told(verdict).empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.practice->Demonstrating(); }, 20000));
+    EXPECT_EQ(Told(verdict), std::vector<QString>{w.Verdict()});
+    EXPECT_FALSE(w.Verdict().isEmpty());
+}
+
+// A window that is not active keeps its news until it is: the screen reader is elsewhere.
+TEST_F(PracticeScreenReader, TellsNewsThatCameWhileTheWindowWasAwayOnItsReturn) {
+    PracticeWindow w(Program::SlideRule);
+    ASSERT_TRUE(w.Open());
+    auto* verdict = w.Named<QLabel>("practiceVerdict");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    Forget();
+    QTest::mouseClick(w.Named<QPushButton>("practiceCheck"), Qt::LeftButton);
+    EXPECT_TRUE(Told(verdict).empty());
+    w.form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.form));
+    EXPECT_EQ(Told(verdict).size(), 1u);
 }
 
 }  // namespace
