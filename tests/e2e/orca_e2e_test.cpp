@@ -292,7 +292,8 @@ TEST_F(OrcaHears, APracticeTaskEndToEnd) {
     ASSERT_NE(box + 1, opened.end()) << Joined(opened);
     EXPECT_EQ(box[1], Sentence(boxes[0])) << Joined(opened);
 
-    // To the answer field, an answer, Enter.
+    // Past the level and the loupe's button to the answer field, an answer, Enter.
+    Heard("Tab");
     Heard("Tab");
     Heard("Tab");
     Heard("type:1,5");
@@ -351,7 +352,8 @@ TEST_F(OrcaHears, ANewLevelWithItsTask) {
 TEST_F(OrcaHears, TheRuleByKeysAndByTheMouse) {
     ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "", "Rechenstab"));
     orca.SaidFrom(0);
-    // Past the readings table and the scale kind to the rule.
+    // Past the readings table, the scale kind and the loupe's button to the rule.
+    Key("Tab");
     Key("Tab");
     std::size_t from = orca.Said().size();
     Key("Tab");

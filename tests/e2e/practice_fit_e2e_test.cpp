@@ -234,7 +234,7 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
         {"Show", "push button", "Zeigen"},
         {"Next", "push button", "Nächste Aufgabe"},
         {"Lupe", "check box", "Lupe"},
-        {"Verdict", "label", "Schreibe zuerst*"},
+        {"Verdict", "notification", "Schreibe zuerst*"},
     };
     int comboBoxes = 0;
     for (const Wanted& w : wanted) {

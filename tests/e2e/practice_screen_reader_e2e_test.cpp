@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -109,6 +110,8 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
 
     // Each start is a new series, so the task is not known here: what is said is checked
     // against what the window shows.
+    const auto verdictStep =
+        std::size_t(std::find(kSteps.begin(), kSteps.end(), "Return!") - kSteps.begin());
     for (std::size_t i = 0; i < told.size(); ++i) {
         SCOPED_TRACE(kSteps[i]);
         const Told& t = told[i];
@@ -125,7 +128,7 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
             EXPECT_EQ(t.role, "notification");
             EXPECT_FALSE(t.shown.empty());
             EXPECT_EQ(t.name, t.shown);
-            EXPECT_EQ(t.name.find(told[3].shown), std::string::npos);
+            EXPECT_EQ(t.name.find(told[verdictStep].shown), std::string::npos);
         } else {
             EXPECT_EQ(t.events, 0) << all;
         }
