@@ -43,15 +43,6 @@ std::int64_t Em(int pixelsPerInch) {
     return RoundToPixel(kRuleFontPoints * double(pixelsPerInch) / 72);
 }
 
-// C's ticks stand on its bottom row, two rows above the edge: its short ones (10 units) and its
-// tenth ones (20 units) show whole, with rows to spare as far as C's tenth numbers, hung 36
-// units up, leave them; where those reach down among the ticks, the ticks come first.
-std::int64_t RowsAboveEdge(const RuleMetrics& box, int pixelsPerInch) {
-    const std::int64_t ticks = 1 + TickLength(box, 20);
-    const std::int64_t belowNumbers = 1 + TickLength(box, 36) - Em(pixelsPerInch);
-    return std::max(ticks, std::min(ticks + kSpareRows, belowNumbers));
-}
-
 // From the edge, D's top row, down to the foot of its numbers, the lowest of which hang from the
 // tips of ticks 96 units long.
 std::int64_t RowsFromEdge(const RuleMetrics& box, int pixelsPerInch) {
@@ -68,6 +59,12 @@ std::int64_t DNumbersFoot(const RuleMetrics& box, int pixelsPerInch) {
     return TickLength(box, 36) - 12 + Em(pixelsPerInch);
 }
 
+// At the default magnification the strip shows C's tenth numbers whole above the edge, with
+// rows to spare: the numbers nearest the edge, and C's short and tenth ticks below them.
+std::int64_t RowsAboveEdge(const RuleMetrics& box) {
+    return CNumbersTop(box) + kSpareRows;
+}
+
 // On a strip lower than LoupeHeight, which a low screen leaves, the numbers nearest the edge
 // come first: C's and D's tenth numbers, centred in the `shown` rows.
 std::int64_t RowsAboveEdgeOnALowStrip(const RuleMetrics& box, int pixelsPerInch, double shown) {
@@ -80,7 +77,7 @@ std::int64_t RowsAboveEdgeOnALowStrip(const RuleMetrics& box, int pixelsPerInch,
 
 int LoupeHeight(const RuleMetrics& box, int pixelsPerInch) {
     return int(kDefaultLoupeMagnification *
-               (RowsAboveEdge(box, pixelsPerInch) + RowsFromEdge(box, pixelsPerInch)));
+               (RowsAboveEdge(box) + RowsFromEdge(box, pixelsPerInch)));
 }
 
 int FittingMagnification(int chosen, int stripHeight, const RuleMetrics& box, int pixelsPerInch) {
@@ -136,10 +133,11 @@ LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlin
                           box.Width);
     const std::int64_t slideMeetsStator =
         rule == RuleKind::CD ? box.UpperStatorTop() : box.FoldedDTop();
+    // A strip of the loupe's own height is as many device rows as the canvas rounds it to.
     const std::int64_t above =
-        view.Height < LoupeHeight(box, pixelsPerInch) * deviceScale
+        view.Height < ToDevicePixels(LoupeHeight(box, pixelsPerInch), deviceScale)
             ? RowsAboveEdgeOnALowStrip(box, pixelsPerInch, view.Height / view.Scale)
-            : RowsAboveEdge(box, pixelsPerInch) * kDefaultLoupeMagnification / view.Magnification;
+            : RowsAboveEdge(box) * kDefaultLoupeMagnification / view.Magnification;
     view.Top = KeptInBox(slideMeetsStator - above, view.Height / view.Scale, box.Height);
     return view;
 }

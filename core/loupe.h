@@ -40,10 +40,10 @@ struct LoupeView {
 };
 
 // The strip's height in the rule's logical pixels: at the default magnification it shows the
-// rule from C's short and tenth ticks above the edge where the slide meets the stator, clear of
-// C's numbers where they leave room, down to the foot of D's numbers below it, the lowest of
-// which, those of the whole numbers, hang 96 of the band's 120 tick units deep. The rule's texts
-// grow with `pixelsPerInch`.
+// rule from C's tenth numbers (1,1 .. 1,9, the numbers nearest the edge where the slide meets
+// the stator), whole, with C's ticks under them, down to the foot of D's numbers below the
+// edge, the lowest of which, those of the whole numbers, hang 96 of the band's 120 tick units
+// deep. The rule's texts grow with `pixelsPerInch`.
 int LoupeHeight(const RuleMetrics& box, int pixelsPerInch);
 
 // The magnification a strip `stripHeight` logical pixels high shows at when the wheel chose
@@ -64,9 +64,9 @@ int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch);
 // up and down, where the slide meets the stator (C on D of the upper rule, or C on D of the
 // folded rule) stands as far below the strip's top at every magnification as at the default
 // one, where a strip LoupeHeight high shows what it says; so the wheel magnifies about the
-// hairline's crossing with that edge. A strip lower than that shows C's and D's tenth numbers
-// on both sides of the edge, centred, as far as they fit. Moved within the paint box where it
-// would stick out.
+// hairline's crossing with that edge. A strip lower than that, in device rows as the canvas
+// rounds LoupeHeight, shows C's and D's tenth numbers on both sides of the edge, centred, as
+// far as they fit. Moved within the paint box where it would stick out.
 LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
                      double deviceScale, int pixelsPerInch, const LoupeStrip& strip);
 

@@ -42,7 +42,7 @@ int RuleDragX(int loupeX) {
 extern "C" {
 
 // `width` device pixels at `magnification` times the rule's device scale, as high as the loupe
-// is at that scale, so that at its default magnification it shows C's short ticks and D's
+// is at that scale, so that at its default magnification it shows C's tenth numbers and D's
 // numbers whole; but no higher than `mostHeight` device pixels, which keeps a strip under a
 // zoomed rule on the screen. The page sizes its canvas by rs_loupe_height. The rule's picture,
 // words and render count stay as they are.

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "canvas/device_scale.h"
 #include "core/loupe.h"
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
+#include "core/scale_band.h"
 #include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
@@ -149,15 +151,14 @@ bool IsInk(Color c) {
 
 // At the default magnification a strip of the loupe's own height shows, wherever the hairline
 // stands, C's short and tenth ticks above the slide's edge and D's numbers below it whole, these
-// with a row to spare, and cuts none of C's numbers where they leave the ticks room; on a low
-// rule or at more ppi they reach down among the ticks, which come first. Found on the whole
-// rule drawn without its cursor, which hides ticks, in the columns the strip shows. Those lie
-// right of x = 120, clear of D's name at its left end, which hangs lower than its numbers.
-TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsShortTicksAndDsNumbersWhole) {
+// with a row to spare, and cuts none of C's numbers, also on a low rule or at more ppi. Found on
+// the whole rule drawn without its cursor, which hides ticks, in the columns the strip shows.
+// Those lie right of x = 120, clear of D's name at its left end, which hangs lower than its
+// numbers.
+TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTicksAndDsNumbersWholeAndCutsNoNumber) {
     struct Case {
         Setting setting;
         int pixelsPerInch = 96;
-        bool roomAboveTicks = true;
     };
     const Case cases[] = {
         {{"sliderule", false, 1164, 539, 0, 440}},
@@ -165,10 +166,10 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsShortTicksAndDsNumbersWhole) {
         {{"sliderule, hairline on D's right index", false, 1164, 539, -60, 1064}},
         {{"sliderule, linear", false, 1164, 539, 55, 600, ScaleMode::Linear}},
         {{"sliderule, a taller window", false, 1400, 900, 0, 700}},
-        {{"sliderule, a shorter window", false, 1164, 300, 20, 500}, 96, false},
+        {{"sliderule, a shorter window", false, 1164, 300, 20, 500}},
         {{"sliderule at 120 ppi", false, 1164, 539, 0, 440}, 120},
-        {{"sliderule at 144 ppi", false, 1164, 539, 0, 440}, 144, false},
-        {{"foldedrule at 144 ppi", true, 911, 428, 0, 440}, 144, false},
+        {{"sliderule at 144 ppi", false, 1164, 539, 0, 440}, 144},
+        {{"foldedrule at 144 ppi", true, 911, 428, 0, 440}, 144},
         {{"foldedrule", true, 911, 428, 0, 440}},
         {{"foldedrule, slide moved", true, 911, 428, -77, 700}},
         {{"foldedrule, a taller window", true, 911, 700, 0, 500}},
@@ -227,10 +228,70 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsShortTicksAndDsNumbersWhole) {
         EXPECT_GE(foot - tenths + 1, top) << "ticks " << *lengths.begin() << " and " << tenths;
 
         // A number the strip's top cuts leaves ink on its first row.
-        if (c.roomAboveTicks) {
-            for (std::int64_t x = left; x < right; ++x)
-                EXPECT_FALSE(IsInk(at(x, top))) << "C's number cut at x = " << x;
+        for (std::int64_t x = left; x < right; ++x)
+            EXPECT_FALSE(IsInk(at(x, top))) << "C's number cut at x = " << x;
+    }
+}
+
+// The learner reads the scales on both sides of the slide's edge next to the hairline: at the
+// default magnification a strip of the loupe's own height shows C's tenth numbers, those
+// nearest the edge, whole above it. Found in the strip's own picture as the run of ink rows
+// nearest the edge above it: not cut by the strip's top and as high as digits are.
+TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTenthNumbersWholeAboveTheEdge) {
+    struct Case {
+        Setting setting;
+        int pixelsPerInch = 96;
+    };
+    // Hairlines over C's 1,1 .. 1,9.
+    const Case cases[] = {
+        {{"sliderule at rest", false, 1164, 539, 0, 150}},
+        {{"sliderule, slide moved", false, 1164, 539, 137, 300}},
+        {{"sliderule, a taller window", false, 1400, 900, 0, 200}},
+        {{"sliderule, a shorter window", false, 1164, 300, 20, 150}},
+        {{"sliderule at 150 %", false, 1164, 539, 0, 150, ScaleMode::Logarithmic, 1.5}},
+        {{"sliderule at 144 ppi", false, 1164, 539, 0, 150}, 144},
+        {{"foldedrule at rest", true, 911, 428, 0, 150}},
+        {{"foldedrule, slide moved", true, 911, 428, -30, 200}},
+        {{"foldedrule at 144 ppi", true, 911, 428, 0, 150}, 144},
+        {{"foldedrule at 150 %", true, 911, 428, 0, 150, ScaleMode::Logarithmic, 1.5}},
+    };
+    for (const Case& c : cases) {
+        const Setting& setting = c.setting;
+        SCOPED_TRACE(setting.name);
+        Rule rule(setting);
+        rule.model->SetPixelsPerInch(c.pixelsPerInch);
+        const RuleMetrics box(setting.width, setting.height);
+        const int width = ToDevicePixels(setting.width, setting.deviceScale);
+        const int height = ToDevicePixels(LoupeHeight(box, c.pixelsPerInch), setting.deviceScale);
+        Image loupe;
+        const LoupeView view =
+            rule.model->PaintLoupe({width, height, kDefaultLoupeMagnification}, loupe);
+        ASSERT_EQ(view.Magnification, kDefaultLoupeMagnification);
+        const std::int64_t edge = setting.folded ? box.FoldedDTop() : box.UpperStatorTop();
+        const int edgeRow = ToDevicePixels(edge, view.Scale) - view.Origin().y;
+        ASSERT_LT(edgeRow, loupe.Height());
+
+        auto inkOnRow = [&](int y) {
+            for (int x = 0; x < loupe.Width(); ++x) {
+                if (IsInk(loupe.Pixel(x, y).value_or(kWhite)))
+                    return true;
+            }
+            return false;
+        };
+        int foot = edgeRow - 1;
+        while (foot >= 0 && !inkOnRow(foot))
+            --foot;
+        if (foot < 0) {
+            ADD_FAILURE() << "no number above the edge";
+            continue;
         }
+        int top = foot;
+        while (top > 0 && inkOnRow(top - 1))
+            --top;
+        EXPECT_GT(top, 0) << "C's numbers cut by the strip's top";
+        // Digits reach over half the em.
+        const double em = kRuleFontPoints * c.pixelsPerInch / 72.0 * view.Scale;
+        EXPECT_GE(foot - top + 1, em / 2) << "rows " << top << " to " << foot;
     }
 }
 

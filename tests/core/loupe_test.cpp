@@ -20,43 +20,44 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
         int magnification;
         std::int64_t left, top;
     };
-    // On strips as high as LoupeHeight (366 and 282 rows at three times): the default
-    // sliderule's C meets D at y = 141, 23 rows under the top at three times; the default
-    // foldedrule's at y = 300, 17 rows under it, where C's tenth numbers end.
+    // On strips as high as LoupeHeight (414 and 327 rows at three times): the default
+    // sliderule's C meets D at y = 141, 40 rows under the top at three times; the default
+    // foldedrule's at y = 300, 32 rows under it: two rows above C's tenth numbers.
+    // 1164 x 300 asks for 219 rows, 300 x 200 for 135.
     const Case cases[] = {
-        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 366, 3}, 3, 16, 118},
-        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 366, 3}, 3, 0, 118},
+        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 414, 3}, 3, 16, 101},
+        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 414, 3}, 3, 0, 101},
         {"hairline on D's right index",
          RuleKind::CD,
          1164,
          539,
          1124,
          1,
-         {1164, 366, 3},
+         {1164, 414, 3},
          3,
          776,
-         118},
+         101},
         {"eight times, a fraction of a pixel across",
          RuleKind::CD,
          1164,
          539,
          600,
          1,
-         {1164, 366, 8},
+         {1164, 414, 8},
          8,
          527,
-         133},
+         126},
         {"twice on a screen at 125 %",
          RuleKind::CD,
          1164,
          539,
          500,
          1.25,
-         {1000, 458, 2},
+         {1000, 518, 2},
          2,
          300,
-         107},
-        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 366, 1}, 2, 209, 107},
+         81},
+        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 414, 1}, 2, 209, 81},
         {"more than eight times asked",
          RuleKind::CD,
          1164,
@@ -67,19 +68,21 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          8,
          527,
          133},
-        {"strip wider than the rule", RuleKind::CD, 300, 200, 150, 1, {1164, 120, 2}, 2, 0, 47},
+        {"strip wider than the rule", RuleKind::CD, 300, 200, 150, 1, {1164, 135, 2}, 2, 0, 36},
         {"strip reaching below the rule",
          RuleKind::CD,
          1164,
          300,
          210,
          1,
-         {1164, 500, 2},
+         {1164, 540, 2},
          2,
          0,
-         50},
+         30},
         {"strip higher than the rule", RuleKind::CD, 1164, 539, 210, 1, {1164, 1200, 2}, 2, 0, 0},
-        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 282, 3}, 3, 58, 283},
+        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 327, 3}, 3, 58, 268},
+        // 327 * 1.5 = 490.5 device rows, drawn as 490.
+        {"foldedrule at 150 %", RuleKind::Folded, 911, 428, 210, 1.5, {1367, 490, 3}, 3, 58, 268},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,14 +103,14 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
 // 141) and D's down to row 176.
 TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
     const RuleMetrics box(1164, 539);
-    ASSERT_EQ(LoupeHeight(box, 96), 363);
-    EXPECT_EQ(FittingMagnification(3, 363, box, 96), 3);
+    ASSERT_EQ(LoupeHeight(box, 96), 414);
+    EXPECT_EQ(FittingMagnification(3, 414, box, 96), 3);
     EXPECT_EQ(FittingMagnification(8, 900, box, 96), 8);
     EXPECT_EQ(FittingMagnification(99, 900, box, 96), kGreatestLoupeMagnification);
     // The cells of both from row 103 to 176, and two rows to spare at either end, twice.
     const int numbers = NumbersStripHeight(box, 96);
     EXPECT_EQ(numbers, 2 * (141 - 103 + 177 - 141 + 4));
-    for (const int stripHeight : {362, 300, 200, 155, numbers}) {
+    for (const int stripHeight : {413, 300, 200, 155, numbers}) {
         SCOPED_TRACE(stripHeight);
         const int m = FittingMagnification(3, stripHeight, box, 96);
         EXPECT_EQ(m, kLeastLoupeMagnification);
@@ -119,12 +122,12 @@ TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
 
 TEST(Loupe, OriginIsTheCornersDevicePixelRoundedAsTheCanvasRoundsIt) {
     const LoupeView view =
-        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 458, 2});
+        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 518, 2});
     ASSERT_EQ(view.Left, 301);
-    ASSERT_EQ(view.Top, 107);
-    // 301 * 2.5 = 752.5 goes to the even 752, 107 * 2.5 = 267.5 to the even 268.
+    ASSERT_EQ(view.Top, 81);
+    // 301 * 2.5 = 752.5 goes to the even 752, 81 * 2.5 = 202.5 to the even 202.
     EXPECT_EQ(view.Origin().x, 752);
-    EXPECT_EQ(view.Origin().y, 268);
+    EXPECT_EQ(view.Origin().y, 202);
 }
 
 // The wheel magnifies about the point where the hairline crosses the slide's edge: that point

@@ -83,7 +83,7 @@ TEST(Screens, TheLoupeKeepsTheWindowOnAScreenTooLowForItAndHandsTheRuleBackWhenH
     const QSize before = form.size();
     const QSize rule = form.PB1->size();
     const int screen = form.screen()->availableGeometry().height();
-    // The window and its loupe, 684 + 363 pixels, are higher than this screen.
+    // The window and its loupe, 684 + 414 pixels, are higher than this screen.
     ASSERT_GT(before.height() + LoupeHeight(RuleMetrics(rule.width(), rule.height()), 96), screen);
 
     form.Loupe1->SetShown(true);
@@ -176,8 +176,8 @@ TEST(Screens, BothPracticeWindowsFitALaptopAndTheirLoupeShowsNumbersOnBothSidesO
             }
         }
         // foldedrule's rule shares the screen with a whole strip at three times, as on any
-        // screen, C's ticks above the edge and D's numbers below it; sliderule's strip is lower
-        // than that and shows less magnified, C's numbers above the edge too.
+        // screen; sliderule's strip is lower than that and shows less magnified. Both show C's
+        // numbers above the edge and D's below it.
         const ui::LoupeBox& strip = *loupe.Strip();
         const bool low = strip.height() < LoupeHeight(model.Metrics(), 96);
         EXPECT_EQ(low, program == Program::SlideRule);
@@ -192,9 +192,7 @@ TEST(Screens, BothPracticeWindowsFitALaptopAndTheirLoupeShowsNumbersOnBothSidesO
         const int edgeRow = int((edge - view.Top) * m);
         const QImage picture = strip.ShownImage();
         // Clear of the ticks at the edge: C's above it, D's below it.
-        if (low) {
-            EXPECT_TRUE(ShowsNumbersIn(picture, 0, edgeRow - 30));
-        }
+        EXPECT_TRUE(ShowsNumbersIn(picture, 0, edgeRow - 30));
         EXPECT_TRUE(ShowsNumbersIn(picture, edgeRow + 30, picture.height()));
     }
 }

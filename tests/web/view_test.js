@@ -369,7 +369,7 @@ test("under a zoomed rule the loupe keeps to half the window's height and still 
     await load(page, pageUrl("sliderule", `#mode=log&slide=${s.slide}&cursor=${s.cursor}&panel=1&zoom=2&loupe=1&magnification=2`));
     const loupe = await loupeShown(page);
     assert.ok(loupe, "the loupe is shown");
-    // At zoom 2 the strip would be 2 · 363 pixels high.
+    // At zoom 2 the strip would be 2 · 414 pixels high.
     assert.equal(loupe.height, viewport.height / 2);
     assertLoupeLikeRender(loupe, "sliderule", s, "zoomed");
     await closeClean(page);
