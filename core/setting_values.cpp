@@ -49,6 +49,12 @@ RulePlaces KeptSetting::Resize(const RuleMetrics& before, RulePlaces now,
     return placed_;
 }
 
+void KeptSetting::Resize(const RuleMetrics& before, DragState& drag, const RuleMetrics& after) {
+    const RulePlaces places = Resize(before, {drag.SlideOffset, drag.CursorX}, after);
+    drag.SlideOffset = places.SlideOffset;
+    drag.CursorX = places.CursorX;
+}
+
 std::optional<long double> ScalePlaceOf(long double value, ScaleMode mode, bool onSlide) {
     if (!std::isfinite(value))
         return std::nullopt;

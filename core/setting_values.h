@@ -37,6 +37,8 @@ class KeptSetting {
 public:
     // The places on `after` for the setting that stands at `now` on `before`.
     RulePlaces Resize(const RuleMetrics& before, RulePlaces now, const RuleMetrics& after);
+    // The same for the slide and cursor of `drag`, moved in place.
+    void Resize(const RuleMetrics& before, DragState& drag, const RuleMetrics& after);
 
 private:
     std::optional<SettingValues> kept_;

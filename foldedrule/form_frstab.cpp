@@ -16,13 +16,12 @@
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 #include "ui/rule_loupe.h"
+#include "ui/rule_value_entry.h"
 #include "ui/value_entry.h"
 
 namespace rechenstab {
 
 namespace {
-// The field for a typed number, at the rule's top right.
-constexpr int kValueEntryWidth = 160;
 constexpr Color kPanelGrey = 0xF0F0F0;
 }  // namespace
 
@@ -72,6 +71,8 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
+    ValueEntry1 = std::make_unique<ui::RuleValueEntry>(
+        *rechenst, *PB1, Model, [] { return ScaleMode::Logarithmic; }, [this] { PB1Paint(); });
     if (practice == ui::WithPractice::Yes) {
         SetUpPractice();
     } else {
@@ -134,12 +135,8 @@ void TFrstab::FitModelToWindow() {
     const RuleMetrics before = Model.Metrics();
     Model.SetPaintBoxSize(width(), strip ? Loupe1->RuleHeightIn(width(), area) : area);
     loupeHeight_ = std::max(area - Model.Height(), 0);
-    if (practice_ && !Model.Dragging()) {
-        const RulePlaces places = keptSetting_.Resize(
-            before, {Model.Drag.SlideOffset, Model.Drag.CursorX}, Model.Metrics());
-        Model.Drag.SlideOffset = places.SlideOffset;
-        Model.Drag.CursorX = places.CursorX;
-    }
+    if (practice_ && !Model.Dragging())
+        keptSetting_.Resize(before, Model.Drag, Model.Metrics());
     if (strip) {
         strip->resize(width(), loupeHeight_);
         rechenst->AlignChild(strip, ui::Align::Bottom);
@@ -226,46 +223,11 @@ bool TFrstab::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (const std::optional<QChar> typed = ui::ValueEntry::Opening(key, modifiers)) {
-        OpenValueEntry(*typed);
+        ValueEntry1->Open(*typed);
         return true;
     }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
-}
-
-void TFrstab::OpenValueEntry(QChar typed) {
-    // Like the rule's keys, it waits while the mouse drags.
-    if (Model.Dragging())
-        return;
-    if (!ValueEntry1) {
-        ValueEntry1 = new ui::ValueEntry(rechenst);
-        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
-            return SetByValue(value, target);
-        };
-        ValueEntry1->OnClose = [this](bool backToRule) {
-            ValueEntry1->deleteLater();
-            ValueEntry1 = nullptr;
-            if (backToRule)
-                PB1->setFocus(Qt::ShortcutFocusReason);
-        };
-    }
-    const int width = std::min(kValueEntryWidth, PB1->width());
-    ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
-    ValueEntry1->Open(typed);
-}
-
-bool TFrstab::SetByValue(long double value, ValueTarget target) {
-    if (Model.Dragging())
-        return false;
-    const std::optional<RulePlaces> places =
-        PlacesForValue(Model.Metrics(), ScaleMode::Logarithmic,
-                       {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
-    if (!places)
-        return false;
-    Model.Drag.SlideOffset = places->SlideOffset;
-    Model.Drag.CursorX = places->CursorX;
-    PB1Paint();
-    return true;
 }
 
 // Closing the only window ends the program, with exit code 0.

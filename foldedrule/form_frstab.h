@@ -19,7 +19,7 @@ namespace ui {
 class PracticeController;
 class PracticePanel;
 class RuleLoupe;
-class ValueEntry;
+class RuleValueEntry;
 }  // namespace ui
 
 // The folded rule window: the four-scale rule drawn in PB1 over the whole client area, and Esc
@@ -46,8 +46,8 @@ public:
     ui::Panel* LoupeBar = nullptr;
     // Between the rule and LoupeBar while shown.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
-    // Over the rule's top right while a number typed on the rule is being entered, else null.
-    ui::ValueEntry* ValueEntry1 = nullptr;
+    // The field over the rule's top right that a number typed on the rule is entered in.
+    std::unique_ptr<ui::RuleValueEntry> ValueEntry1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     FoldedRuleModel Model;
@@ -80,11 +80,6 @@ private:
     // The window grows by the loupe when it is shown and shrinks when it is hidden, so that
     // the rule keeps its size.
     void MakeRoomForLoupe();
-
-    // A digit typed on the rule opens the field with it.
-    void OpenValueEntry(QChar typed);
-    // Sets the rule to a typed number; false when the scale does not hold it.
-    bool SetByValue(long double value, ValueTarget target);
 
     std::unique_ptr<ui::PracticeController> practice_;
     // The strip's height now.

@@ -17,13 +17,12 @@
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
 #include "ui/rule_loupe.h"
+#include "ui/rule_value_entry.h"
 #include "ui/value_entry.h"
 
 namespace rechenstab {
 
 namespace {
-// The field for a typed number, at the rule's top right.
-constexpr int kValueEntryWidth = 160;
 const QString kVerdana = QStringLiteral("Verdana");
 constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr Color kNavy = 0x000080;
@@ -123,6 +122,8 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     PB1->OnKeyDown = [this](int key, Qt::KeyboardModifiers m) { return PB1KeyDown(key, m); };
 
     ui::ShowRuleToScreenReaders(*PB1, Model);
+    ValueEntry1 = std::make_unique<ui::RuleValueEntry>(
+        *rechenst, *PB1, Model, [this] { return Model.Mode(); }, [this] { PB1Paint(); });
     PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') + QString::fromUtf8(kPanelKeyHelp));
     RG1->OnClick = [this] { PB1Paint(); };
     if (practice == ui::WithPractice::Yes)
@@ -193,12 +194,8 @@ void TForm1::FitModelToWindow() {
     const int box = Loupe1->Control.Shown() ? Loupe1->RuleHeightIn(width(), area) : area;
     Model.SetClientSize(width(), box + PanelHeight());
     loupeHeight_ = std::max(area - Model.Height(), 0);
-    if (practice_ && !Model.Dragging()) {
-        const RulePlaces places = keptSetting_.Resize(
-            before, {Model.Drag.SlideOffset, Model.Drag.CursorX}, Model.Metrics());
-        Model.Drag.SlideOffset = places.SlideOffset;
-        Model.Drag.CursorX = places.CursorX;
-    }
+    if (practice_ && !Model.Dragging())
+        keptSetting_.Resize(before, Model.Drag, Model.Metrics());
     PlaceRuleAndPanel();
 }
 
@@ -284,45 +281,11 @@ bool TForm1::PB1KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         return true;
     }
     if (const std::optional<QChar> typed = ui::ValueEntry::Opening(key, modifiers)) {
-        OpenValueEntry(*typed);
+        ValueEntry1->Open(*typed);
         return true;
     }
     const std::optional<KeyPress> press = ui::RuleKeyPress(key, modifiers);
     return press && Model.PB1KeyDown(*press);
-}
-
-void TForm1::OpenValueEntry(QChar typed) {
-    // Like the rule's keys, it waits while the mouse drags.
-    if (Model.Dragging())
-        return;
-    if (!ValueEntry1) {
-        ValueEntry1 = new ui::ValueEntry(rechenst);
-        ValueEntry1->OnSet = [this](long double value, ValueTarget target) {
-            return SetByValue(value, target);
-        };
-        ValueEntry1->OnClose = [this](bool backToRule) {
-            ValueEntry1->deleteLater();
-            ValueEntry1 = nullptr;
-            if (backToRule)
-                PB1->setFocus(Qt::ShortcutFocusReason);
-        };
-    }
-    const int width = std::min(kValueEntryWidth, PB1->width());
-    ValueEntry1->setGeometry(PB1->width() - width, 0, width, ValueEntry1->sizeHint().height());
-    ValueEntry1->Open(typed);
-}
-
-bool TForm1::SetByValue(long double value, ValueTarget target) {
-    if (Model.Dragging())
-        return false;
-    const std::optional<RulePlaces> places = PlacesForValue(
-        Model.Metrics(), Model.Mode(), {Model.Drag.SlideOffset, Model.Drag.CursorX}, value, target);
-    if (!places)
-        return false;
-    Model.Drag.SlideOffset = places->SlideOffset;
-    Model.Drag.CursorX = places->CursorX;
-    PB1Paint();
-    return true;
 }
 
 void TForm1::SetCell(int column, int row, const std::string& text) {

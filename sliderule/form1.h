@@ -22,7 +22,7 @@ namespace ui {
 class PracticeController;
 class PracticePanel;
 class RuleLoupe;
-class ValueEntry;
+class RuleValueEntry;
 }  // namespace ui
 
 // The slide rule window: the rule drawn in PB1, the scale choice, readings and task below.
@@ -51,8 +51,8 @@ public:
     ui::PracticePanel* PracticePanel1 = nullptr;
     // Under the rule while shown; its button in Panel3.
     std::unique_ptr<ui::RuleLoupe> Loupe1;
-    // Over the rule's top right while a number typed on the rule is being entered, else null.
-    ui::ValueEntry* ValueEntry1 = nullptr;
+    // The field over the rule's top right that a number typed on the rule is entered in.
+    std::unique_ptr<ui::RuleValueEntry> ValueEntry1;
 
     // Everything the window does between an input and a picture; the handlers delegate to it.
     SlideRuleModel Model;
@@ -94,11 +94,6 @@ private:
     void ShowReadings(bool shown);
     // The readings' width beside the practice panel.
     int ReadingsWidth() const;
-
-    // A digit typed on the rule opens the field with it.
-    void OpenValueEntry(QChar typed);
-    // Sets the rule to a typed number; false when the scale does not hold it.
-    bool SetByValue(long double value, ValueTarget target);
 
     std::unique_ptr<ui::PracticeController> practice_;
     // The strip's height now.
