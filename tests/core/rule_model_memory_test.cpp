@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,21 +13,10 @@
 #include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
+#include "tests/support/resident_memory.h"
 
 namespace rechenstab {
 namespace {
-
-// The process's resident memory in bytes, as the system counts it.
-long ResidentBytes() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (!statm)
-        return -1;
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-        resident = -1;
-    std::fclose(statm);
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 struct Rule {
     const char* name;

@@ -5,27 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
+#include "tests/support/resident_memory.h"
 #include "tests/support/rule_window.h"
 
 namespace rechenstab {
 namespace {
-
-long ResidentBytes() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    long pages = 0, resident = 0;
-    if (!statm)
-        return -1;
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-        resident = -1;
-    std::fclose(statm);
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 class WindowMemory : public ::testing::TestWithParam<Program> {};
 
