@@ -19,7 +19,7 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, find_application, print_line, pump
+from atspi_bus import PATIENCE, application_named_in, print_line, pump
 
 # After a step, how long to go on listening for more of what it told.
 SETTLE = 0.5
@@ -33,14 +33,7 @@ def take(step):
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    app_name, steps = argv[1], argv[2:]
-    if find_application(app_name) is None:
-        print(f"atspi_announce_client: no application {app_name!r} on the accessibility bus",
-              file=sys.stderr)
-        return 1
+    _, steps = application_named_in(argv, __doc__)
 
     told = []
 

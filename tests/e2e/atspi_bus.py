@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""What the AT-SPI test clients share: waiting on the bus, finding the program, and printing
-what they heard as tab-separated lines."""
+"""What the AT-SPI test clients share: waiting on the bus, finding the program named on their
+command line, and printing what they heard as tab-separated lines."""
 
+import os
+import sys
 import time
 
 import pyatspi
@@ -47,6 +49,20 @@ def find_application(name):
 
     pump(PATIENCE, look)
     return found[0] if found else None
+
+
+def application_named_in(argv, usage):
+    """The application argv[1] names, and the arguments after it. Without a name the client
+    exits with 2, when no such application is on the accessibility bus with 1."""
+    client = os.path.splitext(os.path.basename(argv[0]))[0]
+    if len(argv) < 2:
+        print(usage, file=sys.stderr)
+        sys.exit(2)
+    app = find_application(argv[1])
+    if app is None:
+        print(f"{client}: no application {argv[1]!r} on the accessibility bus", file=sys.stderr)
+        sys.exit(1)
+    return app, argv[2:]
 
 
 def field(text):

@@ -23,7 +23,7 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, descendants, find_application, print_line, pump
+from atspi_bus import PATIENCE, application_named_in, descendants, print_line, pump
 
 # After the first event of a key, how long to go on listening for more of the same key.
 SETTLE = 0.5
@@ -50,14 +50,7 @@ def press(key):
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    app_name, keys = argv[1], argv[2:]
-    app = find_application(app_name)
-    if app is None:
-        print(f"atspi_client: no application {app_name!r} on the accessibility bus", file=sys.stderr)
-        return 1
+    app, keys = application_named_in(argv, __doc__)
     slider = None
     if not pump(PATIENCE, lambda: find_role(app, pyatspi.ROLE_SLIDER) is not None):
         print("atspi_client: the application shows no slider", file=sys.stderr)

@@ -16,20 +16,13 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, descendants, find_application, print_line, pump
+from atspi_bus import PATIENCE, application_named_in, descendants, print_line, pump
 
 SETTLE = 1.0
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    app_name, keys = argv[1], argv[2:]
-    app = find_application(app_name)
-    if app is None:
-        print(f"atspi_extents_client: no application {app_name!r}", file=sys.stderr)
-        return 1
+    app, keys = application_named_in(argv, __doc__)
     if not pump(PATIENCE, lambda: any(n.getRole() == pyatspi.ROLE_SLIDER
                                       for n in descendants(app))):
         print("atspi_extents_client: the application shows no slider", file=sys.stderr)

@@ -17,7 +17,7 @@ import sys
 
 import pyatspi
 
-from atspi_bus import PATIENCE, descendants, find_application, print_line, pump
+from atspi_bus import PATIENCE, application_named_in, descendants, print_line, pump
 
 # After a change of the tree, how long to go on listening for more.
 SETTLE = 0.5
@@ -35,15 +35,7 @@ def print_tree(app, step):
 
 
 def main(argv):
-    if len(argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    app_name, keys = argv[1], argv[2:]
-    app = find_application(app_name)
-    if app is None:
-        print(f"atspi_tree_client: no application {app_name!r} on the accessibility bus",
-              file=sys.stderr)
-        return 1
+    app, keys = application_named_in(argv, __doc__)
     if not pump(PATIENCE, lambda: has_slider(app)):
         print("atspi_tree_client: the application shows no slider", file=sys.stderr)
         return 1

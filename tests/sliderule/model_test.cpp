@@ -379,17 +379,26 @@ TEST(SlideRuleModel, PutsTheHairlineOnTheReadingAScreenReaderSets) {
     }
 }
 
+// A model on a clock of the test's own that records every setting told to screen readers,
+// from the first picture on.
+struct ToldSettings {
+    ToldSettings() {
+        model.Now = [this] { return now; };
+        model.OnSettingChanged = [this] { told.push_back(model.SettingText()); };
+        model.FormActivate();
+        model.PB1Paint();
+    }
+    MemoryReadingsGrid readings;
+    SlideRuleModel model{readings};
+    std::chrono::steady_clock::time_point now{};
+    std::vector<std::string> told;
+};
+
 // Dragging, the words reach a screen reader at most twice a second, and the setting the drag
 // ends on once at the release, so that the last words heard are the rule's.
 TEST(SlideRuleModel, TellsTheSettingDuringADragTwiceASecondAndAtTheRelease) {
-    MemoryReadingsGrid readings;
-    SlideRuleModel model(readings);
-    std::chrono::steady_clock::time_point now{};
-    model.Now = [&] { return now; };
-    std::vector<std::string> told;
-    model.OnSettingChanged = [&] { told.push_back(model.SettingText()); };
-    model.FormActivate();
-    model.PB1Paint();
+    ToldSettings t;
+    auto& [readings, model, now, told] = t;
     ASSERT_EQ(told.size(), 1u);
 
     // Each move changes the readings; one every 100 ms for 1.2 s.
@@ -419,14 +428,8 @@ TEST(SlideRuleModel, TellsTheSettingDuringADragTwiceASecondAndAtTheRelease) {
 // A part moving on its own, as in a demonstration, is paced alike; its end tells the words held
 // back, without another picture.
 TEST(SlideRuleModel, TellsTheSettingOfAPartMovingOnItsOwnTwiceASecondAndAtItsEnd) {
-    MemoryReadingsGrid readings;
-    SlideRuleModel model(readings);
-    std::chrono::steady_clock::time_point now{};
-    model.Now = [&] { return now; };
-    std::vector<std::string> told;
-    model.OnSettingChanged = [&] { told.push_back(model.SettingText()); };
-    model.FormActivate();
-    model.PB1Paint();
+    ToldSettings t;
+    auto& [readings, model, now, told] = t;
     model.SetMoving(true);
     // Sixty pictures a second for a second, the slide a pixel further each time.
     for (int frame = 1; frame <= 60; ++frame) {
