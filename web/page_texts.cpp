@@ -19,6 +19,7 @@ const char* PageTextNamed(std::string_view name) {
         {"MagnificationLabel", kMagnificationLabel},
         {"ReadingsTableName", kReadingsTableName},
         {"TextTooLong", kTextTooLong},
+        {"TextControlRefused", kTextControlRefused},
         {"AddressSeedRefused", kAddressSeedRefused},
         {"AddressTaskRefused", kAddressTaskRefused},
         {"AddressControlRefused", kAddressControlRefused},

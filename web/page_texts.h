@@ -18,6 +18,9 @@ inline constexpr char kMagnificationLabel[] = "Vergrößerung";
 inline constexpr int kMaxPageText = 1000;
 inline constexpr char kTextTooLong[] =
     "Die Eingabe ist zu lang: höchstens 1000 Zeichen. Sie wurde nicht übernommen.";
+// A NUL would end the text early in the module.
+inline constexpr char kTextControlRefused[] =
+    "Die Eingabe enthält ein Steuerzeichen und wurde nicht übernommen.";
 // Why a page does not follow its address.
 inline constexpr char kAddressSeedRefused[] =
     "Die Startzahl in der Adresse gilt nicht: erlaubt sind ganze Zahlen von 0 bis "
