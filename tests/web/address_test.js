@@ -244,6 +244,30 @@ test("a refused address on a first visit shows the practice's start and says why
     await closeClean(page);
 });
 
+// Types `seed` into the worksheet's seed field and waits for the sheet the form then asks for.
+async function typeSeed(page, seed) {
+    await page.evaluate(() => document.body.removeAttribute("data-ready"));
+    await page.$eval("#worksheet-seed", (field) => { field.value = ""; });
+    await page.type("#worksheet-seed", seed);
+    await page.$eval("#worksheet-seed", (field) => field.dispatchEvent(new Event("change")));
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+}
+
+test("a seed typed into the worksheet's form is the sheet's seed, or refused in words", async () => {
+    const page = await openPage(DESKTOP);
+    await load(page, url("worksheet.html", "#kind=mul&level=2&seed=3&count=3"));
+    await typeSeed(page, "12345678901234567890");
+    let w = await worksheet(page);
+    assert.equal(w.hash, "#kind=mul&level=2&seed=12345678901234567890&count=3");
+    assert.deepEqual(w.tasks, renderText(["--series", "mul", "--level", "2", "--seed",
+                                          "12345678901234567890", "--count", "3"]));
+    await typeSeed(page, "12 3");
+    w = await worksheet(page);
+    assert.equal(w.hash, "#kind=mul&level=2&seed=12%203&count=3");
+    assert.deepEqual([w.error, w.shown], [await pageText(page, "AddressSeedRefused"), false]);
+    await closeClean(page);
+});
+
 test("the worksheet refuses a text of megabytes and a control character, then makes a sheet", async () => {
     const page = await openPage(DESKTOP);
     await load(page, url("worksheet.html", "#kind=mul&level=1&seed=3&count=2"));
