@@ -204,6 +204,10 @@ test("after hostile input in a row the practice still checks, and its console st
         assert.equal(p.verdict, refusal, hash);
         assert.equal(p.hash, "#kind=mul&level=1&seed=5&task=1", `${hash}: the task shown stays`);
     }
+    // The view's parts of a refused address are not taken either.
+    await follow(page, "#kind=mul&level=1&seed=x&task=1&zoom=2");
+    p = await practicePanel(page);
+    assert.equal(p.hash, "#kind=mul&level=1&seed=5&task=1");
 
     // The last task of a series comes at once.
     const started = Date.now();

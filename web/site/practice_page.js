@@ -169,19 +169,20 @@
 
     function followAddress() {
         var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber());
-        viewState = address.view;
         if (address.refusal) {
-            // A link that cannot be followed must not pass for one that was: the task shown
-            // stays, on a first visit the practice's start, and the verdict line says why.
+            // A link that cannot be followed must not pass for one that was: the task and view
+            // shown stay, on a first visit the practice's start, and the verdict line says why.
             if (current) {
                 rememberAddress();
             } else {
+                viewState = address.view;
                 useKind(kinds[0]);
                 startTask();
             }
             say(api.ruleText(address.refusal));
             return;
         }
+        viewState = address.view;
         choose(kindNamed(address.kind, address.scale), address.level,
                address.seed === null ? RuleAddress.randomSeed() : address.seed, address.task);
     }
