@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/drag.h"
 
+#include <algorithm>
+
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
 
@@ -103,6 +105,12 @@ void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box) {
 
 void PutHairlineNear(DragState& drag, const RuleMetrics& box, std::int64_t x) {
     drag.CursorX = ClampCursor(box, x - kHairlineFromCursor);
+}
+
+void PlaceWithinReach(DragState& drag, const RuleMetrics& box, std::int64_t slide,
+                      std::int64_t cursor) {
+    drag.SlideOffset = WrapToInt32(std::clamp(slide, -box.SlideReach(), box.SlideReach()));
+    drag.CursorX = ClampCursor(box, cursor);
 }
 
 }  // namespace rechenstab

@@ -60,5 +60,10 @@ void PutHairlineOnLeftIndex(DragState& drag, const RuleMetrics& box);
 void PutHairlineOnRightIndex(DragState& drag, const RuleMetrics& box);
 // The hairline onto x, or the nearest place the cursor's travel allows.
 void PutHairlineNear(DragState& drag, const RuleMetrics& box, std::int64_t x);
+// A setting handed in from outside a drag, such as a page's address: the cursor within its
+// travel, the slide within the box's SlideReach, each at the nearest place it may stand. A
+// drag itself stays unbounded for the slide.
+void PlaceWithinReach(DragState& drag, const RuleMetrics& box, std::int64_t slide,
+                      std::int64_t cursor);
 
 }  // namespace rechenstab

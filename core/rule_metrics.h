@@ -47,6 +47,9 @@ struct RuleMetrics {
     // The cursor's travel keeps the hairline between D's indices, x = 40 .. RuleLength.
     std::int64_t CursorXMin() const { return kLeftIndex - kHairlineFromCursor; }
     std::int64_t CursorXMax() const { return RuleLength - kHairlineFromCursor; }
+    // How far a slide set from outside a drag may stand from flush, either way: one scale
+    // length, as far as the lower copy continues it. None on a box too narrow for a scale.
+    std::int64_t SlideReach() const { return ScaleLength > 0 ? ScaleLength : 0; }
 
     // sliderule: the upper rule's C and D bands, and the lower rule's from half the height on.
     std::int64_t UpperSlideTop() const { return 20; }

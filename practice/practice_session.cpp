@@ -34,12 +34,12 @@ void PracticeSession::Choose(TaskKind kind, int level, std::uint64_t seed, int n
     kind_ = std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? kind : kinds.front();
     level_ = std::clamp(level, kMinLevel, kMaxLevel);
     seed_ = seed;
-    number_ = std::max(number, 1);
+    number_ = std::clamp(number, 1, kMaxTaskNumber);
     StartTask();
 }
 
 void PracticeSession::Next() {
-    ++number_;
+    number_ = number_ < kMaxTaskNumber ? number_ + 1 : 1;
     StartTask();
 }
 

@@ -39,9 +39,9 @@ public:
     int Number() const { return number_; }
 
     // Starts task `number` of a series; a kind the rule does not offer, a level outside 1 … 3 or
-    // a number below 1 is brought to the nearest that is. The score stays.
+    // a number outside 1 … kMaxTaskNumber is brought to the nearest that is. The score stays.
     void Choose(TaskKind kind, int level, std::uint64_t seed, int number = 1);
-    // The next task of the same series.
+    // The next task of the same series; after its last, task 1 again.
     void Next();
 
     const Task& Current() const { return task_; }

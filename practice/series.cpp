@@ -2,7 +2,9 @@
 #include "practice/series.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
+#include <utility>
 
 namespace rechenstab {
 namespace {
@@ -81,7 +83,8 @@ Task Factors(SeriesRandom& random, TaskKind kind, int level) {
         // right index. Integer cross-multiplication keeps the choice exact.
         const long long product = 1LL * a.m * b.m;
         const long long ten = 10LL * a.den * b.den;
-        const bool offStator = kind == TaskKind::Multiply ? product >= ten : a.m * b.den < b.m * a.den;
+        const bool offStator =
+            kind == TaskKind::Multiply ? product >= ten : a.m * b.den < b.m * a.den;
         const bool trivial = a.m * b.den == b.m * a.den;
         if (offStator == base2 && !trivial)
             break;
@@ -134,9 +137,9 @@ Task PiTask(SeriesRandom& random, TaskKind kind, int level) {
     // x · π < 10 for x up to 3,18, x : π ≥ 1 from 3,15 on: level 1 keeps each on its side.
     const bool multiply = kind == TaskKind::PiMultiply;
     const bool base2 = level == 2 || (level == 3 && random.Between(0, 1) == 1);
-    Figures x = base2 ? (multiply ? UpToThreeFigures(random, 319, 999)
-                                  : UpToThreeFigures(random, 101, 314))
-                      : (multiply ? TwoFigures(random, 11, 31) : TwoFigures(random, 32, 99));
+    Figures x =
+        base2 ? (multiply ? UpToThreeFigures(random, 319, 999) : UpToThreeFigures(random, 101, 314))
+              : (multiply ? TwoFigures(random, 11, 31) : TwoFigures(random, 32, 99));
     const int power = level == 3 ? NonzeroPower(random, -3, 3) : 0;
     return {kind, Number(x, power), {}};
 }
@@ -171,22 +174,46 @@ std::uint64_t SeriesSeed(TaskKind kind, int level, std::uint64_t seed, ReadScale
            std::uint64_t(scale) << 40;
 }
 
-}  // namespace
-
-std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
-                             ReadScale scale) {
+// The series' tasks in order, each handed to `take`.
+template <typename Take>
+void RunSeries(TaskKind kind, int level, std::uint64_t seed, int count, ReadScale scale,
+               Take take) {
     level = std::clamp(level, kMinLevel, kMaxLevel);
     if (kind != TaskKind::Read)
         scale = ReadScale::D;
     SeriesRandom random(SeriesSeed(kind, level, seed, scale));
-    std::vector<Task> tasks;
     for (int i = 0; i < count; ++i)
-        tasks.push_back(MakeTask(random, kind, level, scale));
+        take(MakeTask(random, kind, level, scale));
+}
+
+}  // namespace
+
+std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
+                             ReadScale scale) {
+    std::vector<Task> tasks;
+    RunSeries(kind, level, seed, count, scale,
+              [&](Task task) { tasks.push_back(std::move(task)); });
     return tasks;
 }
 
 Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number, ReadScale scale) {
-    return MakeSeries(kind, level, seed, std::max(number, 1), scale).back();
+    // Only the last task is kept: the ones before it are made for the generator's state alone.
+    Task last;
+    RunSeries(kind, level, seed, std::clamp(number, 1, kMaxTaskNumber), scale,
+              [&](Task task) { last = std::move(task); });
+    return last;
+}
+
+std::optional<std::uint64_t> ReadSeed(std::string_view text) {
+    constexpr std::size_t kMostDigits = 20;
+    if (text.empty() || text.size() > kMostDigits ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::uint64_t seed = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (fault != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return seed;
 }
 
 }  // namespace rechenstab

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "practice/task.h"
@@ -10,6 +12,9 @@ namespace rechenstab {
 
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 3;
+// A series' tasks are numbered 1 … kMaxTaskNumber: task n is made after the n − 1 before it,
+// so the bound keeps the way to any task short. Front ends refuse a number beyond it.
+constexpr int kMaxTaskNumber = 100000;
 
 // A series of tasks of one kind and level, the same from a seed on every machine: the numbers
 // come from a generator of our own in integer arithmetic.
@@ -20,8 +25,12 @@ constexpr int kMaxLevel = 3;
 std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
                              ReadScale scale = ReadScale::D);
 
-// The series' task `number` (counted from 1).
+// The series' task `number`, counted from 1 and brought into 1 … kMaxTaskNumber.
 Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number,
                 ReadScale scale = ReadScale::D);
+
+// A seed as every front end reads it: 1 to 20 decimal digits for a number 0 … 2^64 − 1, no
+// sign, space or other character; none for any other text.
+std::optional<std::uint64_t> ReadSeed(std::string_view text);
 
 }  // namespace rechenstab

@@ -18,6 +18,11 @@ const char* PageTextNamed(std::string_view name) {
         {"ViewTools", kViewTools},
         {"MagnificationLabel", kMagnificationLabel},
         {"ReadingsTableName", kReadingsTableName},
+        {"TextTooLong", kTextTooLong},
+        {"TextControlRefused", kTextControlRefused},
+        {"AddressSeedRefused", kAddressSeedRefused},
+        {"AddressTaskRefused", kAddressTaskRefused},
+        {"AddressControlRefused", kAddressControlRefused},
     };
     for (const Named& named : kNamed)
         if (named.Name == name)

@@ -14,6 +14,22 @@ inline constexpr char kZoomOutButton[] = "Kleiner";
 inline constexpr char kViewTools[] = "Ansicht";
 inline constexpr char kMagnificationLabel[] = "Vergrößerung";
 
+// The longest text a page hands the module, in characters; the words refusing a longer one.
+inline constexpr int kMaxPageText = 1000;
+inline constexpr char kTextTooLong[] =
+    "Die Eingabe ist zu lang: höchstens 1000 Zeichen. Sie wurde nicht übernommen.";
+// A NUL would end the text early in the module.
+inline constexpr char kTextControlRefused[] =
+    "Die Eingabe enthält ein Steuerzeichen und wurde nicht übernommen.";
+// Why a page does not follow its address.
+inline constexpr char kAddressSeedRefused[] =
+    "Die Startzahl in der Adresse gilt nicht: erlaubt sind ganze Zahlen von 0 bis "
+    "18446744073709551615, nur mit Ziffern geschrieben.";
+inline constexpr char kAddressTaskRefused[] =
+    "Die Aufgabennummer in der Adresse gilt nicht: erlaubt sind ganze Zahlen von 1 bis 100000.";
+inline constexpr char kAddressControlRefused[] =
+    "Die Adresse enthält ein Steuerzeichen (etwa %00) und wird darum nicht befolgt.";
+
 // The words above, and the readings table's name that the windows give their grid, named as
 // their constant without its k; null for a name there is none of.
 const char* PageTextNamed(std::string_view name);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -115,6 +114,11 @@ EMSCRIPTEN_KEEPALIVE int rp_max_level() {
     return rechenstab::kMaxLevel;
 }
 
+// Task numbers run from 1 to this; a page refuses an address beyond it (AddressTaskRefused).
+EMSCRIPTEN_KEEPALIVE int rp_max_task_number() {
+    return rechenstab::kMaxTaskNumber;
+}
+
 EMSCRIPTEN_KEEPALIVE const char* rp_level_label(int level) {
     return Hand(rechenstab::LevelLabel(level));
 }
@@ -125,19 +129,17 @@ EMSCRIPTEN_KEEPALIVE const char* rp_practice_text(const char* name) {
     return rechenstab::PracticeTextNamed(name);
 }
 
-// Starts task `number` of the series that `seed`, decimal digits, picks. 0, changing nothing,
-// for a kind the rule does not offer or a seed that is no 64-bit number.
+// Starts task `number` of the series that `seed`, decimal digits as ReadSeed reads them,
+// picks. 0, changing nothing, for a kind the rule does not offer or a seed ReadSeed refuses.
 EMSCRIPTEN_KEEPALIVE int rp_choose(const char* kindName, int level, const char* seed, int number) {
     const auto kind = rechenstab::KindNamed(kindName);
     const auto& kinds = practice->Kinds();
     if (!kind || std::find(kinds.begin(), kinds.end(), *kind) == kinds.end())
         return 0;
-    const std::string_view digits(seed);
-    std::uint64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+    const std::optional<std::uint64_t> value = rechenstab::ReadSeed(seed);
+    if (!value)
         return 0;
-    practice->Choose(*kind, level, value, number);
+    practice->Choose(*kind, level, *value, number);
     verdict = {};
     demonstration.reset();
     SpeakTaskLineOnceChecked();
@@ -199,12 +201,14 @@ EMSCRIPTEN_KEEPALIVE int rp_preset_cursor() {
 // The setting that solves the task, from the rule's slide where the task leaves it alone.
 EMSCRIPTEN_KEEPALIVE int rp_solution_slide() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset).slide;
+                                       Rule().Drag.SlideOffset)
+        .slide;
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_solution_cursor() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset).cursor;
+                                       Rule().Drag.SlideOffset)
+        .cursor;
 }
 
 // Checks the rule's setting and the typed answer (UTF-8); the verdict's parts follow.

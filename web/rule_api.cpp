@@ -42,9 +42,9 @@ EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {
     Session().SetLogarithmic(logarithmic != 0);
 }
 
+// A setting from an address or a demonstration, held to what a drag can reach.
 EMSCRIPTEN_KEEPALIVE void rs_set_position(int slide, int cursor) {
-    Model().Drag.SlideOffset = slide;
-    Model().Drag.CursorX = cursor;
+    rechenstab::PlaceWithinReach(Model().Drag, Model().Metrics(), slide, cursor);
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_paint() {
@@ -87,8 +87,8 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x, int shift) {
 // to the browser.
 EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
     using rechenstab::RuleKey;
-    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right,  RuleKey::Home,   RuleKey::End,
-                                 RuleKey::Up,   RuleKey::Down,   RuleKey::PageUp, RuleKey::PageDown};
+    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right, RuleKey::Home,   RuleKey::End,
+                                 RuleKey::Up,   RuleKey::Down,  RuleKey::PageUp, RuleKey::PageDown};
     if (key < 0 || key >= int(std::size(kKeys)))
         return 0;
     return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});
@@ -143,6 +143,11 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_text(const char* name) {
     const char* text = rechenstab::RuleTextNamed(name);
     return text ? text : rechenstab::PageTextNamed(name);
+}
+
+// The longest text a page may hand any of these functions, in characters (TextTooLong).
+EMSCRIPTEN_KEEPALIVE int rs_max_text_length() {
+    return rechenstab::kMaxPageText;
 }
 
 // The setting of the picture last shown in words, UTF-8, valid until the next paint.

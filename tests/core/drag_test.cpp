@@ -183,5 +183,43 @@ TEST(Drag, PressOutsideThePaintBoxMatchesNoColour) {
     EXPECT_FALSE(drag.SlideDragging);
 }
 
+// A setting from an address lands where a drag could have put it: the cursor in its travel,
+// the slide no further out than the lower copy's continuation of it.
+TEST(Drag, ASettingFromOutsideIsHeldWithinReach) {
+    struct Case {
+        int width;
+        std::int64_t slide;
+        std::int64_t cursor;
+        int expectedSlide;
+        int expectedCursor;
+    };
+    const Case cases[] = {
+        {1164, -99999, 99999, -1084, 1064},
+        {1164, 99999, -99999, 1084, -20},
+        {1164, 1084, 1064, 1084, 1064},
+        {1164, -1085, -21, -1084, -20},
+        {1164, 325, 150, 325, 150},
+        {1164, std::int64_t{kMinInt} - 5, std::int64_t{kMaxInt} + 5, -1084, 1064},
+        {911, 5000, 900, 831, 811},
+        // Too narrow for a scale: the slide flush, the cursor where the drag leaves it.
+        {60, 40, 0, 0, -40},
+    };
+    for (const Case& c : cases) {
+        DragState drag = kStart;
+        PlaceWithinReach(drag, RuleMetrics(c.width, 539), c.slide, c.cursor);
+        EXPECT_EQ(drag.SlideOffset, c.expectedSlide) << c.width << " " << c.slide;
+        EXPECT_EQ(drag.CursorX, c.expectedCursor) << c.width << " " << c.cursor;
+    }
+}
+
+TEST(Drag, TheSlideIsDraggedBeyondTheReachOfASetting) {
+    DragState drag = kStart;
+    const RuleMetrics box(1164, 539);
+    PlaceWithinReach(drag, box, 1084, 150);
+    PressMouse(drag, RuleKind::CD, box, 100, 100, kWhite);
+    ReleaseMouse(drag, box, 3100, [] {});
+    EXPECT_EQ(drag.SlideOffset, 4084);
+}
+
 }  // namespace
 }  // namespace rechenstab

@@ -40,6 +40,17 @@ TEST(PracticeSession, ChoicesOutsideTheRuleAreBroughtIn) {
     EXPECT_EQ(folded.Current().scale, ReadScale::CF);
 }
 
+TEST(PracticeSession, TaskNumbersStayWithinTheSeriesAndItsLastLeadsToTheFirst) {
+    PracticeSession session(Program::SlideRule);
+    session.Choose(TaskKind::Multiply, 1, 8, 2147483647);
+    EXPECT_EQ(session.Number(), kMaxTaskNumber);
+    EXPECT_EQ(TaskText(session.Current()),
+              TaskText(SeriesTask(TaskKind::Multiply, 1, 8, kMaxTaskNumber)));
+    session.Next();
+    EXPECT_EQ(session.Number(), 1);
+    EXPECT_EQ(TaskText(session.Current()), TaskText(SeriesTask(TaskKind::Multiply, 1, 8, 1)));
+}
+
 TEST(PracticeSession, EmptyOrJunkAnswersAreNoTry) {
     PracticeSession session(Program::SlideRule);
     for (const char* typed : {"", "  ", "sieben"}) {

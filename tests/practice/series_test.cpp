@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -80,6 +82,45 @@ TEST(Series, ATaskOfASeriesIsThatSeriesEntry) {
     for (int number = 1; number <= 6; ++number)
         EXPECT_EQ(TaskText(SeriesTask(TaskKind::Divide, 2, 7, number)),
                   TaskText(tasks[std::size_t(number - 1)]));
+}
+
+TEST(Series, TheLastTaskIsTheLastOfTheWholeSeriesAndComesQuickly) {
+    const auto start = std::chrono::steady_clock::now();
+    const Task last = SeriesTask(TaskKind::Subtract, 3, 1234, kMaxTaskNumber);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(TaskText(last),
+              TaskText(MakeSeries(TaskKind::Subtract, 3, 1234, kMaxTaskNumber).back()));
+    // A page waits for it: well under a second even on a slow school laptop.
+    EXPECT_LT(took, std::chrono::milliseconds(250));
+    EXPECT_EQ(TaskText(SeriesTask(TaskKind::Subtract, 3, 1234, kMaxTaskNumber + 1)),
+              TaskText(last));
+}
+
+TEST(Series, ASeedIsUpToTwentyDigitsForAnyUnsigned64BitNumber) {
+    const std::pair<const char*, std::optional<std::uint64_t>> cases[] = {
+        {"0", 0},
+        {"42", 42},
+        {"0007", 7},
+        {"18446744073709551615", 18446744073709551615u},
+        {"00000000000000000001", 1},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"000000000000000000001", std::nullopt},
+        {"", std::nullopt},
+        {"+1", std::nullopt},
+        {"-1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"١٢", std::nullopt},
+    };
+    for (const auto& [text, seed] : cases)
+        EXPECT_EQ(ReadSeed(text), seed) << '"' << text << '"';
+    EXPECT_EQ(ReadSeed(std::string_view("12\0"
+                                        "3",
+                                        4)),
+              std::nullopt);
 }
 
 TEST(Series, LevelsKeepTheirPromises) {

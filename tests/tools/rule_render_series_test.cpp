@@ -40,6 +40,7 @@ const SeriesCase kSeries[] = {
     {"read", 2, "5", 6, "sliderule", TaskKind::Read, ReadScale::D},
     {"read", 2, "5", 6, "foldedrule", TaskKind::Read, ReadScale::CF},
     {"mul", 3, "12345678901234567", 1000, "", TaskKind::Multiply, ReadScale::D},
+    {"div", 1, "18446744073709551615", 5, "", TaskKind::Divide, ReadScale::D},
 };
 
 class SeriesListings : public RuleRenderRun, public testing::WithParamInterface<SeriesCase> {};
@@ -111,6 +112,8 @@ TEST_F(RuleRenderSeries, BadValuesAndDrawingOptionsExitWithTwoAndOneLine) {
         {{"--series", "mul", "--seed", "-1"}, "bad seed"},
         {{"--series", "mul", "--seed", "+1"}, "bad seed"},
         {{"--series", "mul", "--seed", "18446744073709551616"}, "bad seed"},
+        {{"--series", "mul", "--seed", "000000000000000000001"}, "bad seed"},
+        {{"--series", "mul", "--seed", " 1"}, "bad seed"},
         {{"--series", "mul", "--count", "0"}, "bad count"},
         {{"--series", "mul", "--count", "1001"}, "bad count"},
         {{"--series", "mul", "--out", png_.string()}, "leave out --out"},

@@ -321,14 +321,15 @@ test("the rule's zoom and loupe stay through the next task and another kind", as
     await closeClean(page);
 });
 
-// An address people type or paste: each part that cannot be read falls back on its own.
+// An address people type or paste: a kind, level or view part that cannot be read falls back
+// on its own (a seed or task that cannot be read is refused, tested with the other pages').
 const ADDRESSES = [
-    ["#kind=nope&level=9&seed=abc&task=-4", /^#kind=mul&level=3&seed=\d+&task=1$/],
+    ["#kind=nope&level=9&seed=3", /^#kind=mul&level=3&seed=3&task=1$/],
     ["#kind=read", /^#kind=read&scale=D&level=1&seed=\d+&task=1$/],
     ["#kind=read&scale=XY&level=2&seed=0007&task=5", /^#kind=read&scale=D&level=2&seed=7&task=5$/],
-    ["#kind=pidiv&scale=D&seed=99999999999999999999", /^#kind=pidiv&level=1&seed=\d+&task=1$/],
+    ["#kind=pidiv&scale=D", /^#kind=pidiv&level=1&seed=\d+&task=1$/],
     ["#kind=div&level=0&seed=18446744073709551615&task=2",
-     /^#kind=div&level=1&seed=\d+&task=2$/],
+     /^#kind=div&level=1&seed=18446744073709551615&task=2$/],
     ["", /^#kind=mul&level=1&seed=\d+&task=1$/],
     // The rule's view, after the practice's parts whatever order they came in.
     ["#zoom=3&kind=add&loupe=0&level=2&magnification=8&seed=4", /^#kind=add&level=2&seed=4&task=1&zoom=3&loupe=0&magnification=8$/],

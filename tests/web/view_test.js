@@ -340,7 +340,7 @@ const LOUPES = [
     ["foldedrule", "#slide=0&cursor=230", "foldedrule", { slide: 0, cursor: 230 }, 8,
      { width: 1000, height: 700, deviceScaleFactor: 1 }],
     ["foldedrule", "#slide=415&cursor=610", "foldedrule", { slide: 415, cursor: 610 }, 3, PHONE],
-    ["foldedrule", "#slide=0&cursor=1000", "foldedrule", { slide: 0, cursor: 1000 }, 2,
+    ["foldedrule", "#slide=0&cursor=811", "foldedrule", { slide: 0, cursor: 811 }, 2,
      { width: 1000, height: 700, deviceScaleFactor: 1 }],
     ["practice", "#kind=mul&level=1&seed=5&task=1", "sliderule", { slide: 0, cursor: 150 }, 4,
      { width: 1280, height: 800, deviceScaleFactor: 2 }],

@@ -68,36 +68,37 @@ async function canvasBox(page) {
 // ---- the tests -------------------------------------------------------------------------------
 
 // Settings across the scales' ends, the lower copy, both scale kinds, far outside the stator and
-// at the ends of the 32-bit range.
+// at the ends of the 32-bit range; where a drag cannot reach a setting, the third is the nearest
+// one it can, which the page shows instead.
 const PICTURE_STATES = [
     ["sliderule", { slide: 0, cursor: 150 }],
     ["sliderule", { slide: 326, cursor: 959 }],
     ["sliderule", { slide: 653, cursor: 307 }],
     ["sliderule", { slide: 325, cursor: 739, mode: "linear" }],
     ["sliderule", { slide: -250, cursor: 40, mode: "linear" }],
-    ["sliderule", { slide: 1084, cursor: -60 }],
-    ["sliderule", { slide: -1200, cursor: 1150, mode: "log" }],
-    ["sliderule", { slide: 2147483647, cursor: -2147483648 }],
+    ["sliderule", { slide: 1084, cursor: -60 }, { slide: 1084, cursor: -20 }],
+    ["sliderule", { slide: -1200, cursor: 1150, mode: "log" }, { slide: -1084, cursor: 1064, mode: "log" }],
+    ["sliderule", { slide: 2147483647, cursor: -2147483648 }, { slide: 1084, cursor: -20 }],
     ["foldedrule", { slide: 0, cursor: 150 }],
     ["foldedrule", { slide: 0, cursor: 230 }],
     ["foldedrule", { slide: 415, cursor: 610 }],
     ["foldedrule", { slide: -300, cursor: 5 }],
-    ["foldedrule", { slide: 831, cursor: 900 }]
+    ["foldedrule", { slide: 831, cursor: 900 }, { slide: 831, cursor: 811 }]
 ];
 
 for (const dpr of [1, 2]) {
     test(`canvas equals rule-render at scale ${dpr}`, async () => {
         const page = await openPage(DESKTOP(dpr));
-        for (const [program, s] of PICTURE_STATES) {
+        for (const [program, s, reached = s] of PICTURE_STATES) {
             const what = `${program} ${JSON.stringify(s)} r=${dpr}`;
             await load(page, pageUrl(program, hashOf(program, s)));
             const st = await pageState(page);
             assert.equal(st.scale, String(dpr), `${what}: data-scale`);
             // One canvas pixel to one device pixel: the CSS size is the device size over the ratio.
             assert.equal(st.cssWidth, LOGICAL[program][0], `${what}: CSS width`);
-            const expected = render([...stateArgs(program, s), "--scale", String(dpr)]);
+            const expected = render([...stateArgs(program, reached), "--scale", String(dpr)]);
             await assertPictureMatches(page, expected.picture, what);
-            assert.equal(st.hash, hashOf(program, s), `${what}: the address keeps the setting`);
+            assert.equal(st.hash, hashOf(program, reached), `${what}: the address keeps the setting`);
         }
         await closeClean(page);
     });
@@ -726,7 +727,8 @@ test("hostile fragments fall back to the defaults, value by value, in silence", 
         ["#%E0%A4%A&slide=%&cursor=77&&&==&panel", { slide: 0, cursor: 77, mode: "log", panel: 1 }],
         ["#slide=12&slide=40&cursor=-9", { slide: 12, cursor: -9, mode: "log", panel: 1 }],
         ["#<img src=x onerror=alert(1)>", { slide: 0, cursor: 150, mode: "log", panel: 1 }],
-        ["#slide=-2147483648&cursor=2147483647", { slide: -2147483648, cursor: 2147483647, mode: "log", panel: 1 }],
+        // The ends of the 32-bit range, brought to the nearest setting a drag reaches.
+        ["#slide=-2147483648&cursor=2147483647", { slide: -1084, cursor: 1064, mode: "log", panel: 1 }],
         ["#" + "slide=1&".repeat(5000), { slide: 1, cursor: 150, mode: "log", panel: 1 }]
     ];
     const page = await openPage(DESKTOP(1));

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "canvas/printable_text.h"
 #include "practice/answer_check.h"
 #include "practice/decimal_argument.h"
+#include "practice/series.h"
 #include "tools/rule_render/calculation_arguments.h"
 
 namespace rechenstab {
@@ -141,12 +143,6 @@ bool ParseBounded(std::string_view text, int low, int high, int& value) {
         return false;
     value = number;
     return true;
-}
-
-bool ParseSeed(std::string_view text, std::uint64_t& seed) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, seed);
-    return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 // Which options were on the command line, for the checks once all are read.
@@ -403,9 +399,12 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                             std::to_string(kMaxLevel));
             given.level = true;
         } else if (option == "--seed") {
-            if (!ParseSeed(value, o.series.seed))
+            const std::optional<std::uint64_t> seed = ReadSeed(value);
+            if (!seed)
                 return fail("bad seed '" + value + "': a whole number from 0 to " +
-                            std::to_string(std::numeric_limits<std::uint64_t>::max()));
+                            std::to_string(std::numeric_limits<std::uint64_t>::max()) +
+                            ", in 20 digits at most");
+            o.series.seed = *seed;
             given.seed = true;
         } else if (option == "--count") {
             if (!ParseBounded(value, 1, kMaxSeriesCount, o.series.count))

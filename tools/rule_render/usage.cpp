@@ -83,10 +83,11 @@ std::string RenderUsage() {
            std::to_string(defaults.series.level) +
            ")\n"
            "  --seed S                        the series' seed, a whole number from 0 to\n"
-           "                                  2^64 - 1 (default " +
+           "                                  2^64 - 1 in 20 digits at most (default " +
            std::to_string(defaults.series.seed) +
-           "): the same seed, the\n"
-           "                                  same tasks\n"
+           "):\n"
+           "                                  the same seed, the same tasks, as on the\n"
+           "                                  practice and worksheet pages\n"
            "  --count K                       how many tasks, 1 to " +
            std::to_string(kMaxSeriesCount) + " (default " + std::to_string(defaults.series.count) +
            ")\n"

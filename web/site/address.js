@@ -5,6 +5,8 @@
 // magnified by hand, "&embed=1" for the page in another site's frame (embed.js).
 // Whatever cannot be read falls back to that value's default on its own, without a word:
 // an address is something people type, paste and share, and a bad part should not cost the rest.
+// The practice and the worksheet refuse, with words, what would give a class other tasks than
+// the link promised: a seed they cannot read, a control character.
 var RuleAddress = (function () {
     "use strict";
 
@@ -28,23 +30,57 @@ var RuleAddress = (function () {
         return text === "1" ? true : text === "0" ? false : fallback;
     }
 
-    // Only the first occurrence of a key counts, so an appended duplicate cannot override it.
-    function fields(hash) {
-        var found = {};
+    // The address's key=value parts, decoded. A value with a stray "%" stays as written, so that
+    // its reader refuses it rather than never seeing it; a key with one is no part at all.
+    function parts(hash) {
+        var found = [];
         String(hash || "").replace(/^#/, "").split("&").forEach(function (part) {
             var eq = part.indexOf("=");
             if (eq <= 0) return;
-            var key = part.slice(0, eq);
-            var value = part.slice(eq + 1);
+            var key, value = part.slice(eq + 1);
             try {
-                key = decodeURIComponent(key);
+                key = decodeURIComponent(part.slice(0, eq));
+            } catch (e) {
+                return;
+            }
+            try {
                 value = decodeURIComponent(value);
             } catch (e) {
-                return;  // a stray "%" makes the part unreadable, not the page
+                // kept as written
             }
-            if (!Object.prototype.hasOwnProperty.call(found, key)) found[key] = value;
+            found.push({ key: key, value: value });
         });
         return found;
+    }
+
+    // Only the first occurrence of a key counts, so an appended duplicate cannot override it.
+    function fields(hash) {
+        var found = {};
+        parts(hash).forEach(function (part) {
+            if (!Object.prototype.hasOwnProperty.call(found, part.key)) found[part.key] = part.value;
+        });
+        return found;
+    }
+
+    // A control character ("%00", "%0A", "%7F" …) anywhere in the address: the module's texts
+    // end at a NUL, so such an address would be followed as one cut short.
+    function hasControlCharacter(hash) {
+        return parts(hash).some(function (part) {
+            return /[\u0000-\u001f\u007f-\u009f]/.test(part.key + part.value);
+        });
+    }
+
+    // A seed as the module reads it: 1 to 20 decimal digits for a number 0 … 2^64 − 1, as
+    // written; null for anything else.
+    var MAX_SEED = "18446744073709551615";
+    function readSeed(text) {
+        if (typeof text !== "string" || !/^[0-9]{1,20}$/.test(text)) return null;
+        return text.length < MAX_SEED.length || text <= MAX_SEED ? text : null;
+    }
+
+    // For an address without a seed: a new series, different for each visit.
+    function randomSeed() {
+        return String(crypto.getRandomValues(new Uint32Array(1))[0]);
     }
 
     // hasLinear and hasPanel say which parts the program has: foldedrule is always logarithmic
@@ -107,7 +143,8 @@ var RuleAddress = (function () {
     }
 
     return { parse: parse, format: format, parseView: parseView, formatView: formatView,
-             write: write, fields: fields, readInt32: readInt32, MAX_ZOOM: MAX_ZOOM,
+             write: write, fields: fields, hasControlCharacter: hasControlCharacter,
+             readInt32: readInt32, readSeed: readSeed, randomSeed: randomSeed, MAX_ZOOM: MAX_ZOOM,
              MIN_MAGNIFICATION: MIN_MAGNIFICATION, MAX_MAGNIFICATION: MAX_MAGNIFICATION };
 })();
 

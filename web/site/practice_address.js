@@ -2,26 +2,37 @@
 // The practice's series and task in the address fragment, "#kind=mul&level=2&seed=42&task=3",
 // for reading on CF "#kind=read&scale=CF&level=1&seed=7&task=1": a teacher hands a class one
 // link. The rule's view follows as on the rule pages ("&zoom=2&loupe=1"). As with the rule's
-// address, a part that cannot be read falls back on its own.
+// address, a kind, level or view part that cannot be read falls back on its own; a seed or task
+// that cannot be read, or a control character, makes the whole address refused.
 var PracticeAddress = (function () {
     "use strict";
 
-    // Nineteen digits at most always fit the module's 64-bit seed.
-    function readSeed(text) {
-        return typeof text === "string" && /^[0-9]{1,19}$/.test(text) ? text : null;
+    // 1 … maxTask in plain digits; null for anything else.
+    function readTask(text, maxTask) {
+        if (!/^[0-9]{1,10}$/.test(text)) return null;
+        var number = Number(text);
+        return number >= 1 && number <= maxTask ? number : null;
     }
 
     // kind and scale as written, for the page to match against the kinds the module offers;
-    // seed null where the address has none it can use.
-    function parse(hash) {
+    // seed null where the address has none; refusal the name of the page text saying why the
+    // address is not followed, null where it is.
+    function parse(hash, maxTask) {
         var f = RuleAddress.fields(hash);
+        var seed = f.seed === undefined ? null : RuleAddress.readSeed(f.seed);
+        var task = f.task === undefined ? 1 : readTask(f.task, maxTask);
+        var refusal = RuleAddress.hasControlCharacter(hash) ? "AddressControlRefused"
+            : f.seed !== undefined && seed === null ? "AddressSeedRefused"
+            : task === null ? "AddressTaskRefused"
+            : null;
         return {
             kind: f.kind || "",
             scale: f.scale || "",
             level: RuleAddress.readInt32(f.level, 1),
-            seed: readSeed(f.seed),
-            task: RuleAddress.readInt32(f.task, 1),
-            view: RuleAddress.parseView(f)
+            seed: seed,
+            task: task,
+            view: RuleAddress.parseView(f),
+            refusal: refusal
         };
     }
 
@@ -34,3 +45,5 @@ var PracticeAddress = (function () {
 
     return { parse: parse, format: format };
 })();
+
+if (typeof module !== "undefined") module.exports = PracticeAddress;

@@ -35,7 +35,7 @@
     }
 
     function bind(module) {
-        var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
+        var c = ModuleText.create(module).wrap;
         return {
             use: c("rp_use", null, ["number"]),
             kindCount: c("rp_kind_count", "number", ["number"]),
@@ -44,6 +44,8 @@
             kindScale: c("rp_kind_scale", "string", ["number", "number"]),
             minLevel: c("rp_min_level", "number", []),
             maxLevel: c("rp_max_level", "number", []),
+            maxTaskNumber: c("rp_max_task_number", "number", []),
+            maxTextLength: c("rs_max_text_length", "number", []),
             levelLabel: c("rp_level_label", "string", ["number"]),
             text: c("rp_practice_text", "string", ["string"]),
             choose: c("rp_choose", "number", ["string", "number", "string", "number"]),
@@ -103,10 +105,6 @@
         var matching = kinds.filter(function (k) { return k.kind === kind; });
         var onScale = matching.filter(function (k) { return k.scale === scale; });
         return onScale[0] || matching[0] || kinds[0];
-    }
-
-    function randomSeed() {
-        return String(crypto.getRandomValues(new Uint32Array(1))[0]);
     }
 
     // The readings would give the result away: only the C/D rule has them, and only once checked.
@@ -170,15 +168,34 @@
     }
 
     function followAddress() {
-        var address = PracticeAddress.parse(location.hash);
+        var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber());
+        if (address.refusal) {
+            // A link that cannot be followed must not pass for one that was: the task and view
+            // shown stay, on a first visit the practice's start, and the verdict line says why.
+            if (current) {
+                rememberAddress();
+            } else {
+                viewState = address.view;
+                useKind(kinds[0]);
+                startTask();
+            }
+            say(api.ruleText(address.refusal));
+            return;
+        }
         viewState = address.view;
         choose(kindNamed(address.kind, address.scale), address.level,
-               address.seed || randomSeed(), address.task);
+               address.seed === null ? RuleAddress.randomSeed() : address.seed, address.task);
     }
 
     function check() {
         stopDemonstration();
-        practice.check(answer.value);
+        try {
+            practice.check(answer.value);
+        } catch (error) {
+            if (!(error instanceof ModuleText.Refused)) throw error;
+            say(error.words);
+            return;
+        }
         say(practice.verdictWords(), practice.counted() ? practice.right() === 1 : undefined);
         $("practice-score").textContent = practice.scoreText();
         revealReadings();
@@ -235,6 +252,9 @@
         });
         api = view.api;
         practice = bind(module);
+        // One character more than the module takes: a longer paste is cut there and then
+        // refused with words, rather than cut silently to a text that passes.
+        answer.maxLength = practice.maxTextLength() + 1;
         listKinds();
         RuleView.showTexts("data-rule-texts", api.ruleText);
         RuleView.showLabels("data-rule-labels", api.ruleText);

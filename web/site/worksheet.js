@@ -24,9 +24,11 @@
     var making = 0;
 
     function bind(module) {
-        var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
+        var texts = ModuleText.create(module);
+        var c = texts.wrap;
         ws = {
             module: module,
+            pageText: texts.pageText,
             text: c("ws_text", "string", ["string"]),
             maxTasks: c("ws_max_tasks", "number", []),
             series: c("ws_series", "number", ["string", "number", "string", "number", "string"]),
@@ -85,10 +87,6 @@
             if (kinds[j].kind === kind) return j;
         }
         return 0;
-    }
-
-    function randomSeed() {
-        return String(Math.floor(Math.random() * 1e9) + 1);
     }
 
     // The rule of item `index` at its start or its solution, as a PNG of the module's pixels.
@@ -189,14 +187,22 @@
         var state = WorksheetAddress.parse(location.hash);
         var run = ++making;
         document.body.removeAttribute("data-ready");
-        var count;
-        if (state.tasks !== null) {
+        var count = 0;
+        var refusal = state.refusal ? ws.pageText(state.refusal) : "";
+        if (refusal) {
+            // A link that cannot be followed makes no sheet, rather than another one.
+        } else if (state.tasks !== null) {
             tasksField.value = state.tasks;
-            count = ws.written(state.tasks);
+            try {
+                count = ws.written(state.tasks);
+            } catch (error) {
+                if (!(error instanceof ModuleText.Refused)) throw error;
+                refusal = error.words;
+            }
         } else {
             var entry = kinds[kindIndex(state.kind, state.scale)];
-            if (!state.seed) {
-                state.seed = randomSeed();
+            if (state.seed === null) {
+                state.seed = RuleAddress.randomSeed();
             }
             state.kind = entry.kind;
             state.scale = entry.scale === "CF" ? "CF" : "";
@@ -210,7 +216,7 @@
             tasksField.value = "";
             count = ws.series(state.kind, state.level, state.seed, state.count, state.scale);
         }
-        errorLine.textContent = count ? "" : ws.error();
+        errorLine.textContent = count ? "" : refusal || ws.error();
         if (!count) {
             sheet.hidden = true;
             document.body.setAttribute("data-ready", "1");
@@ -228,7 +234,8 @@
         return WorksheetAddress.format({
             tasks: null, kind: entry.kind, scale: entry.scale === "CF" ? "CF" : "",
             level: Number(levelChoice.value),
-            seed: /^[0-9]{1,19}$/.test(seedField.value) ? seedField.value : randomSeed(),
+            // As typed: one the page cannot read is refused when the address is followed.
+            seed: seedField.value === "" ? RuleAddress.randomSeed() : seedField.value,
             count: Number(countField.value) || 1
         });
     }

@@ -7,31 +7,38 @@ var WorksheetAddress = (function () {
 
     var DEFAULT_COUNT = 8;
 
-    // Nineteen digits at most always fit the module's 64-bit seed.
-    function readSeed(text) {
-        return typeof text === "string" && /^[0-9]{1,19}$/.test(text) ? text : null;
-    }
-
-    // seed null where the address has none the module can use; tasks null for a series.
+    // seed null where the address has none; tasks null for a series; refusal the name of the
+    // page text saying why the address is not followed, null where it is.
     function parse(hash) {
         var f = RuleAddress.fields(hash);
+        var tasks = typeof f.tasks === "string" ? f.tasks : null;
+        var seed = f.seed === undefined ? null : RuleAddress.readSeed(f.seed);
+        var refusal = RuleAddress.hasControlCharacter(hash) ? "AddressControlRefused"
+            : tasks === null && f.seed !== undefined && seed === null ? "AddressSeedRefused"
+            : null;
         return {
-            tasks: typeof f.tasks === "string" ? f.tasks : null,
+            tasks: tasks,
             kind: f.kind || "",
             scale: f.scale || "",
             level: RuleAddress.readInt32(f.level, 1),
-            seed: readSeed(f.seed),
-            count: RuleAddress.readInt32(f.count, DEFAULT_COUNT)
+            seed: seed,
+            count: RuleAddress.readInt32(f.count, DEFAULT_COUNT),
+            refusal: refusal
         };
     }
 
+    // The seed as typed, so that one the page cannot read is refused where the address is
+    // followed.
     function format(state) {
         if (state.tasks !== null) return "#tasks=" + encodeURIComponent(state.tasks);
         var parts = ["kind=" + encodeURIComponent(state.kind)];
         if (state.scale) parts.push("scale=" + encodeURIComponent(state.scale));
-        parts.push("level=" + state.level, "seed=" + state.seed, "count=" + state.count);
+        parts.push("level=" + state.level, "seed=" + encodeURIComponent(state.seed),
+                   "count=" + state.count);
         return "#" + parts.join("&");
     }
 
     return { parse: parse, format: format };
 })();
+
+if (typeof module !== "undefined") module.exports = WorksheetAddress;
