@@ -55,16 +55,15 @@ EMSCRIPTEN_KEEPALIVE int ws_max_tasks() {
     return rechenstab::kMaxWorksheetTasks;
 }
 
-// The most characters ws_written takes, and the words refusing more: a page refuses a longer
-// text itself, before copying it into the module.
+// The most characters ws_written takes. A page refuses a longer text with ws_too_long, before
+// copying it into the module: 0, the sheet kept, ws_error saying why.
 EMSCRIPTEN_KEEPALIVE int ws_max_text() {
     return rechenstab::kMaxWorksheetText;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ws_too_long() {
-    static const std::string words =
-        rechenstab::RefusalWords({.reason = rechenstab::WorksheetRefusal::Reason::TooLong});
-    return words.c_str();
+EMSCRIPTEN_KEEPALIVE int ws_too_long() {
+    error = rechenstab::RefusalWords({.reason = rechenstab::WorksheetRefusal::Reason::TooLong});
+    return 0;
 }
 
 // The first `count` tasks of a series, as the practice makes it; `scale` "CF" for reading on

@@ -22,6 +22,8 @@
     var pictureUrls = [];
     // Bumped by every sheet, so that a slower earlier one does not finish over it.
     var making = 0;
+    // The module's limit on written tasks, and its refusal of a longer text.
+    var textLimit = null;
 
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
@@ -59,6 +61,19 @@
             element.textContent = text;
             element.hidden = false;
         });
+    }
+
+    function bindTextLimit(module) {
+        textLimit = {
+            most: module.cwrap("ws_max_text", "number", [])(),
+            refuse: module.cwrap("ws_too_long", "number", [])
+        };
+    }
+
+    // Written tasks as the module makes a sheet of them. A longer text than it takes never
+    // reaches it: copied onto its stack, it would overrun it.
+    function writtenSheet(text) {
+        return Array.from(text).length > textLimit.most ? textLimit.refuse() : ws.written(text);
     }
 
     // Both rules' kinds in one chooser, as the practice lists them.
@@ -133,6 +148,8 @@
         return h;
     }
 
+    // Every word of the item is taken from the module before the picture's wait: by its end a
+    // newer sheet may have replaced this one there.
     function item(index, solved) {
         var li = document.createElement("li");
         li.className = "worksheet-item";
@@ -140,16 +157,14 @@
         li.setAttribute("data-task", ws.taskText(index));
         li.setAttribute("data-solved", solved ? "1" : "0");
         li.appendChild(heading(solved ? 3 : 2, number + (solved ? ws.taskText(index) : ws.prompt(index))));
+        var below = solved
+            ? line("worksheet-result", ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
+                   ws.text("WorksheetExact") + " " + ws.exact(index))
+            : line("worksheet-answer", ws.text("WorksheetAnswerLine"));
         var alt = ws.text(solved ? "WorksheetSolutionPicture" : "WorksheetStartPicture");
         return picture(index, solved, alt).then(function (img) {
             li.appendChild(img);
-            if (solved) {
-                li.appendChild(line("worksheet-result",
-                    ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
-                    ws.text("WorksheetExact") + " " + ws.exact(index)));
-            } else {
-                li.appendChild(line("worksheet-answer", ws.text("WorksheetAnswerLine")));
-            }
+            li.appendChild(below);
             return li;
         });
     }
@@ -192,7 +207,7 @@
         var count;
         if (state.tasks !== null) {
             tasksField.value = state.tasks;
-            count = ws.written(state.tasks);
+            count = writtenSheet(state.tasks);
         } else {
             var entry = kinds[kindIndex(state.kind, state.scale)];
             if (!state.seed) {
@@ -241,6 +256,8 @@
 
     function start(module) {
         bind(module);
+        bindTextLimit(module);
+        tasksField.maxLength = textLimit.most;
         showTexts();
         listKinds();
         form.hidden = false;
