@@ -54,7 +54,7 @@ struct WorksheetItem {
     // hairline over the value to read, as the practice sets it.
     Setting start;
     Setting solution;
-    // What the key accepts as read at the solution: "15,5 … 15,7" for 4,6 · 3,4.
+    // What the key accepts as read at the solution: "15,6 … 15,7" for 4,6 · 3,4.
     AcceptedReadings read;
     // The exact result as the practice writes results, four significant figures; for a reading
     // task the value the hairline was put over.

@@ -22,8 +22,6 @@
     var pictureUrls = [];
     // Bumped by every sheet, so that a slower earlier one does not finish over it.
     var making = 0;
-    // The module's limit on written tasks, and its refusal of a longer text.
-    var textLimit = null;
 
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
@@ -62,6 +60,9 @@
             element.hidden = false;
         });
     }
+
+    // The module's limit on written tasks, and its refusal of a longer text.
+    var textLimit = null;
 
     function bindTextLimit(module) {
         textLimit = {
