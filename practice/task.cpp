@@ -54,13 +54,22 @@ std::string Quoted(std::string_view text) {
     return quoted;
 }
 
-std::optional<DecimalArgument> ReadOperand(std::string_view text, std::string& error) {
+using Reason = TaskRefusal::Reason;
+
+std::optional<DecimalArgument> ReadOperand(std::string_view text, TaskRefusal& refusal) {
     const std::optional<DecimalArgument> number = ParseDecimalArgument(text);
-    if (!number) {
-        error = Quoted(text) + " is not a number";
+    if (!number)
+        refusal = {Reason::NotANumber, std::string(text)};
+    return number;
+}
+
+// The task read, or none with the reason the rule cannot set it.
+std::optional<Task> Settable(const Task& task, std::string_view text, TaskRefusal& refusal) {
+    if (const std::optional<Reason> why = UnsettableReason(task)) {
+        refusal = {*why, std::string(text)};
         return std::nullopt;
     }
-    return number;
+    return task;
 }
 
 bool IsPi(std::string_view text) {
@@ -71,7 +80,8 @@ long double Exact(const DecimalArgument& number) {
     return number.Value();
 }
 
-std::optional<Task> ParseReading(std::string_view text, std::string_view rest, std::string& error) {
+std::optional<Task> ParseReading(std::string_view text, std::string_view rest,
+                                 TaskRefusal& refusal) {
     Task task;
     task.kind = TaskKind::Read;
     rest = Trim(rest);
@@ -81,25 +91,21 @@ std::optional<Task> ParseReading(std::string_view text, std::string_view rest, s
     } else if (rest.starts_with("D")) {
         rest.remove_prefix(1);
     } else {
-        error = "a reading task names its scale: 'Ablesen D' or 'Ablesen CF'";
+        refusal = {Reason::NoReadScale, {}};
         return std::nullopt;
     }
     rest = Trim(rest);
     if (rest.empty())
         return task;
-    const std::optional<DecimalArgument> value = ReadOperand(rest, error);
+    const std::optional<DecimalArgument> value = ReadOperand(rest, refusal);
     if (!value)
         return std::nullopt;
     if (value->IsZero()) {
-        error = "the hairline cannot stand over 0 on a logarithmic scale";
+        refusal = {Reason::ReadAtZero, {}};
         return std::nullopt;
     }
     task.a = *value;
-    if (std::string why = UnsettableReason(task); !why.empty()) {
-        error = "cannot set " + Quoted(text) + ": " + why;
-        return std::nullopt;
-    }
-    return task;
+    return Settable(task, text, refusal);
 }
 
 // Far beyond any task, and it keeps the powers of ten a term is brought down by finite.
@@ -115,10 +121,10 @@ bool InRange(const DecimalArgument& number) {
 
 }  // namespace
 
-std::string UnsettableReason(const Task& task) {
+std::optional<TaskRefusal::Reason> UnsettableReason(const Task& task) {
     for (const DecimalArgument* operand : {&task.a, &task.b})
         if (!InRange(*operand))
-            return "numbers from 0,000000000000001 to 1000000000000000 only";
+            return Reason::OutOfRange;
     const bool piTask = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide;
     const bool negative = task.a.negative || task.b.negative;
     switch (task.kind) {
@@ -129,17 +135,44 @@ std::string UnsettableReason(const Task& task) {
         case TaskKind::Read:
             if (negative ||
                 (task.kind != TaskKind::Read && (task.a.IsZero() || (!piTask && task.b.IsZero()))))
-                return "the logarithmic scales hold numbers above zero only";
-            return "";
+                return Reason::NotPositive;
+            return std::nullopt;
         case TaskKind::Add:
         case TaskKind::Subtract:
             if (negative)
-                return "the linear scales begin at 0 and hold no negative terms";
+                return Reason::NegativeTerm;
             if (task.kind == TaskKind::Subtract && Exact(task.a) < Exact(task.b))
-                return "the rule subtracts a smaller number from a larger one only";
-            return "";
+                return Reason::SmallerMinuend;
+            return std::nullopt;
     }
-    return "";
+    return std::nullopt;
+}
+
+std::string EnglishWords(const TaskRefusal& refusal) {
+    const std::string cannotSet = "cannot set " + Quoted(refusal.text) + ": ";
+    switch (refusal.reason) {
+        case Reason::NoNumberFirst:
+            return "a task begins with a number: '2,3 · 3,4', '7 : π' or 'Ablesen D'";
+        case Reason::NotANumber:
+            return Quoted(refusal.text) + " is not a number";
+        case Reason::NoOperation:
+            return "no operation in " + Quoted(refusal.text) + ": one of · * x : / + − -";
+        case Reason::PiWithSum:
+            return "π goes with · or : only";
+        case Reason::NoReadScale:
+            return "a reading task names its scale: 'Ablesen D' or 'Ablesen CF'";
+        case Reason::ReadAtZero:
+            return "the hairline cannot stand over 0 on a logarithmic scale";
+        case Reason::OutOfRange:
+            return cannotSet + "numbers from 0,000000000000001 to 1000000000000000 only";
+        case Reason::NotPositive:
+            return cannotSet + "the logarithmic scales hold numbers above zero only";
+        case Reason::NegativeTerm:
+            return cannotSet + "the linear scales begin at 0 and hold no negative terms";
+        case Reason::SmallerMinuend:
+            return cannotSet + "the rule subtracts a smaller number from a larger one only";
+    }
+    return {};
 }
 
 std::string_view KindName(TaskKind kind) {
@@ -223,14 +256,22 @@ std::string TaskText(const Task& task) {
 }
 
 std::optional<Task> ParseTask(std::string_view text, std::string& error) {
+    TaskRefusal refusal;
+    std::optional<Task> task = ParseTask(text, refusal);
+    if (!task)
+        error = EnglishWords(refusal);
+    return task;
+}
+
+std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal) {
     text = Trim(text);
     if (text.starts_with("Ablesen"))
-        return ParseReading(text, text.substr(7), error);
+        return ParseReading(text, text.substr(7), refusal);
     std::size_t end = 0;
     while (end < text.size() && IsNumberChar(text[end]))
         ++end;
     if (end == 0) {
-        error = "a task begins with a number: '2,3 · 3,4', '7 : π' or 'Ablesen D'";
+        refusal = {Reason::NoNumberFirst, {}};
         return std::nullopt;
     }
     const std::string_view rest = Trim(text.substr(end));
@@ -242,33 +283,29 @@ std::optional<Task> ParseTask(std::string_view text, std::string& error) {
         }
     }
     if (!found) {
-        error = "no operation in " + Quoted(text) + ": one of · * x : / + − -";
+        refusal = {Reason::NoOperation, std::string(text)};
         return std::nullopt;
     }
     Task task;
     task.kind = found->kind;
-    const std::optional<DecimalArgument> a = ReadOperand(text.substr(0, end), error);
+    const std::optional<DecimalArgument> a = ReadOperand(text.substr(0, end), refusal);
     if (!a)
         return std::nullopt;
     task.a = *a;
     const std::string_view second = Trim(rest.substr(found->text.size()));
     if (IsPi(second)) {
         if (task.kind != TaskKind::Multiply && task.kind != TaskKind::Divide) {
-            error = "π goes with · or : only";
+            refusal = {Reason::PiWithSum, {}};
             return std::nullopt;
         }
         task.kind = task.kind == TaskKind::Multiply ? TaskKind::PiMultiply : TaskKind::PiDivide;
     } else {
-        const std::optional<DecimalArgument> b = ReadOperand(second, error);
+        const std::optional<DecimalArgument> b = ReadOperand(second, refusal);
         if (!b)
             return std::nullopt;
         task.b = *b;
     }
-    if (std::string why = UnsettableReason(task); !why.empty()) {
-        error = "cannot set " + Quoted(text) + ": " + why;
-        return std::nullopt;
-    }
-    return task;
+    return Settable(task, text, refusal);
 }
 
 int TermPower(const Task& task) {

@@ -49,15 +49,43 @@ const std::vector<TaskKind>& KindsOn(Program program);
 // "2,5 · π", "7 : π", "Ablesen D 3,47", "Ablesen CF". Numbers with a decimal comma and no
 // thousands separator.
 std::string TaskText(const Task& task);
+
+// Why a task text is refused, in parts that rule-render's English line and the pages' German
+// one are both made of.
+struct TaskRefusal {
+    enum class Reason {
+        NoNumberFirst,
+        NotANumber,
+        NoOperation,
+        PiWithSum,
+        NoReadScale,
+        ReadAtZero,
+        // The rule cannot set the task: UnsettableReason's.
+        OutOfRange,
+        NotPositive,
+        NegativeTerm,
+        SmallerMinuend,
+    };
+    Reason reason = Reason::NoNumberFirst;
+    // The text the reason names: the part that is no number, the task without an operation or
+    // the task the rule cannot set.
+    std::string text;
+};
+
+// "'x' is not a number", "cannot set '2 * -3': the logarithmic scales …": one line.
+std::string EnglishWords(const TaskRefusal& refusal);
+
 // Reads that form back, also with "*", "x", "/", "-", "pi", a decimal point and any blanks
 // around the parts. Empty on a malformed text or a task the rule cannot set (UnsettableReason);
-// `error` then says why in one line. Every front end and rule-render take tasks through here.
+// `refusal` then says why. Every front end and rule-render take tasks through here.
+std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal);
+// The same with the refusal's English line in `error`.
 std::optional<Task> ParseTask(std::string_view text, std::string& error);
 
-// Why the rule cannot set a task, empty when it can: a number outside 10^-15 … 10^15, zero or a
+// Why the rule cannot set a task, none when it can: a number outside 10^-15 … 10^15, zero or a
 // negative number on a logarithmic scale, a negative term, a minuend smaller than the
 // subtrahend.
-std::string UnsettableReason(const Task& task);
+std::optional<TaskRefusal::Reason> UnsettableReason(const Task& task);
 
 // The power of ten a sum's or difference's terms are set in: 0 where they fit the linear scales
 // as written (each term up to 10, a minuend up to 20 on the lower copy's D), else the least that

@@ -2,6 +2,7 @@
 #include "practice/worksheet.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foldedrule/model.h"
 #include "practice/answer_check.h"
@@ -27,7 +28,53 @@ std::string Prompt(const Task& task) {
     return task.a.exponent == 0 ? text : text + ", " + RangeWords(task.a.exponent);
 }
 
+// The reading `steps` of the readings' last digit at `power`, as a learner writes it.
+std::string StepsText(long long steps, int power) {
+    const std::string digits = std::to_string(steps < 0 ? -steps : steps);
+    return DecimalText({.negative = steps < 0,
+                        .digits = steps == 0 ? "" : digits,
+                        .exponent = (long long)digits.size() - 1 + power - 2});
+}
+
+// Code points of UTF-8 text: the bytes that begin one.
+std::size_t Characters(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
 }  // namespace
+
+AcceptedReadings AcceptedAt(const Task& task, const Setting& setting, const RuleMetrics& box) {
+    const DragState drag{.SlideOffset = setting.slide, .CursorX = setting.cursor};
+    const double result = TaskResult(task, drag, box);
+    const ShownResult shown = ShownResultAt(task, setting, box, result, TermPower(task));
+    const auto right = [&](long long steps) {
+        const std::optional<TypedAnswer> typed = ReadAnswer(StepsText(steps, shown.power));
+        return typed &&
+               CheckTaskAnswer(task, *typed, drag, box).verdict == AnswerCheck::Verdict::Right;
+    };
+    const double step = std::pow(10.0, shown.power - 2);
+    long long first = std::llround(shown.onScale * 100);
+    if (!right(first))
+        first = std::llround(result / step);
+    if (!right(first))
+        return {};
+    // The practice's tolerance spans a handful of steps; the bound only keeps a fault finite.
+    constexpr int kMostSteps = 1000;
+    long long least = first;
+    long long most = first;
+    while (first - least < kMostSteps && right(least - 1))
+        --least;
+    while (most - first < kMostSteps && right(most + 1))
+        ++most;
+    return {StepsText(least, shown.power), StepsText(most, shown.power)};
+}
+
+std::string RangeText(const AcceptedReadings& readings) {
+    return readings.least == readings.most ? readings.least
+                                           : readings.least + " … " + readings.most;
+}
 
 RuleMetrics DefaultBox(Program program) {
     if (program == Program::FoldedRule)
@@ -47,13 +94,15 @@ WorksheetItem MakeWorksheetItem(const Task& task) {
                        .solution = SolutionSetting(task, box),
                        .read = {},
                        .exact = {}};
-    const bool reading = task.kind == TaskKind::Read;
-    if (reading)
+    if (task.kind == TaskKind::Read)
         item.start = item.solution;
-    const double exact = reading ? task.a.Value() : *ExactResult(task);
-    item.read = ShownResultAt(task, item.solution, box, exact, TermPower(task)).Text();
-    item.exact = reading ? DecimalText(task.a) : ResultText(exact);
+    item.read = AcceptedAt(task, item.solution, box);
+    item.exact = ExactText(task);
     return item;
+}
+
+std::string ExactText(const Task& task) {
+    return task.kind == TaskKind::Read ? DecimalText(task.a) : ResultText(*ExactResult(task));
 }
 
 std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
@@ -66,7 +115,12 @@ std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64
 }
 
 std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text,
-                                                           std::string& error) {
+                                                           WorksheetRefusal& refusal) {
+    using Reason = WorksheetRefusal::Reason;
+    if (Characters(text) > std::size_t(kMaxWorksheetText)) {
+        refusal = {.reason = Reason::TooLong};
+        return std::nullopt;
+    }
     std::vector<std::string_view> written;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(';', start), text.size());
@@ -75,30 +129,24 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
             written.push_back(part);
         start = end + 1;
     }
-    if (written.empty()) {
-        error = "no tasks: write them separated by ';', as in '2,3 · 3,4; 7,2 : 2,4'";
+    const int count = int(written.size());
+    if (count == 0) {
+        refusal = {.reason = Reason::NoTasks};
         return std::nullopt;
     }
-    if (int(written.size()) > kMaxWorksheetTasks) {
-        error = std::to_string(written.size()) + " tasks, more than the " +
-                std::to_string(kMaxWorksheetTasks) + " a worksheet holds";
+    if (count > kMaxWorksheetTasks) {
+        refusal = {.reason = Reason::TooManyTasks, .count = count};
         return std::nullopt;
     }
     std::vector<WorksheetItem> items;
-    for (std::size_t i = 0; i < written.size(); ++i) {
-        const std::string which =
-            "task " + std::to_string(i + 1) + " of " + std::to_string(written.size()) + ": ";
-        std::string why;
-        const std::optional<Task> task = ParseTask(written[i], why);
-        if (!task) {
-            error = which + why;
+    for (int i = 0; i < count; ++i) {
+        refusal = {.reason = Reason::Task, .task = i + 1, .count = count};
+        const std::optional<Task> task = ParseTask(written[std::size_t(i)], refusal.refusal);
+        if (!task)
             return std::nullopt;
-        }
         // On paper the picture has to show the hairline set for the learner.
         if (task->kind == TaskKind::Read && task->a.IsZero()) {
-            error = which +
-                    "a reading task on a worksheet names the value to set, as in "
-                    "'Ablesen D 3,47'";
+            refusal.reason = Reason::ReadWithoutValue;
             return std::nullopt;
         }
         items.push_back(MakeWorksheetItem(*task));

@@ -19,10 +19,26 @@ namespace rechenstab {
 // A sheet holds 1 … kMaxWorksheetTasks tasks: two to an A4 page, and the key as many again.
 constexpr int kMaxWorksheetTasks = 20;
 
+// The most characters of written tasks a sheet takes: twenty tasks of long numbers, each with
+// blanks around its parts, stay far below.
+constexpr int kMaxWorksheetText = 2000;
+
 // The rule pictures on the sheet: this many millimetres wide (A4 upright with 15 mm margins)
 // at kWorksheetDpi, as rule-render --width-mm draws them.
 constexpr double kWorksheetPictureMm = 180;
 constexpr int kWorksheetDpi = 300;
+
+// The results a careful reading at a setting gives and the practice accepts there, written
+// at the precision the readings show on that scale ("19,5" and "19,6" for 8,72 · 2,24): every
+// value from `least` to `most` in steps of the readings' last digit is right, the next step
+// beyond either is not. A reading task's are what the hairline shows.
+struct AcceptedReadings {
+    std::string least;
+    std::string most;
+};
+AcceptedReadings AcceptedAt(const Task& task, const Setting& setting, const RuleMetrics& box);
+// "19,5 … 19,6", or the one value where both are the same.
+std::string RangeText(const AcceptedReadings& readings);
 
 // One task of a worksheet with all the sheet and its key print of it.
 struct WorksheetItem {
@@ -38,10 +54,8 @@ struct WorksheetItem {
     // hairline over the value to read, as the practice sets it.
     Setting start;
     Setting solution;
-    // The digits the result's scale shows at the solution, with two decimals as the readings
-    // show them, the decimal point put where the exact result has it: 1,56 read for 4,6 · 3,4
-    // is "15,6".
-    std::string read;
+    // What the key accepts as read at the solution: "15,6 … 15,7" for 4,6 · 3,4.
+    AcceptedReadings read;
     // The exact result as the practice writes results, four significant figures; for a reading
     // task the value the hairline was put over.
     std::string exact;
@@ -52,15 +66,30 @@ RuleMetrics DefaultBox(Program program);
 
 WorksheetItem MakeWorksheetItem(const Task& task);
 
+// The exact result as the key writes it, four significant figures ("19,53"); for a reading task
+// the value the hairline is put over.
+std::string ExactText(const Task& task);
+
 // The series' first `count` tasks; `scale` as MakeSeries takes it.
 std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
                                            ReadScale scale = ReadScale::D);
 
-// Tasks written as ParseTask reads them, separated by ";": "2,3·3,4;7,2:2,4". Empty on a
-// malformed task, none at all or more than kMaxWorksheetTasks; `error` then says which and why
-// in one line ("task 2 of 3: no operation in …").
+// Why written tasks make no sheet: none at all, more than kMaxWorksheetTasks, a text longer
+// than kMaxWorksheetText characters, a reading task without its value, or a task ParseTask
+// refuses.
+struct WorksheetRefusal {
+    enum class Reason { NoTasks, TooManyTasks, TooLong, ReadWithoutValue, Task };
+    Reason reason = Reason::NoTasks;
+    // Which task, from 1, and how many the text holds.
+    int task = 0;
+    int count = 0;
+    TaskRefusal refusal;
+};
+
+// Tasks written as ParseTask reads them, separated by ";": "2,3·3,4;7,2:2,4". Empty, with
+// `refusal` saying which and why, where they make no sheet.
 std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text,
-                                                           std::string& error);
+                                                           WorksheetRefusal& refusal);
 
 // How a program's default paint box is drawn to print kWorksheetPictureMm wide at kWorksheetDpi.
 PrintSize WorksheetPrintSize(Program program);

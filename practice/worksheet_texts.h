@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/rule_texts.h"
+#include "practice/task.h"
+#include "practice/worksheet.h"
 
 namespace rechenstab {
 
@@ -33,6 +35,11 @@ inline constexpr char kWorksheetHelp[] =
 
 // What a reading task's prompt adds where its value is not in 1 … 10: "zwischen 10 und 100".
 std::string RangeWords(long long power);
+
+// Why a task or a sheet of written tasks is refused, in one line: "„:2,4“ ist keine Zahl",
+// "Aufgabe 2 von 3: „2 : -3“ lässt sich nicht einstellen: …".
+std::string RefusalWords(const TaskRefusal& refusal);
+std::string RefusalWords(const WorksheetRefusal& refusal);
 
 // Every text above, by the constant's name without its k, for the web page.
 std::span<const NamedRuleText> WorksheetTexts();

@@ -14,10 +14,11 @@ inline constexpr char kZoomOutButton[] = "Kleiner";
 inline constexpr char kViewTools[] = "Ansicht";
 inline constexpr char kMagnificationLabel[] = "Vergrößerung";
 
-// The longest text a page hands the module, in characters; the words refusing a longer one.
-inline constexpr int kMaxPageText = 1000;
+// The longest text a page hands the module, in characters: as long as a worksheet's written
+// tasks may be (kMaxWorksheetText). The words refusing a longer one.
+inline constexpr int kMaxPageText = 2000;
 inline constexpr char kTextTooLong[] =
-    "Die Eingabe ist zu lang: höchstens 1000 Zeichen. Sie wurde nicht übernommen.";
+    "Die Eingabe ist zu lang: höchstens 2000 Zeichen. Sie wurde nicht übernommen.";
 // A NUL would end the text early in the module.
 inline constexpr char kTextControlRefused[] =
     "Die Eingabe enthält ein Steuerzeichen und wurde nicht übernommen.";

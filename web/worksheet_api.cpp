@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The C functions of the worksheet page: a worksheet made from a series or from written tasks,
 // its items' words and settings, and each item's rule drawn at the print size. Independent of
-// the rule session the other pages drive.
+// the rule session the other pages drive. No call aborts the module: an index off the sheet, a
+// null text or one too long gets an empty answer or a refusal.
 #include <emscripten/emscripten.h>
 
 #include <charconv>
@@ -15,7 +16,11 @@
 #include "practice/series.h"
 #include "practice/worksheet.h"
 #include "practice/worksheet_texts.h"
+#include "web/page_texts.h"
 #include "web/rule_session.h"
+
+// The page hands written tasks to the module whole, up to its one limit on texts.
+static_assert(rechenstab::kMaxPageText >= rechenstab::kMaxWorksheetText);
 
 namespace {
 
@@ -23,13 +28,21 @@ std::vector<rechenstab::WorksheetItem> items;
 std::string error;
 std::unique_ptr<rechenstab::RuleSession> picture;
 
-// index in 0 … ws_count() − 1: the module aborts on any other.
-const rechenstab::WorksheetItem& Item(int index) {
-    return items.at(std::size_t(index));
+// None for an index off the sheet: a page still drawing an older sheet may ask for one.
+const rechenstab::WorksheetItem* Item(int index) {
+    return index >= 0 && std::size_t(index) < items.size() ? &items[std::size_t(index)] : nullptr;
 }
 
-const rechenstab::Setting& SettingOf(const rechenstab::WorksheetItem& item, int solved) {
-    return solved ? item.solution : item.start;
+const char* Words(int index, std::string rechenstab::WorksheetItem::*words) {
+    const rechenstab::WorksheetItem* item = Item(index);
+    return item ? (item->*words).c_str() : "";
+}
+
+const rechenstab::Setting* SettingOf(int index, int solved) {
+    const rechenstab::WorksheetItem* item = Item(index);
+    if (!item)
+        return nullptr;
+    return solved ? &item->solution : &item->start;
 }
 
 }  // namespace
@@ -39,7 +52,7 @@ extern "C" {
 // The words of practice/worksheet_texts.h named by `name` (a constant's name without its k),
 // for as long as the module runs; null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* ws_text(const char* name) {
-    return rechenstab::WorksheetTextNamed(name);
+    return name ? rechenstab::WorksheetTextNamed(name) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_max_tasks() {
@@ -51,6 +64,8 @@ EMSCRIPTEN_KEEPALIVE int ws_max_tasks() {
 // that is no 64-bit number in decimal digits.
 EMSCRIPTEN_KEEPALIVE int ws_series(const char* kindName, int level, const char* seed, int count,
                                    const char* scale) {
+    if (!kindName || !seed || !scale)
+        return 0;
     const auto kind = rechenstab::KindNamed(kindName);
     const std::string_view digits(seed);
     std::uint64_t value = 0;
@@ -65,11 +80,14 @@ EMSCRIPTEN_KEEPALIVE int ws_series(const char* kindName, int level, const char* 
 }
 
 // Tasks written as "2,3·3,4;7,2:2,4" (UTF-8). The number of items, or 0, keeping the sheet,
-// with ws_error saying which task is wrong and why.
+// with ws_error saying in German which task is wrong and why.
 EMSCRIPTEN_KEEPALIVE int ws_written(const char* text) {
-    auto written = rechenstab::WrittenWorksheet(text, error);
-    if (!written)
+    rechenstab::WorksheetRefusal refusal;
+    auto written = rechenstab::WrittenWorksheet(text ? text : "", refusal);
+    if (!written) {
+        error = rechenstab::RefusalWords(refusal);
         return 0;
+    }
     items = std::move(*written);
     error.clear();
     return int(items.size());
@@ -83,45 +101,59 @@ EMSCRIPTEN_KEEPALIVE int ws_count() {
     return int(items.size());
 }
 
-// An item's words, valid until the sheet is made anew.
+// An item's words, valid until the sheet is made anew; empty for an index off the sheet.
 EMSCRIPTEN_KEEPALIVE const char* ws_prompt(int index) {
-    return Item(index).prompt.c_str();
+    return Words(index, &rechenstab::WorksheetItem::prompt);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ws_task_text(int index) {
-    return Item(index).text.c_str();
+    return Words(index, &rechenstab::WorksheetItem::text);
 }
 
+// What the key accepts as read: "19,5 … 19,6".
 EMSCRIPTEN_KEEPALIVE const char* ws_read(int index) {
-    return Item(index).read.c_str();
+    static std::string range;
+    const rechenstab::WorksheetItem* item = Item(index);
+    range = item ? rechenstab::RangeText(item->read) : "";
+    return range.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
-    return Item(index).exact.c_str();
+    return Words(index, &rechenstab::WorksheetItem::exact);
 }
 
 // 0 the C/D rule, 1 the folded rule; 1 for logarithmic scales, 0 for linear ones.
 EMSCRIPTEN_KEEPALIVE int ws_program(int index) {
-    return Item(index).program == rechenstab::Program::FoldedRule;
+    const rechenstab::WorksheetItem* item = Item(index);
+    return item && item->program == rechenstab::Program::FoldedRule;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_logarithmic(int index) {
-    return Item(index).mode == rechenstab::ScaleMode::Logarithmic;
+    const rechenstab::WorksheetItem* item = Item(index);
+    return item && item->mode == rechenstab::ScaleMode::Logarithmic;
 }
 
 // solved: 0 the picture to work on, 1 the solution's setting.
 EMSCRIPTEN_KEEPALIVE int ws_slide(int index, int solved) {
-    return SettingOf(Item(index), solved).slide;
+    const rechenstab::Setting* setting = SettingOf(index, solved);
+    return setting ? setting->slide : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_cursor(int index, int solved) {
-    return SettingOf(Item(index), solved).cursor;
+    const rechenstab::Setting* setting = SettingOf(index, solved);
+    return setting ? setting->cursor : 0;
 }
 
 // Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi; the
-// picture's RGBA bytes and size follow.
+// picture's RGBA bytes and size follow. An index off the sheet draws nothing and leaves no
+// picture.
 EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
-    const rechenstab::WorksheetItem& item = Item(index);
+    const rechenstab::WorksheetItem* found = Item(index);
+    if (!found) {
+        picture.reset();
+        return;
+    }
+    const rechenstab::WorksheetItem& item = *found;
     picture = std::make_unique<rechenstab::RuleSession>(
         item.program == rechenstab::Program::FoldedRule ? rechenstab::WebProgram::FoldedRule
                                                         : rechenstab::WebProgram::SlideRule);
@@ -130,22 +162,22 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
     const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(item.program);
     model.SetDeviceScale(print.Scale);
     model.SetLeastPenPixels(print.LeastPenPixels);
-    const rechenstab::Setting& setting = SettingOf(item, solved);
+    const rechenstab::Setting& setting = solved ? item.solution : item.start;
     model.Drag.SlideOffset = setting.slide;
     model.Drag.CursorX = setting.cursor;
     model.PB1Paint();
 }
 
 EMSCRIPTEN_KEEPALIVE const unsigned char* ws_pixels() {
-    return picture->Rgba().data();
+    return picture ? picture->Rgba().data() : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_width() {
-    return picture->PictureWidth();
+    return picture ? picture->PictureWidth() : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_height() {
-    return picture->PictureHeight();
+    return picture ? picture->PictureHeight() : 0;
 }
 
 }  // extern "C"

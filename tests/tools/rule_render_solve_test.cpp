@@ -25,6 +25,9 @@ struct SolveCase {
     const char* checked;
     const char* answer;
     const char* verdict;
+    // The last line: what the practice accepts as read there at the readings' precision, and
+    // the exact result, as a worksheet's key prints them.
+    const char* key;
 };
 
 constexpr std::pair<int, int> kSlideRule{1164, 539};
@@ -33,21 +36,23 @@ constexpr char kBothRight[] = "Einstellung: richtig\nErgebnis: richtig\n";
 constexpr char kAnswerRight[] = "Ergebnis: richtig\n";
 
 const SolveCase kSolved[] = {
-    {"2 · 4", kSlideRule, "2 · 4", "8", kBothRight},
-    {"2,3 · 3,4", kSlideRule, "2,3 · 3,4", "7,82", kBothRight},
-    {"4 · 5", kSlideRule, "4 · 5", "20", kBothRight},
-    {"0,03 * 400", kSlideRule, "0,03 * 400", "12", kBothRight},
-    {"7,2 : 2,4", kSlideRule, "7,2 : 2,4", "3", kBothRight},
-    {"35 / 7", kSlideRule, "35 / 7", "5", kBothRight},
-    {"1,5 : 6", kSlideRule, "1,5 : 6", "0,25", kBothRight},
-    {"3,5 + 4,2", kSlideRule, "3,5 + 4,2", "7,7", kBothRight},
-    {"8.1 - 2.6", kSlideRule, "8,1 − 2,6", "5,5", kBothRight},
-    {"2,5 · π", kFoldedRule, "2,5 · π", "7,854", kBothRight},
-    {"4 x pi", kFoldedRule, "4 · π", "12,57", kBothRight},
-    {"7 : π", kFoldedRule, "7 : π", "2,228", kBothRight},
-    {"Ablesen D 3,47", kSlideRule, "Ablesen D", "3,47", kAnswerRight},
-    {"Ablesen D 347", kSlideRule, "Ablesen D", "3,47", kAnswerRight},
-    {"Ablesen CF 6,2", kFoldedRule, "Ablesen CF", "6,2", kAnswerRight},
+    {"2 · 4", kSlideRule, "2 · 4", "8", kBothRight, "read 7,97 … 8,04 exact 8\n"},
+    {"2,3 · 3,4", kSlideRule, "2,3 · 3,4", "7,82", kBothRight, "read 7,79 … 7,85 exact 7,82\n"},
+    {"4 · 5", kSlideRule, "4 · 5", "20", kBothRight, "read 20 exact 20\n"},
+    {"0,03 * 400", kSlideRule, "0,03 * 400", "12", kBothRight, "read 12 exact 12\n"},
+    {"7,2 : 2,4", kSlideRule, "7,2 : 2,4", "3", kBothRight, "read 2,99 … 3,01 exact 3\n"},
+    {"35 / 7", kSlideRule, "35 / 7", "5", kBothRight, "read 4,98 … 5,02 exact 5\n"},
+    {"1,5 : 6", kSlideRule, "1,5 : 6", "0,25", kBothRight, "read 0,249 … 0,251 exact 0,25\n"},
+    {"3,5 + 4,2", kSlideRule, "3,5 + 4,2", "7,7", kBothRight, "read 7,65 … 7,75 exact 7,7\n"},
+    {"8.1 - 2.6", kSlideRule, "8,1 − 2,6", "5,5", kBothRight, "read 5,45 … 5,55 exact 5,5\n"},
+    {"2,5 · π", kFoldedRule, "2,5 · π", "7,854", kBothRight, "read 7,82 … 7,89 exact 7,854\n"},
+    {"4 x pi", kFoldedRule, "4 · π", "12,57", kBothRight, "read 12,6 exact 12,57\n"},
+    {"7 : π", kFoldedRule, "7 : π", "2,228", kBothRight, "read 2,22 … 2,23 exact 2,228\n"},
+    {"Ablesen D 3,47", kSlideRule, "Ablesen D", "3,47", kAnswerRight,
+     "read 3,46 … 3,48 exact 3,47\n"},
+    {"Ablesen D 347", kSlideRule, "Ablesen D", "3,47", kAnswerRight, "read 346 … 348 exact 347\n"},
+    {"Ablesen CF 6,2", kFoldedRule, "Ablesen CF", "6,2", kAnswerRight,
+     "read 6,17 … 6,22 exact 6,2\n"},
 };
 
 class SolvedTasks : public RuleRenderRun, public testing::WithParamInterface<SolveCase> {};
@@ -62,8 +67,9 @@ TEST_P(SolvedTasks, AreCheckedRightAtTheSettingTheyReport) {
     ASSERT_TRUE(state) << solved.out;
     // The sliderule's report goes on with its readings and task line.
     const bool slideRule = c.picture == kSlideRule;
-    EXPECT_EQ(slideRule ? 6 : 1, std::count(solved.out.begin(), solved.out.end(), '\n'))
+    EXPECT_EQ(slideRule ? 7 : 2, std::count(solved.out.begin(), solved.out.end(), '\n'))
         << solved.out;
+    EXPECT_TRUE(solved.out.ends_with(c.key)) << solved.out;
 
     const RunResult checked =
         Render({"--check", c.checked, "--slide", std::to_string(state->slide), "--cursor",
@@ -112,7 +118,9 @@ TEST_F(RuleRenderSolve, DrawsWhatMultiplyAndAddDraw) {
         const std::string calculatedPng = ReadFile(png_);
         const RunResult solved = Render(c.solve);
         ASSERT_EQ(0, solved.exitCode) << shown << solved.err;
-        EXPECT_EQ(calculated.out, solved.out) << shown;
+        // The same report, and the key's line after it.
+        EXPECT_EQ(calculated.out, solved.out.substr(0, calculated.out.size())) << shown;
+        EXPECT_TRUE(solved.out.substr(calculated.out.size()).starts_with("read ")) << solved.out;
         EXPECT_TRUE(ReadFile(png_) == calculatedPng) << shown << ": the pictures differ";
     }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Browser tests of the worksheet page: the sheet printed to A4 by Chromium, its page count, the
 // PDF's text holding every task and result, the key's pictures rule-render's solutions byte
-// for byte and the sheet's its start settings, the series rule-render's, a malformed task's
-// line, and the form writing the address.
+// for byte and the sheet's its start settings, the key's lines rule-render's, the series
+// rule-render's, refusals in German and a module that lives through them, a sheet asked for
+// while another draws, narrow phones, and the form writing the address.
 //
 // Usage: node worksheet_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]
 //        (or WEB_SITE, RULE_RENDER, WEB_SCREENSHOTS in the environment; CHROMIUM for the browser)
@@ -99,6 +100,16 @@ function pdfPages(file) {
 
 const squeeze = (text) => text.replace(/\s+/g, " ");
 
+// The key's line of a task as rule-render --solve prints it, in the page's words:
+// "read 19,5 … 19,6 exact 19,53" is "abgelesen 19,5 … 19,6 · genau 19,53".
+function keyLine(task) {
+    const out = path.join(h.scratch, "key.png");
+    const printed = renderText(["--solve", task, "--out", out]).at(-1);
+    const parts = /^read (.+) exact (\S+)$/.exec(printed);
+    assert.ok(parts, printed);
+    return `abgelesen ${parts[1]} · genau ${parts[2]}`;
+}
+
 for (const c of CASES) {
     test(`the worksheet of ${c.name} prints as laid out, with every task, result and picture`, async () => {
         const expected = c.series
@@ -114,7 +125,7 @@ for (const c of CASES) {
 
         for (const [i, item] of shown.key.entries()) {
             assert.equal(item.heading, `Aufgabe ${i + 1}: ${expected[i]}`);
-            assert.match(item.line, /^abgelesen \S+ · genau \S+$/);
+            assert.equal(item.line, keyLine(expected[i]));
             assert.deepEqual(item.picture, printPicture(["--solve", expected[i]]),
                              `the key's picture of ${expected[i]} is rule-render's solution`);
         }
@@ -165,23 +176,139 @@ test("the results printed are the rule's readings and the exact values", async (
     await load(page, worksheetUrl(written("4,6 · 3,4; 0,25 · 3000; 23 + 45; 2 : π; Ablesen D 347")));
     const { key, tasks } = await sheet(page);
     assert.deepEqual(key.map((item) => item.line), [
-        "abgelesen 15,6 · genau 15,64",
-        "abgelesen 749 · genau 750",
-        "abgelesen 68 · genau 68",
-        "abgelesen 0,637 · genau 0,6366",
-        "abgelesen 347 · genau 347",
+        "abgelesen 15,6 … 15,7 · genau 15,64",
+        "abgelesen 747 … 753 · genau 750",
+        "abgelesen 67,5 … 68,5 · genau 68",
+        "abgelesen 0,634 … 0,639 · genau 0,6366",
+        "abgelesen 346 … 348 · genau 347",
     ]);
     assert.equal(tasks[4].heading, "Aufgabe 5: Ablesen D, zwischen 100 und 1000");
     await closeClean(page);
 });
 
-test("a malformed written task shows which and why, and no sheet", async () => {
+// Whatever is refused, the module lives on: the next sheet asked for is made.
+test("refused tasks show why in German, no sheet, and the module makes the next sheet", async () => {
+    const zeros = "0".repeat(400);
+    const tooMany = Array(21).fill("2 · 3").join(";");
+    const cases = [
+        [written("2,3·3,4;7,2::2,4"), "Aufgabe 2 von 2: „:2,4“ ist keine Zahl"],
+        ["#tasks=2%20%3A%20-3",
+         "Aufgabe 1 von 1: „2 : -3“ lässt sich nicht einstellen: die logarithmischen Skalen " +
+         "tragen nur Zahlen über null"],
+        [written("Ablesen D -3"),
+         "Aufgabe 1 von 1: „Ablesen D -3“ lässt sich nicht einstellen: die logarithmischen " +
+         "Skalen tragen nur Zahlen über null"],
+        [written("2 · 3; Ablesen D 1" + zeros),
+         `Aufgabe 2 von 2: „Ablesen D 1${zeros}“ lässt sich nicht einstellen: nur Zahlen von ` +
+         "0,000000000000001 bis 1000000000000000"],
+        [written("3 + -4"),
+         "Aufgabe 1 von 1: „3 + -4“ lässt sich nicht einstellen: die linearen Skalen beginnen " +
+         "bei 0 und tragen keine negativen Zahlen"],
+        [written("Ablesen D"),
+         "Aufgabe 1 von 1: Eine Ableseaufgabe auf dem Blatt nennt den Wert zum Einstellen, etwa " +
+         "„Ablesen D 3,47“"],
+        [written(tooMany), "21 Aufgaben, mehr als die 20, die ein Blatt fasst"],
+    ];
     const page = await openPage(DESKTOP);
-    await load(page, worksheetUrl(written("2,3·3,4;7,2::2,4")));
+    await load(page, worksheetUrl("#kind=mul&level=1&seed=3&count=2"));
+    for (const [hash, refusal] of cases) {
+        await page.evaluate(() => document.body.removeAttribute("data-ready"));
+        await page.evaluate((hash) => { location.hash = hash; }, hash);
+        await page.waitForSelector("body[data-ready='1']");
+        const shown = await sheet(page);
+        assert.equal(shown.error, refusal, hash);
+        assert.equal(shown.shown, false, hash);
+    }
+    await page.evaluate(() => document.body.removeAttribute("data-ready"));
+    await page.evaluate(() => { location.hash = "#tasks=2%C2%B73"; });
+    await page.waitForSelector("body[data-ready='1']");
     const shown = await sheet(page);
-    assert.equal(shown.error, "task 2 of 2: ':2,4' is not a number");
-    assert.equal(shown.shown, false);
+    assert.equal(shown.error, "");
+    assert.deepEqual(shown.key.map((item) => item.task), ["2 · 3"]);
     await closeClean(page);
+});
+
+// The page refuses a text beyond the limit before the module sees it, and the module goes on
+// making sheets.
+test("a task text beyond the limit is refused in German before the module, which lives on", async () => {
+    const page = await openPage(DESKTOP);
+    await load(page, worksheetUrl("#kind=mul&level=1&seed=3&count=2"));
+    const limit = Number(await page.$eval("#worksheet-tasks", (field) => field.maxLength));
+    assert.equal(limit, 2000);
+    const refusal = await page.evaluate(async () =>
+        (await Rechenstab()).ccall("rs_rule_text", "string", ["string"], ["TextTooLong"]));
+    assert.match(refusal, /höchstens 2000 Zeichen/);
+    const longest = "2 · 3;" + " ".repeat(limit - 6);
+    const cases = [
+        [longest + "·", refusal],
+        ["2*3;".repeat(300000), refusal],
+        [longest, ""],
+    ];
+    for (const [tasks, error] of cases) {
+        await page.evaluate(() => document.body.removeAttribute("data-ready"));
+        await page.evaluate((hash) => { location.hash = hash; }, written(tasks));
+        await page.waitForSelector("body[data-ready='1']");
+        const shown = await sheet(page);
+        assert.equal(shown.error, error, `${tasks.length} characters`);
+        assert.equal(shown.shown, !error);
+        if (!error) assert.deepEqual(shown.key.map((item) => item.task), ["2 · 3"]);
+    }
+    // Typed, the field stops at the limit.
+    await page.$eval("#worksheet-tasks", (field) => { field.value = ""; });
+    await page.focus("#worksheet-tasks");
+    await page.keyboard.sendCharacter("2".repeat(limit + 10));
+    assert.equal((await page.$eval("#worksheet-tasks", (field) => field.value)).length, limit);
+    await closeClean(page);
+});
+
+// An older sheet still drawing when a shorter one is asked for must not ask the module for its
+// items afterwards: the module has only the newer's. The picture of the older sheet's second key
+// item is held back until the newer sheet is made.
+test("a sheet asked for while another draws drops the older one", async () => {
+    const page = await openPage(DESKTOP);
+    await page.evaluateOnNewDocument(() => {
+        const toBlob = HTMLCanvasElement.prototype.toBlob;
+        let pictures = 0;
+        window.heldPicture = null;
+        HTMLCanvasElement.prototype.toBlob = function (callback, ...rest) {
+            const held = ++pictures === 4;
+            toBlob.call(this, (blob) => {
+                if (held) window.heldPicture = () => callback(blob);
+                else callback(blob);
+            }, ...rest);
+        };
+    });
+    await page.goto("about:blank");
+    await page.goto(worksheetUrl(written("2 · 3; 4 · 5")), { waitUntil: "load" });
+    await page.waitForFunction(() => window.heldPicture !== null);
+    await page.evaluate(() => { location.hash = "#tasks=7%3A2"; });
+    await page.waitForSelector("body[data-ready='1']");
+    await page.evaluate(() => new Promise((resolve) => {
+        window.heldPicture();
+        setTimeout(resolve, 200);
+    }));
+    const shown = await sheet(page);
+    assert.equal(shown.error, "");
+    assert.deepEqual(shown.key.map((item) => item.task), ["7 : 2"]);
+    assert.deepEqual(shown.tasks.map((item) => item.task), ["7 : 2"]);
+    await closeClean(page);
+});
+
+test("on a narrow phone the page never scrolls sideways, with the form alone or a sheet", async () => {
+    for (const width of [320, 390]) {
+        const page = await openPage({ width, height: 844, deviceScaleFactor: 3, isMobile: true,
+                                      hasTouch: true });
+        for (const [name, hash] of [["form", written("2 : -3")],
+                                    ["sheet", "#kind=mul&level=2&seed=42&count=2"]]) {
+            await load(page, worksheetUrl(hash));
+            const size = await page.evaluate(() => ({
+                scroll: document.documentElement.scrollWidth, inner: innerWidth }));
+            assert.equal(size.inner, width, name);
+            assert.ok(size.scroll <= size.inner, `${name} at ${width} px: ${size.scroll} wide`);
+            await page.screenshot({ path: path.join(shots, `worksheet-${name}-${width}.png`) });
+        }
+        await closeClean(page);
+    }
 });
 
 test("the form writes the address and the sheet follows it", async () => {

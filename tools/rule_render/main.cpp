@@ -66,5 +66,7 @@ int main(int argc, char** argv) {
         std::cout << CheckReport(*options.task, options.answer, session.Drag(), session.Metrics());
     else
         std::cout << session.Report();
+    if (options.request == Request::Solve)
+        std::cout << SolveReport(*options.task, session.Drag(), session.Metrics());
     return 0;
 }

@@ -223,8 +223,10 @@ std::string FinishTask(RenderOptions& o, const Given& given) {
                 return setter + " sets slide and cursor; leave out " + name;
         }
     }
-    if (solve)
+    if (solve) {
+        o.request = Request::Solve;
         return o.out.empty() ? "--out FILE.png is required" : "";
+    }
     if (reading && !given.answer)
         return "--check of a reading task needs --answer: the reading is all there is to check";
     o.request = Request::Check;

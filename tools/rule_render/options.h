@@ -27,7 +27,8 @@ struct InputEvent {
 
 // What is printed: the rule's report, a series of tasks without any rule, or the verdict on a
 // task at the rule's setting.
-enum class Request { Picture, Series, Check };
+// Solve: a picture of a task's solution, reported with what the practice accepts as read there.
+enum class Request { Picture, Solve, Series, Check };
 
 struct SeriesChoice {
     TaskKind kind = TaskKind::Multiply;

@@ -5,6 +5,7 @@
 #include "practice/series.h"
 #include "practice/setting_check.h"
 #include "practice/solution.h"
+#include "practice/worksheet.h"
 
 namespace rechenstab {
 
@@ -26,6 +27,11 @@ std::string CheckReport(const Task& task, std::optional<double> answer, const Dr
     if (!answer)
         return text;
     return text + AnswerLine(CheckTaskAnswer(task, *answer, drag, box)) + "\n";
+}
+
+std::string SolveReport(const Task& task, const DragState& drag, const RuleMetrics& box) {
+    const AcceptedReadings read = AcceptedAt(task, {drag.SlideOffset, drag.CursorX}, box);
+    return "read " + RangeText(read) + " exact " + ExactText(task) + "\n";
 }
 
 }  // namespace rechenstab

@@ -20,4 +20,8 @@ std::string SeriesListing(const SeriesChoice& series);
 std::string CheckReport(const Task& task, std::optional<double> answer, const DragState& drag,
                         const RuleMetrics& box);
 
+// What a worksheet's key prints of a task at the setting: "read 19,5 … 19,6 exact 19,53", the
+// results the practice accepts as read there at the readings' precision, and the exact one.
+std::string SolveReport(const Task& task, const DragState& drag, const RuleMetrics& box);
+
 }  // namespace rechenstab

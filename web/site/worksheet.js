@@ -29,6 +29,7 @@
         ws = {
             module: module,
             pageText: texts.pageText,
+            maxText: texts.maxLength,
             text: c("ws_text", "string", ["string"]),
             maxTasks: c("ws_max_tasks", "number", []),
             series: c("ws_series", "number", ["string", "number", "string", "number", "string"]),
@@ -131,6 +132,8 @@
         return h;
     }
 
+    // Every word of the item is taken from the module before the picture's wait: by its end a
+    // newer sheet may have replaced this one there.
     function item(index, solved) {
         var li = document.createElement("li");
         li.className = "worksheet-item";
@@ -138,16 +141,14 @@
         li.setAttribute("data-task", ws.taskText(index));
         li.setAttribute("data-solved", solved ? "1" : "0");
         li.appendChild(heading(solved ? 3 : 2, number + (solved ? ws.taskText(index) : ws.prompt(index))));
+        var below = solved
+            ? line("worksheet-result", ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
+                   ws.text("WorksheetExact") + " " + ws.exact(index))
+            : line("worksheet-answer", ws.text("WorksheetAnswerLine"));
         var alt = ws.text(solved ? "WorksheetSolutionPicture" : "WorksheetStartPicture");
         return picture(index, solved, alt).then(function (img) {
             li.appendChild(img);
-            if (solved) {
-                li.appendChild(line("worksheet-result",
-                    ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
-                    ws.text("WorksheetExact") + " " + ws.exact(index)));
-            } else {
-                li.appendChild(line("worksheet-answer", ws.text("WorksheetAnswerLine")));
-            }
+            li.appendChild(below);
             return li;
         });
     }
@@ -248,6 +249,7 @@
 
     function start(module) {
         bind(module);
+        tasksField.maxLength = ws.maxText;
         showTexts();
         listKinds();
         form.hidden = false;
