@@ -118,7 +118,8 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
                                                            WorksheetRefusal& refusal) {
     using Reason = WorksheetRefusal::Reason;
     if (Characters(text) > std::size_t(kMaxWorksheetText)) {
-        refusal = {.reason = Reason::TooLong};
+        refusal = WorksheetRefusal{};
+        refusal.reason = Reason::TooLong;
         return std::nullopt;
     }
     std::vector<std::string_view> written;
@@ -131,16 +132,21 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
     }
     const int count = int(written.size());
     if (count == 0) {
-        refusal = {.reason = Reason::NoTasks};
+        refusal = WorksheetRefusal{};
         return std::nullopt;
     }
     if (count > kMaxWorksheetTasks) {
-        refusal = {.reason = Reason::TooManyTasks, .count = count};
+        refusal = WorksheetRefusal{};
+        refusal.reason = Reason::TooManyTasks;
+        refusal.count = count;
         return std::nullopt;
     }
     std::vector<WorksheetItem> items;
     for (int i = 0; i < count; ++i) {
-        refusal = {.reason = Reason::Task, .task = i + 1, .count = count};
+        refusal = WorksheetRefusal{};
+        refusal.reason = Reason::Task;
+        refusal.task = i + 1;
+        refusal.count = count;
         const std::optional<Task> task = ParseTask(written[std::size_t(i)], refusal.refusal);
         if (!task)
             return std::nullopt;

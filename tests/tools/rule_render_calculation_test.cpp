@@ -213,8 +213,9 @@ TEST_F(RuleRenderCalculation, AddAndMultiplyTakeWhatSolveTakes) {
         EXPECT_EQ(given.exitCode, solved.exitCode) << task << "\n" << given.err << solved.err;
         // --solve's report goes on with the key's line.
         EXPECT_EQ(given.out, solved.out.substr(0, given.out.size())) << task;
-        if (solved.exitCode == 0)
+        if (solved.exitCode == 0) {
             EXPECT_TRUE(solved.out.substr(given.out.size()).starts_with("read ")) << solved.out;
+        }
         EXPECT_TRUE(givenPng == ReadFile(png_)) << task << ": the pictures differ";
         if (solved.exitCode == 2) {
             EXPECT_EQ(Reason(given.err, "rule-render: " + std::string(c.option) + ": "),
