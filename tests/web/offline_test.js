@@ -313,3 +313,38 @@ for (const [what, file, entry, network] of SPOILT_ENTRIES) {
         await closeClean(page);
     });
 }
+
+test("an update that meets a captive portal's page leaves the worker before it and its whole cache", async () => {
+    const dir = copyOfSite("portal-update");
+    const host = await controlledHost(dir);
+    const page = await h.openPage(DESKTOP, { serviceWorker: true });
+    await visit(page, host.base);
+    const before = await cacheState(page);
+
+    fs.appendFileSync(path.join(dir, "style.css"), "\n/* changed for the update test */\n");
+    execFileSync(makeServiceWorker, [template, dir]);
+    host.wrong.set("rechenstab.wasm", { status: 200, type: "text/html; charset=utf-8", body: PORTAL });
+    const outcome = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        const found = new Promise((resolve) => registration.addEventListener("updatefound",
+            () => resolve(registration.installing), { once: true }));
+        await registration.update();
+        const worker = await found;
+        const done = () => worker.state === "activated" || worker.state === "redundant";
+        if (!done()) {
+            await new Promise((resolve) => worker.addEventListener("statechange", () => {
+                if (done()) resolve();
+            }));
+        }
+        return worker.state;
+    });
+    assert.equal(outcome, "redundant", "the new worker is not installed");
+    assert.deepEqual(await cacheState(page), before, "the old cache is kept whole");
+
+    host.wrong.clear();
+    host.down = true;
+    await page.goto(`${host.base}/sliderule.html`, { waitUntil: "load" });
+    await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+    await assertPictureMatches(page, h.render(START).picture, "the rule from the site before");
+    await closeClean(page);
+});
