@@ -10,20 +10,23 @@ const CACHE = "rechenstab-@SITE_VERSION@";
 const FILES = [@SITE_FILES@];
 const HASHES = {@SITE_HASHES@};
 
-// The content types a static host gives each kind of file.
+// The content types a static host gives each kind of file; one that knows no manifest or
+// licence text may call them mere bytes, which no captive portal's page is.
 const TYPES = {
     html: ["text/html"],
     js: ["text/javascript", "application/javascript", "application/x-javascript"],
     css: ["text/css"],
     png: ["image/png"],
     wasm: ["application/wasm"],
-    webmanifest: ["application/manifest+json", "application/json"],
-    txt: ["text/plain"]
+    webmanifest: ["application/manifest+json", "application/json", "application/octet-stream"],
+    txt: ["text/plain", "application/octet-stream"]
 };
 
 // The site's file that `url` names, or null for none: its folder is its start page.
 function siteFile(url) {
-    const path = url.pathname.slice(new URL(".", self.location).pathname.length);
+    const base = new URL(".", self.location).pathname;
+    if (!url.pathname.startsWith(base)) return null;
+    const path = url.pathname.slice(base.length);
     const file = path === "" || path.endsWith("/") ? path + "index.html" : path;
     return FILES.includes(file) ? file : null;
 }
@@ -80,7 +83,8 @@ async function answer(request, file) {
     }
     const response = await fetch(request);
     if (await genuine(file, response)) {
-        await cache.put(file, response.clone());
+        // A full disk leaves the file unkept, not the page without it.
+        await cache.put(file, response.clone()).catch(() => {});
         return response;
     }
     if (file in HASHES) return new Response(null, { status: 502, statusText: "Not the site's " + file });
