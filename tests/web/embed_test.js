@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Browser tests of the pages in another site's frame: with embed=1 the rule and its task alone,
 // fitted to a 600×400 or 800×600 frame without scroll bars and drawn as rule-render draws it;
+// the practice in a phone's 320×480 frame with no control over another and no task broken
+// inside a term;
 // the setting and each practice verdict posted to the host page, a burst of keys in a few
 // messages ending on the last setting; nothing the host posts moves the rule, and a page in no
 // frame posts nothing.
@@ -103,6 +105,92 @@ for (const [name, src, rule] of PAGES) {
             await closeClean(page);
         });
     }
+}
+
+// The visible controls and texts of the practice in the frame, each with its box; the task's
+// lines as laid out, read character by character.
+async function practiceLayout(frame) {
+    return frame.evaluate(() => {
+        const named = (e) => e.id || `${e.tagName.toLowerCase()}[for=${e.htmlFor}]`;
+        const boxes = [...document.querySelectorAll(
+            "#rule, #loupe, .rule-tools button, .rule-tools select, #practice label, #practice input, " +
+            "#practice button, #practice-task, #practice-verdict, #practice-score")]
+            .filter((e) => e.checkVisibility() && (e.tagName !== "P" || e.textContent !== ""))
+            .map((e) => { const r = e.getBoundingClientRect(); return { name: named(e), left: r.left, top: r.top, right: r.right, bottom: r.bottom }; });
+        const task = document.getElementById("practice-task");
+        const text = task.firstChild;
+        const range = document.createRange();
+        const lines = [];
+        let top = null;
+        for (let i = 0; i < text.data.length; i++) {
+            range.setStart(text, i);
+            range.setEnd(text, i + 1);
+            const rect = range.getClientRects()[0];
+            // A space where the line breaks has no box of its own.
+            if (!rect || rect.width === 0) continue;
+            if (top === null || rect.top > top + 1) {
+                lines.push("");
+                top = rect.top;
+            }
+            lines[lines.length - 1] += text.data[i];
+        }
+        return { boxes, prompt: text.data, lines: lines.map((l) => l.trim()) };
+    });
+}
+
+function overlapping(boxes) {
+    const pairs = [];
+    for (let i = 0; i < boxes.length; i++) {
+        for (let j = i + 1; j < boxes.length; j++) {
+            const [a, b] = [boxes[i], boxes[j]];
+            const w = Math.min(a.right, b.right) - Math.max(a.left, b.left);
+            const hh = Math.min(a.bottom, b.bottom) - Math.max(a.top, b.top);
+            if (w > 0.5 && hh > 0.5) pairs.push(`${a.name} over ${b.name}`);
+        }
+    }
+    return pairs;
+}
+
+// Each: what the task is, its address (the widest product the series poses among them).
+const NARROW_TASKS = [
+    ["the first product", "kind=mul&level=1&seed=5&task=1"],
+    ["the widest product, its 99th task", "kind=mul&level=3&seed=1&task=99"],
+    ["a quotient", "kind=div&level=3&seed=3&task=12"],
+    ["a difference", "kind=sub&level=3&seed=2&task=7"],
+    ["a reading task", "kind=read&level=3&seed=4&task=3"]
+];
+const NARROW = [320, 480];
+
+for (const [what, address] of NARROW_TASKS) {
+    test(`the practice in a 320×480 frame, ${what}: no control over another, the task broken only between terms`, async (t) => {
+        const { page, frame } = await openHost(`practice.html#${address}&embed=1`, NARROW);
+        const layoutOk = async (when) => {
+            const layout = await practiceLayout(frame);
+            assert.deepEqual(overlapping(layout.boxes), [], `${when}: nothing overlaps`);
+            for (const b of layout.boxes) {
+                assert.ok(b.left >= 0 && b.top >= 0 && b.right <= NARROW[0] && b.bottom <= NARROW[1],
+                          `${when}: ${b.name} inside the frame`);
+            }
+            const [sw, cw, sh, ch] = (await frameState(frame)).scroll;
+            assert.ok(sw <= cw && sh <= ch, `${when}: no scroll bars: ${sw}×${sh} in ${cw}×${ch}`);
+            return layout;
+        };
+        const { prompt, lines } = await layoutOk("the task posed");
+        t.diagnostic(`the task's lines: ${JSON.stringify(lines)}`);
+        assert.equal(lines.join(" "), prompt, "lines break at spaces only");
+        // A reading task's sentences may wrap between words; a calculation is one term.
+        if (prompt.includes("Berechne ")) assert.equal(lines.length, 1, "the calculation on one line");
+        else assert.match(address, /kind=read/);
+        await page.screenshot({ path: path.join(shots, `embed-practice-320x480-${address.replace(/[&=]/g, "-")}.png`),
+                                clip: { x: 0, y: 0, width: NARROW[0], height: NARROW[1] } });
+        // A verdict takes room: the rule gives it, nothing slides over anything.
+        await frame.type("#practice-answer", "1");
+        await frame.click("#practice-check");
+        await frame.waitForFunction(() => document.getElementById("practice-verdict").textContent !== "");
+        await settled(200);
+        await layoutOk("after a wrong answer's verdict");
+        await closeClean(page);
+    });
 }
 
 test("a drag in the frame posts the new setting, its words the module's", async () => {

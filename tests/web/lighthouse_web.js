@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Lighthouse's performance figures for the rule pages, mobile and desktop, against the site
-// served by compressing_server.js: each run in a fresh Chromium, the median of the runs printed
-// as a table (a measurement, not a test: the figures vary from run to run).
+// Lighthouse's performance figures for the pages, on Lighthouse's mobile, on a 320×568 phone
+// and on a desktop, against the site served by compressing_server.js: each run in a fresh
+// Chromium, the median of the runs printed as a table (a measurement, not a test: the figures
+// vary from run to run).
 //
 // Usage: node lighthouse_web.js SITE_DIR [--runs N] [PAGE.html ...]
 //        (CHROME_PATH names the browser, /usr/bin/chromium unless told)
@@ -14,8 +15,13 @@ const { createServer } = require("./compressing_server.js");
 
 const CHROME_FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
                       "--disable-component-update", "--disable-sync", "--no-first-run"];
-const PAGES = ["sliderule.html", "foldedrule.html", "practice.html"];
-const FORMS = ["mobile", "desktop"];
+const PAGES = ["index.html", "sliderule.html", "foldedrule.html", "practice.html",
+               "worksheet.html#tasks=2,3·3,4"];
+// Each form's flags beyond Lighthouse's own mobile ones.
+const FORMS = [["mobile", []],
+               ["320x568", ["--screenEmulation.width=320", "--screenEmulation.height=568",
+                            "--screenEmulation.deviceScaleFactor=2"]],
+               ["desktop", ["--preset=desktop"]]];
 const METRICS = [["FCP s", "first-contentful-paint", (v) => (v / 1000).toFixed(2)],
                  ["LCP s", "largest-contentful-paint", (v) => (v / 1000).toFixed(2)],
                  ["TBT ms", "total-blocking-time", (v) => v.toFixed(0)],
@@ -38,11 +44,11 @@ function parseArguments(argv) {
 }
 
 // One Lighthouse run of `url`; its performance score and metrics.
-async function measure(url, form) {
+async function measure(url, flags) {
     const cli = require.resolve("lighthouse/cli/index.js");
     const args = [cli, url, "--quiet", "--output=json", "--output-path=stdout",
                   "--only-categories=performance", `--chrome-flags=${CHROME_FLAGS.join(" ")}`];
-    if (form === "desktop") args.push("--preset=desktop");
+    args.push(...flags);
     const env = { ...process.env, CHROME_PATH: process.env.CHROME_PATH || "/usr/bin/chromium" };
     const { stdout } = await promisify(execFile)(process.execPath, args,
                                                  { env, maxBuffer: 256 << 20 });
@@ -65,10 +71,10 @@ async function main() {
     const base = `http://127.0.0.1:${server.address().port}`;
     const rows = [];
     try {
-        for (const form of FORMS) {
+        for (const [form, flags] of FORMS) {
             for (const page of options.pages) {
                 const runs = [];
-                for (let i = 0; i < options.runs; i++) runs.push(await measure(`${base}/${page}`, form));
+                for (let i = 0; i < options.runs; i++) runs.push(await measure(`${base}/${page}`, flags));
                 const scores = runs.map((r) => r.score);
                 const row = [form, page, `${median(scores)} (${scores.join(" ")})`];
                 for (const [, id, show] of METRICS) row.push(show(median(runs.map((r) => r[id]))));

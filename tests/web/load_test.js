@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Browser tests of how the pages load: over http the module's loader with its wasm apart,
 // compiled while it streams, and from the disk the one file with the wasm inside; the rule's box
-// at its final size from the first layout and the page no wider than a phone before and after;
+// at its final size from the first layout and the page no wider than a phone, down to 320 pixels,
+// before and after; nothing shifting on any page as it loads;
 // the loading notice until the first picture; the failure notice for every way the module can
 // fail to come, over http and from the disk.
 //
@@ -20,6 +21,9 @@ const { site, ruleRender, chromium } = testArguments("load_test.js", { needs: MO
 
 const h = harness({ site, ruleRender, chromium });
 const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// The narrowest phone still common, and a window as narrow on a screen with a mouse.
+const SMALL_PHONE = { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const NARROW_WINDOW = { width: 320, height: 568, deviceScaleFactor: 1 };
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
 const PAGES = ["sliderule", "foldedrule", "practice"];
 
@@ -97,25 +101,30 @@ test("from the disk each page takes the one file with the wasm inside", async ()
     await closeClean(page);
 });
 
-// Layout shift summed over the load. Every shift counts, as in Lighthouse: an emulated touch
-// screen passes for recent input during the first half second.
-const VIEWS = [["phone", PHONE], ["desktop", DESKTOP]];
+// Layout shift summed over the load, read with window.layoutShift(). Every shift counts, as in
+// Lighthouse: an emulated touch screen passes for recent input during the first half second.
+async function watchLayoutShift(page) {
+    await page.evaluateOnNewDocument(() => {
+        let shift = 0;
+        const add = (entries) => entries.forEach((e) => { shift += e.value; });
+        const observer = new PerformanceObserver((list) => add(list.getEntries()));
+        observer.observe({ type: "layout-shift", buffered: true });
+        // With the entries not yet handed to the observer.
+        window.layoutShift = () => {
+            add(observer.takeRecords());
+            return shift;
+        };
+    });
+}
+
+const VIEWS = [["phone", PHONE], ["320×568 phone", SMALL_PHONE], ["320×568 window", NARROW_WINDOW],
+               ["desktop", DESKTOP]];
 
 for (const name of PAGES) {
     for (const [form, viewport] of VIEWS) {
         test(`${name} on a ${form}: the notice until the first picture, nothing shifts, nothing overflows`, async () => {
             const page = await h.openPage(viewport);
-            await page.evaluateOnNewDocument(() => {
-                let shift = 0;
-                const add = (entries) => entries.forEach((e) => { shift += e.value; });
-                const observer = new PerformanceObserver((list) => add(list.getEntries()));
-                observer.observe({ type: "layout-shift", buffered: true });
-                // With the entries not yet handed to the observer.
-                window.layoutShift = () => {
-                    add(observer.takeRecords());
-                    return shift;
-                };
-            });
+            await watchLayoutShift(page);
             // The wasm held back until the page has been looked at without it.
             let release;
             const held = new Promise((resolve) => { release = resolve; });
@@ -136,6 +145,29 @@ for (const name of PAGES) {
                              { notice: null, busy: null, overflow: 0, failure: false, ready: true });
             const shift = await page.evaluate(() => window.layoutShift());
             assert.ok(shift <= 0.05, `layout shift ${shift.toFixed(4)} over the load`);
+            await closeClean(page);
+        });
+    }
+}
+
+// The pages without a rule's box: the start page, whose pictures have their sizes, and the
+// worksheet, which draws its own once the module is in (its width is its own affair).
+const OTHER_PAGES = [["index", null], ["worksheet", "worksheet.html#tasks=2,3·3,4"]];
+
+for (const [name, address] of OTHER_PAGES) {
+    for (const [form, viewport] of [["320×568 phone", SMALL_PHONE], ["320×568 window", NARROW_WINDOW]]) {
+        test(`${name} on a ${form}: nothing shifts as it loads`, async () => {
+            const page = await h.openPage(viewport);
+            await watchLayoutShift(page);
+            await page.goto(`${h.baseUrl}/${address || `${name}.html`}`, { waitUntil: "load" });
+            if (address) await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
+            await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+            const shift = await page.evaluate(() => window.layoutShift());
+            assert.ok(shift <= 0.05, `layout shift ${shift.toFixed(4)} over the load`);
+            if (!address) {
+                assert.equal(await page.evaluate((w) => Math.max(0, document.documentElement.scrollWidth - w),
+                                                 viewport.width), 0, "no sideways scrolling");
+            }
             await closeClean(page);
         });
     }
