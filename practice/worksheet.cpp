@@ -28,12 +28,22 @@ std::string Prompt(const Task& task) {
     return task.a.exponent == 0 ? text : text + ", " + RangeWords(task.a.exponent);
 }
 
-// The reading `steps` of the readings' last digit at `power`, as a learner writes it.
+// The reading `steps` of the readings' last digit at `power`, as a learner writes it: to that
+// digit, trailing zeros kept, so that both ends of a range show the same places ("8,90 … 8,99").
 std::string StepsText(long long steps, int power) {
-    const std::string digits = std::to_string(steps < 0 ? -steps : steps);
-    return DecimalText({.negative = steps < 0,
-                        .digits = steps == 0 ? "" : digits,
-                        .exponent = (long long)digits.size() - 1 + power - 2});
+    std::string digits = std::to_string(steps < 0 ? -steps : steps);
+    const int places = 2 - power;
+    if (places <= 0) {
+        digits += std::string(std::size_t(-places), '0');
+    } else {
+        const std::size_t least = std::size_t(places) + 1;
+        if (digits.size() < least)
+            digits = std::string(least - digits.size(), '0') + digits;
+        const std::size_t point = digits.size() - std::size_t(places);
+        digits = digits.substr(0, point) + "," + digits.substr(point);
+    }
+    // The minus sign DecimalText writes.
+    return steps < 0 ? "\u2212" + digits : digits;
 }
 
 // Code points of UTF-8 text: the bytes that begin one.

@@ -38,8 +38,8 @@ constexpr char kAnswerRight[] = "Ergebnis: richtig\n";
 const SolveCase kSolved[] = {
     {"2 · 4", kSlideRule, "2 · 4", "8", kBothRight, "read 7,97 … 8,04 exact 8\n"},
     {"2,3 · 3,4", kSlideRule, "2,3 · 3,4", "7,82", kBothRight, "read 7,79 … 7,85 exact 7,82\n"},
-    {"4 · 5", kSlideRule, "4 · 5", "20", kBothRight, "read 20 exact 20\n"},
-    {"0,03 * 400", kSlideRule, "0,03 * 400", "12", kBothRight, "read 12 exact 12\n"},
+    {"4 · 5", kSlideRule, "4 · 5", "20", kBothRight, "read 20,0 exact 20\n"},
+    {"0,03 * 400", kSlideRule, "0,03 * 400", "12", kBothRight, "read 12,0 exact 12\n"},
     {"7,2 : 2,4", kSlideRule, "7,2 : 2,4", "3", kBothRight, "read 2,99 … 3,01 exact 3\n"},
     {"35 / 7", kSlideRule, "35 / 7", "5", kBothRight, "read 4,98 … 5,02 exact 5\n"},
     {"1,5 : 6", kSlideRule, "1,5 : 6", "0,25", kBothRight, "read 0,249 … 0,251 exact 0,25\n"},
