@@ -474,3 +474,122 @@ for (const [program, magnification, hash, [lx, ly], dx, moved] of LOUPE_DRAGS) {
         await closeClean(page);
     });
 }
+
+// ---- a zoomed page opened from its address ---------------------------------------------------
+
+// Records, from the page's first frame on, whether each frame showing the rule shows its hairline.
+function recordFrames() {
+    window.framesSeen = [];
+    const look = () => {
+        const box = document.getElementById("rule-box");
+        const canvas = document.getElementById("rule");
+        if (box && canvas && !box.hasAttribute("aria-busy") && canvas.hasAttribute("data-scale")) {
+            const x = (Number(canvas.getAttribute("aria-valuenow")) + 0.5) *
+                      Number(canvas.getAttribute("data-scale")) / devicePixelRatio;
+            window.framesSeen.push({ scrollLeft: box.scrollLeft,
+                                     hairlineShown: x >= box.scrollLeft && x <= box.scrollLeft + box.clientWidth });
+        }
+        if (window.framesSeen.length < 3) requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+
+for (const zoom of [2, 3, 4]) {
+    test(`a page opened or reloaded at zoom ${zoom} shows the hairline from its first picture`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await page.evaluateOnNewDocument(recordFrames);
+        const hash = `#mode=log&slide=326&cursor=959&zoom=${zoom}`;
+        await load(page, pageUrl("sliderule", hash));
+        for (const how of ["opened", "reloaded"]) {
+            if (how === "reloaded") {
+                await page.reload({ waitUntil: "load" });
+                await page.waitForSelector("body[data-ready='1']");
+            }
+            await page.waitForFunction(() => window.framesSeen.length >= 3);
+            const frames = await page.evaluate(() => window.framesSeen);
+            assert.ok(frames.every((f) => f.hairlineShown && f.scrollLeft > 0),
+                      `${how}: ${JSON.stringify(frames)}`);
+            assert.equal((await zoomView(page)).scale, zoom);
+        }
+        await closeClean(page);
+    });
+}
+
+// ---- the canvas's size on a screen of many device pixels -------------------------------------
+
+// Each: the screen's ratio, the zoom asked for in the address and the one shown.
+const CAPPED_ZOOMS = [[1, 4, 4], [2, 4, 2], [3, 2, 1], [4, 4, 1]];
+
+test("the zoom stops where the canvas would grow past zoom 4 at ratio 1, one canvas pixel still one device pixel", async () => {
+    for (const [ratio, asked, shown] of CAPPED_ZOOMS) {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: ratio });
+        await load(page, pageUrl("sliderule", `#mode=log&slide=326&cursor=959&panel=1&zoom=${asked}`));
+        const v = await page.evaluate(() => {
+            const canvas = document.getElementById("rule");
+            return { width: canvas.width, height: canvas.height, scale: Number(canvas.getAttribute("data-scale")),
+                     cssWidth: canvas.getBoundingClientRect().width, hash: location.hash,
+                     zoomIn: !document.getElementById("zoom-in").disabled };
+        });
+        const what = `ratio ${ratio}, zoom=${asked}`;
+        assert.equal(v.scale, ratio * shown, `${what}: the scale`);
+        assert.deepEqual([v.width, v.height], [toDevice(1164, v.scale), toDevice(539, v.scale)], what);
+        assert.ok(v.width * v.height <= 1164 * 539 * 16, `${what}: ${v.width}×${v.height}`);
+        assert.ok(Math.abs(v.cssWidth * ratio - v.width) < 1, `${what}: one canvas pixel per device pixel`);
+        assert.equal(v.zoomIn, shown < 4 && ratio * (shown + 1) <= 4, `${what}: + offered`);
+        assert.equal(v.hash, `#mode=log&slide=326&cursor=959&panel=1${shown > 1 ? `&zoom=${shown}` : ""}`,
+                     `${what}: the address says the zoom shown`);
+        await closeClean(page);
+    }
+});
+
+// ---- drags that lose their release ------------------------------------------------------------
+
+// Mouse events through DevTools at the rule's logical pixels (the page at 1280 wide fits it 1:1);
+// each step [type, x, y, buttons] with type "down", "move", "up", or "lose" for the capture taken
+// away; a move holds the button unless its buttons are 0.
+async function mouse(page, steps) {
+    const s = await setting(page);
+    const cdp = await page.createCDPSession();
+    // A real mouse is over the rule before it presses there.
+    await cdp.send("Input.dispatchMouseEvent", { type: "mouseMoved", x: s.left + steps[0][1] + 0.5,
+                                                 y: s.top + steps[0][2] + 0.5, button: "none", buttons: 0 });
+    for (const [type, x, y, buttons] of steps) {
+        if (type === "lose") {
+            await page.evaluate(() => {
+                const canvas = document.getElementById("rule");
+                const loupe = document.getElementById("loupe");
+                for (const element of [canvas, loupe]) {
+                    if (element.hasPointerCapture(1)) element.releasePointerCapture(1);
+                }
+            });
+            continue;
+        }
+        const kind = { down: "mousePressed", move: "mouseMoved", up: "mouseReleased" }[type];
+        await cdp.send("Input.dispatchMouseEvent", {
+            type: kind, x: s.left + x + 0.5, y: s.top + y + 0.5, clickCount: type === "move" ? 0 : 1,
+            button: type === "move" && buttons === 0 ? "none" : "left", buttons: buttons ?? (type === "up" ? 0 : 1) });
+    }
+    await cdp.detach();
+}
+
+// Each: what happens, the steps of the lost drag, and the slide's move they make.
+const LOST_RELEASES = [
+    ["the capture is lost", [["down", 300, 80], ["move", 420, 80], ["lose"], ["move", 500, 80], ["up", 520, 80]], 120],
+    ["the button is let go outside the window", [["down", 300, 80], ["move", 380, 80], ["move", 420, 80],
+                                                 ["move", 700, 80, 0]], 120],
+    ["the release never comes before the next press", [["down", 300, 80], ["move", 400, 80]], 100]
+];
+
+for (const [what, steps, moved] of LOST_RELEASES) {
+    test(`a drag ends where it was when ${what}, and the next press grabs afresh`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+        await mouse(page, steps);
+        assert.equal((await setting(page)).slide, moved, "where the drag ended");
+        // A press on the cursor's frame: it, not the slide, follows.
+        await mouse(page, [["down", 150, 15], ["move", 190, 15], ["up", 190, 15]]);
+        const after = await setting(page);
+        assert.deepEqual([after.slide, after.cursor], [moved, 190]);
+        await closeClean(page);
+    });
+}

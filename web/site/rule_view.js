@@ -58,6 +58,11 @@ var RuleView = (function () {
 
     var MAX_ZOOM = RuleAddress.MAX_ZOOM;
 
+    // The most device pixels the rule's canvas may have: the model's picture, its RGBA copy and
+    // the canvas each hold them, and every key redraws them all. At 1280 × 800 that is zoom 4 at
+    // a pixel ratio of 1, zoom 2 at a ratio of 2; a ratio of 4 keeps the fitted rule.
+    var MOST_DEVICE_PIXELS = 1164 * 539 * 4 * 4;
+
     // How far from the cursor's frame a finger still takes it, and how far a finger goes before
     // its way tells a drag from a scroll, in CSS pixels.
     var TOUCH_REACH = 6;
@@ -99,7 +104,9 @@ var RuleView = (function () {
         var fit = 1;
         var loupe = options.loupe || null;
         var loupeMagnification = 3;
-        // The page's own magnification, 1 to MAX_ZOOM times the fitted rule.
+        // The page's own magnification, 1 to MAX_ZOOM times the fitted rule: the one asked for,
+        // and the one shown, which greatestZoom() may hold lower.
+        var wantedZoom = 1;
         var zoom = 1;
         // The device size the canvas was last given, its CSS size and its nudge onto the grid.
         var sized = {};
@@ -183,6 +190,13 @@ var RuleView = (function () {
             onShow();
         }
 
+        // The greatest zoom whose canvas keeps within MOST_DEVICE_PIXELS, 1 at the least.
+        function greatestZoom() {
+            var fitted = fitFactor() * (window.devicePixelRatio || 1);
+            var most = Math.sqrt(MOST_DEVICE_PIXELS / (program.width * program.height)) / fitted;
+            return Math.max(1, Math.min(MAX_ZOOM, Math.floor(most + 1e-9)));
+        }
+
         // The rule's device pixels to a logical one.
         function deviceScale() {
             return fit * zoom * (window.devicePixelRatio || 1);
@@ -234,6 +248,7 @@ var RuleView = (function () {
 
         function rescale() {
             fit = fitFactor();
+            zoom = Math.min(wantedZoom, greatestZoom());
             // Wider than the window, the rule scrolls sideways in its box; only then, as the
             // box's clipping would also cut off the focus ring.
             box.classList.toggle("zoomed", zoom > 1);
@@ -306,22 +321,44 @@ var RuleView = (function () {
                      waiting: { grip: grip, clientX: event.clientX, clientY: event.clientY } };
         }
 
-        // A second finger makes the gesture the browser's: a drag under way ends where it is.
-        function leaveToBrowser() {
+        // Ends the drag under way as a release where its last press or move was: the browser
+        // may take the pointer without a release (a second finger, a lost capture, a button let
+        // go outside the window), and the next press must grab afresh.
+        function endDrag() {
             var last = drag;
             drag = null;
-            if (last && !last.waiting) {
-                api.mouseUp(last.x, 0);
-                afterInput();
+            if (!last || last.waiting) return;
+            if (last.inLoupe) {
+                api.loupeMouseUp(last.x, flag(last.shift));
+            } else {
+                api.mouseUp(last.x, flag(last.shift));
             }
+            afterInput();
+        }
+
+        // Whether `event` belongs to the drag under way in the rule (inLoupe false) or the loupe.
+        function ofDrag(event, inLoupe) {
+            return drag !== null && !drag.inLoupe === !inLoupe && event.pointerId === drag.pointerId;
+        }
+
+        // A press by the pointer that holds a drag means its release never arrived.
+        function endStaleDrag(event) {
+            if (drag && event.pointerId === drag.pointerId) endDrag();
+        }
+
+        // A mouse that moves with no button held was let go where the page did not hear it.
+        function releasedUnheard(event) {
+            return event.pointerType === "mouse" && event.buttons === 0;
         }
 
         function onPointerDown(event) {
             lastPointer = event.pointerType;
             if (event.pointerType === "touch" && !event.isPrimary) {
-                leaveToBrowser();
+                // A second finger makes the gesture the browser's: a drag ends where it is.
+                endDrag();
                 return;
             }
+            endStaleDrag(event);
             if (drag || !event.isPrimary || event.button !== 0) return;
             if (event.pointerType === "touch") {
                 touchDown(event);
@@ -352,7 +389,11 @@ var RuleView = (function () {
         }
 
         function onPointerMove(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, false)) return;
+            if (releasedUnheard(event)) {
+                endDrag();
+                return;
+            }
             if (drag.waiting && !decided(event)) return;
             event.preventDefault();
             // One move per frame the system coalesced, so a fast drag follows the same path.
@@ -367,7 +408,7 @@ var RuleView = (function () {
         }
 
         function onPointerUp(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, false)) return;
             var last = drag;
             // A tap: pressed and let go where it landed.
             if (last.waiting) press(last.waiting.grip.x, last.waiting.grip.y);
@@ -387,6 +428,7 @@ var RuleView = (function () {
 
         // A drag in the loupe is the finer grip on what the rule shows under it.
         function onLoupeDown(event) {
+            endStaleDrag(event);
             if (drag || !event.isPrimary || event.button !== 0) return;
             event.preventDefault();
             canvas.focus({ preventScroll: true, focusVisible: false });
@@ -403,7 +445,11 @@ var RuleView = (function () {
         }
 
         function onLoupeMove(event) {
-            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, true)) return;
+            if (releasedUnheard(event)) {
+                endDrag();
+                return;
+            }
             event.preventDefault();
             drag.x = loupePoint(event).x;
             drag.shift = event.shiftKey;
@@ -411,28 +457,18 @@ var RuleView = (function () {
             afterInput();
         }
 
-        // A release lets go where it is; a cancel where the last move was.
         function onLoupeUp(event) {
-            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
-            var last = drag;
+            if (!ofDrag(event, true)) return;
             drag = null;
-            if (event.type === "pointerup") {
-                api.loupeMouseUp(loupePoint(event).x, flag(event.shiftKey));
-            } else {
-                api.loupeMouseUp(last.x, flag(last.shift));
-            }
+            api.loupeMouseUp(loupePoint(event).x, flag(event.shiftKey));
             afterInput();
         }
 
-        // Where a cancel happens is the browser's guess (some say 0, 0): the drag ends where the
-        // last move left it.
-        function onPointerCancel(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
-            var last = drag;
-            drag = null;
-            if (last.waiting) return;  // the browser scrolls or zooms: the rule was never pressed
-            api.mouseUp(last.x, flag(last.shift));
-            afterInput();
+        // Where a cancel happens is the browser's guess (some say 0, 0), and a lost capture has
+        // no place: the drag ends where the last move left it. A finger still waiting was never
+        // pressed: the browser scrolls or zooms.
+        function onPointerGone(event) {
+            if (ofDrag(event, false) || ofDrag(event, true)) endDrag();
         }
 
         // A key the model takes is the page's alone, even one it ignores during a drag: arrows,
@@ -460,13 +496,15 @@ var RuleView = (function () {
         canvas.addEventListener("pointerdown", onPointerDown);
         canvas.addEventListener("pointermove", onPointerMove);
         canvas.addEventListener("pointerup", onPointerUp);
-        canvas.addEventListener("pointercancel", onPointerCancel);
+        canvas.addEventListener("pointercancel", onPointerGone);
+        canvas.addEventListener("lostpointercapture", onPointerGone);
         canvas.addEventListener("keydown", onKeyDown);
         if (loupe) {
             loupe.addEventListener("pointerdown", onLoupeDown);
             loupe.addEventListener("pointermove", onLoupeMove);
             loupe.addEventListener("pointerup", onLoupeUp);
-            loupe.addEventListener("pointercancel", onLoupeUp);
+            loupe.addEventListener("pointercancel", onPointerGone);
+            loupe.addEventListener("lostpointercapture", onPointerGone);
         }
         window.addEventListener("resize", function () { rescale(); });
         watchPixelRatio();
@@ -479,10 +517,12 @@ var RuleView = (function () {
             rescale: rescale,
             // Shows the rule at `z` (1 to MAX_ZOOM) times its fitted size.
             setZoom: function (z) {
-                zoom = Math.min(Math.max(Math.round(z), 1), MAX_ZOOM);
+                wantedZoom = Math.min(Math.max(Math.round(z), 1), MAX_ZOOM);
                 rescale();
             },
+            // The zoom shown, which the screen's device pixels may hold below the one asked for.
             zoom: function () { return zoom; },
+            greatestZoom: greatestZoom,
             // Shows or hides the loupe, at `magnification` times the rule.
             setLoupe: function (shown, magnification) {
                 if (!loupe) return;
@@ -559,13 +599,15 @@ var RuleView = (function () {
             document.getElementById("failure").hidden = false;
         };
         RuleModule.ready.then(function (module) {
+            // Before the first picture: the loading state narrows the canvas to the box, where a
+            // zoomed rule's box could not scroll to the hairline. Nothing is painted in between.
+            settle();
             try {
                 start(module);
             } catch (error) {
                 fail();
                 throw error;
             }
-            settle();
         }, fail);
     }
 
