@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "canvas/device_scale.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
 #include "core/rule_texts.h"
@@ -36,6 +37,12 @@ EMSCRIPTEN_KEEPALIVE void rs_create(int program) {
 
 EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {
     Model().SetDeviceScale(r);
+}
+
+// Keeps the rule's pens at least one CSS pixel of `cssPixel` device pixels wide, so that a rule
+// shrunk below that still shows its hairline and ticks; a larger rule's pens are wider anyway.
+EMSCRIPTEN_KEEPALIVE void rs_set_least_pen(double cssPixel) {
+    Model().SetLeastPenPixels(rechenstab::PenPixels(cssPixel));
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {
@@ -87,8 +94,8 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x, int shift) {
 // to the browser.
 EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
     using rechenstab::RuleKey;
-    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right,  RuleKey::Home,   RuleKey::End,
-                                 RuleKey::Up,   RuleKey::Down,   RuleKey::PageUp, RuleKey::PageDown};
+    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right, RuleKey::Home,   RuleKey::End,
+                                 RuleKey::Up,   RuleKey::Down,  RuleKey::PageUp, RuleKey::PageDown};
     if (key < 0 || key >= int(std::size(kKeys)))
         return 0;
     return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});

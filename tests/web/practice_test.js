@@ -392,7 +392,7 @@ test("a finger drags the slide on a phone, and the start page links the practice
     }
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await cdp.detach();
-    const expected = render(["--program", "sliderule", "--scale", scale, "--events",
+    const expected = render(["--program", "sliderule", "--scale", scale, "--least-pen", "3", "--events",
                              "down 300 80; move 360 80; move 480 80; up 480 80"]);
     assert.notEqual(expected.slide, 0, "the drag moves the slide");
     await assertPictureMatches(page, expected.picture, "after the touch drag");

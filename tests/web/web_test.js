@@ -191,8 +191,9 @@ for (const [program, what, s, y, xs] of TOUCHES) {
         await touchDrag(page, xs.map(at));
         const events = [`down ${xs[0]} ${y}`, ...xs.slice(1).map((x) => `move ${x} ${y}`),
                         `up ${xs[xs.length - 1]} ${y}`];
+        // The shrunk rule's lines stay one CSS pixel wide.
         const expected = render([...stateArgs(program, s), "--scale", st0.scale,
-                                 "--events", events.join("; ")]);
+                                 "--least-pen", String(PHONE.deviceScaleFactor), "--events", events.join("; ")]);
         assert.notDeepEqual([expected.slide, expected.cursor], [s.slide, s.cursor]);
         const st = await pageState(page);
         assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }));
@@ -531,11 +532,11 @@ function desktopTexts() {
 
 // Each page's name, and its help by element id as the texts joined into it.
 const PAGE_TEXTS = [
-    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp"],
+    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"],
                                      "drag-help": ["FineDragHelp", "PanelToggleHelp"] }],
     ["foldedrule", "FoldedRuleName", {
         "mouse-help": ["FoldedRuleMouseHelp", "FineDragHelp", "BackToStartPageHelp"],
-        "rule-keys": ["RuleKeysHelp"] }]
+        "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"] }]
 ];
 
 for (const [program, nameOf, helps] of PAGE_TEXTS) {
