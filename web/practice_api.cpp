@@ -199,14 +199,12 @@ EMSCRIPTEN_KEEPALIVE int rp_preset_cursor() {
 // The setting that solves the task, from the rule's slide where the task leaves it alone.
 EMSCRIPTEN_KEEPALIVE int rp_solution_slide() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset)
-        .slide;
+                                       Rule().Drag.SlideOffset).slide;
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_solution_cursor() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset)
-        .cursor;
+                                       Rule().Drag.SlideOffset).cursor;
 }
 
 // Checks the rule's setting and the typed answer (UTF-8); the verdict's parts follow.
