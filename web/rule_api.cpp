@@ -94,8 +94,8 @@ EMSCRIPTEN_KEEPALIVE void rs_mouse_up(int x, int shift) {
 // to the browser.
 EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
     using rechenstab::RuleKey;
-    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right, RuleKey::Home,   RuleKey::End,
-                                 RuleKey::Up,   RuleKey::Down,  RuleKey::PageUp, RuleKey::PageDown};
+    constexpr RuleKey kKeys[] = {RuleKey::Left, RuleKey::Right,  RuleKey::Home,   RuleKey::End,
+                                 RuleKey::Up,   RuleKey::Down,   RuleKey::PageUp, RuleKey::PageDown};
     if (key < 0 || key >= int(std::size(kKeys)))
         return 0;
     return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});
