@@ -594,6 +594,27 @@ for (const [what, steps, moved] of LOST_RELEASES) {
     });
 }
 
+test("a drag in the loupe ends where it was when its capture is lost, and the next press grabs afresh", async () => {
+    const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1&loupe=1"));
+    const strip = await page.$eval("#loupe", (c) => {
+        const r = c.getBoundingClientRect();
+        return { left: r.left, top: r.top };
+    });
+    // At 3, as in the drags above: 60 of the loupe's pixels are 20 of the rule's.
+    await page.mouse.move(strip.left + 200.5, strip.top + 20.5);
+    await page.mouse.down();
+    await page.mouse.move(strip.left + 260.5, strip.top + 20.5);
+    await page.$eval("#loupe", (c) => c.releasePointerCapture(1));
+    await page.mouse.move(strip.left + 380.5, strip.top + 20.5);
+    await page.mouse.up();
+    assert.equal((await setting(page)).slide, 20, "where the drag ended");
+    await mouse(page, [["down", 150, 15], ["move", 190, 15], ["up", 190, 15]]);
+    const after = await setting(page);
+    assert.deepEqual([after.slide, after.cursor], [20, 190]);
+    await closeClean(page);
+});
+
 // ---- L for the loupe -------------------------------------------------------------------------
 
 // Each: the page and its address, with the loupe hidden at first on this screen.
@@ -777,16 +798,35 @@ async function widestRun(page, color, [x0, x1], [y0, y1]) {
     }, color, x0, x1, y0, y1);
 }
 
-test("a rule shrunk below a device pixel per pixel keeps its hairline and ticks a CSS pixel wide", async () => {
-    const page = await h.openPage(PHONE);
-    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
-    const r = Number(await page.$eval("#rule", (c) => c.getAttribute("data-scale")));
-    assert.ok(r < 1, `the phone draws ${r} device pixels per pixel`);
-    const around = (x) => [toDevice(x - 4, r), toDevice(x + 5, r)];
-    // The dotted grey hairline at x = 210 in the cursor's window, and D's maroon left index at 40.
-    assert.equal(await widestRun(page, [128, 128, 128], around(210), [toDevice(30, r), toDevice(110, r)]),
-                 PHONE.deviceScaleFactor, "the hairline");
-    assert.equal(await widestRun(page, [128, 0, 0], around(40), [toDevice(150, r), toDevice(230, r)]),
-                 PHONE.deviceScaleFactor, "D's index");
-    await closeClean(page);
-});
+// Each: the page, its hairline's x, and the least pen its shrunk rule keeps on the phone, where
+// a pixel of the rule is less than half a CSS pixel and a pen of one device pixel a third: one
+// CSS pixel, or on the C/D rule two device pixels, as a third would cover the seed of its
+// cursor's fill at this scale and leave the cursor nothing to grip.
+const LEAST_PENS = [
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", 210, 2],
+    ["foldedrule", "#slide=0&cursor=150", 210, 3]
+];
+
+for (const [name, hash, hairline, pen] of LEAST_PENS) {
+    test(`a rule shrunk below a CSS pixel per pixel keeps its hairline and ticks wider (${name})`, async () => {
+        const page = await h.openPage(PHONE);
+        await load(page, pageUrl(name, hash));
+        const [r, leastPen] = await page.$eval("#rule", (c) => [Number(c.getAttribute("data-scale")),
+                                                                 Number(c.getAttribute("data-least-pen"))]);
+        assert.ok(r < PHONE.deviceScaleFactor / 2, `the phone draws ${r} device pixels per pixel`);
+        assert.equal(leastPen, pen);
+        const around = (x) => [toDevice(x - 4, r), toDevice(x + 5, r)];
+        // The hairline in the cursor's window, grey on the C/D rule and blue on the folded one,
+        // and D's maroon left index at 40 below the slide.
+        const hairlineColor = name === "sliderule" ? [128, 128, 128] : [0, 0, 255];
+        const d = name === "sliderule" ? [150, 230] : [330, 400];
+        assert.equal(await widestRun(page, hairlineColor, around(hairline), [toDevice(30, r), toDevice(110, r)]),
+                     pen, "the hairline");
+        assert.equal(await widestRun(page, [128, 0, 0], around(40), [toDevice(d[0], r), toDevice(d[1], r)]),
+                     pen, "D's index");
+        // The cursor still has its colour where a press takes it: on its frame's left bar.
+        await touch(page, swipe([150, 15], [190, 15]));
+        assert.equal((await setting(page)).cursor, 190, "a finger on the frame moved the cursor");
+        await closeClean(page);
+    });
+}

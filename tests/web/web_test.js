@@ -191,9 +191,10 @@ for (const [program, what, s, y, xs] of TOUCHES) {
         await touchDrag(page, xs.map(at));
         const events = [`down ${xs[0]} ${y}`, ...xs.slice(1).map((x) => `move ${x} ${y}`),
                         `up ${xs[xs.length - 1]} ${y}`];
-        // The shrunk rule's lines stay one CSS pixel wide.
+        // The shrunk rule's lines as wide as the page keeps them.
+        const leastPen = await page.$eval("#rule", (c) => c.getAttribute("data-least-pen"));
         const expected = render([...stateArgs(program, s), "--scale", st0.scale,
-                                 "--least-pen", String(PHONE.deviceScaleFactor), "--events", events.join("; ")]);
+                                 "--least-pen", leastPen, "--events", events.join("; ")]);
         assert.notDeepEqual([expected.slide, expected.cursor], [s.slide, s.cursor]);
         const st = await pageState(page);
         assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }));
@@ -305,9 +306,11 @@ async function recordKeys(page) {
 const keysTaken = (page) => page.evaluate(() => window.keysTaken);
 const scrollOf = (page) => page.evaluate(() => [scrollX, scrollY]);
 
-// The page against rule-render replaying `events` from state s: address, picture, readings.
+// The page against rule-render replaying `events` from state s: address, picture, readings;
+// with the lines as wide as the page keeps them.
 async function assertLikeRender(page, program, s, dpr, events, what) {
-    const args = [...stateArgs(program, s), "--scale", String(dpr)];
+    const leastPen = await page.$eval("#rule", (c) => c.getAttribute("data-least-pen"));
+    const args = [...stateArgs(program, s), "--scale", String(dpr), "--least-pen", leastPen];
     if (events.length > 0) args.push("--events", events.join("; "));
     const expected = render(args);
     const st = await pageState(page);

@@ -19,7 +19,7 @@ var RuleView = (function () {
         return {
             create: c("rs_create", null, ["number"]),
             setScale: c("rs_set_scale", null, ["number"]),
-            setLeastPen: c("rs_set_least_pen", null, ["number"]),
+            setLeastPen: c("rs_set_least_pen", "number", ["number"]),
             setMode: c("rs_set_mode", null, ["number"]),
             setPosition: c("rs_set_position", null, ["number", "number"]),
             paint: c("rs_paint", null, []),
@@ -253,7 +253,7 @@ var RuleView = (function () {
         function limitHeight() {
             if (!keptInView) return;
             box.style.maxHeight = "";
-            if (zoom === 1 || !keptInView.checkVisibility()) return;
+            if (zoom === 1 || keptInView.getClientRects().length === 0) return;
             var others = keptInView.getBoundingClientRect().bottom + window.scrollY - box.offsetHeight;
             var room = Math.floor(window.innerHeight - others - ROOM_UNDER_KEPT);
             if (room < box.offsetHeight) box.style.maxHeight = Math.max(room, LEAST_BOX_HEIGHT) + "px";
@@ -283,9 +283,8 @@ var RuleView = (function () {
             box.classList.toggle("zoomed", zoom > 1);
             var r = fit * zoom * (window.devicePixelRatio || 1);
             api.setScale(r);
-            api.setLeastPen(window.devicePixelRatio || 1);
+            canvas.setAttribute("data-least-pen", String(api.setLeastPen(window.devicePixelRatio || 1)));
             canvas.setAttribute("data-scale", String(r));
-            api.paint();
             show();
             limitHeight();
         }
