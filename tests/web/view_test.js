@@ -637,6 +637,12 @@ for (const [name, hash] of LOUPE_KEYS) {
         await page.evaluate(() => document.activeElement.blur());
         await page.keyboard.press("L");
         assert.deepEqual(await state(), [false, `${hash}&loupe=0`, "false"], "L on the page");
+        if (name === "sliderule") {
+            // A radio button takes no letters: L is the page's there.
+            await page.focus("#mode-log");
+            await page.keyboard.press("l");
+            assert.deepEqual(await state(), [true, `${hash}&loupe=1`, "true"], "l on the scale kind's choice");
+        }
         if (name === "practice") {
             await page.focus("#practice-answer");
             await page.keyboard.type("l");

@@ -57,10 +57,11 @@ var RuleTools = (function () {
             onChange();
         }
 
-        // What is typed into a field is the field's.
+        // What is typed into a field is the field's, as a letter typed on a choice picks an entry.
+        var TYPED_INTO = "input:not([type=radio]):not([type=checkbox]):not([type=button]):not([type=submit])," +
+                         "textarea, select, [contenteditable]:not([contenteditable=false])";
         function typing(target) {
-            return target instanceof HTMLInputElement || target instanceof HTMLTextAreaElement ||
-                   target instanceof HTMLSelectElement || (target instanceof HTMLElement && target.isContentEditable);
+            return target instanceof Element && target.matches(TYPED_INTO);
         }
 
         $("zoom-out").addEventListener("click", function () { changeZoom(-1); });
