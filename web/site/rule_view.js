@@ -458,6 +458,8 @@ var RuleView = (function () {
             };
         }
 
+        // The press in the loupe reaches the rule where the strip shows it; the focus goes to
+        // the rule, as after a press on it.
         function pressLoupe(x, y) {
             canvas.focus({ preventScroll: true, focusVisible: false });
             beforeInput();
