@@ -39,12 +39,24 @@ inline constexpr char kFineDragHelp[] =
 inline constexpr char kPanelToggleHelp[] =
     "Ein Doppelklick auf den Stab blendet die Tafel aus und wieder ein.";
 
+// Only on the web pages, in place of the three above where a finger works the rule: a finger
+// has no Shift, and two taps are two tries at a part, so the loupe and the button do that.
+inline constexpr char kSlideRuleTouchHelp[] =
+    "Ein Finger, der quer über die jeweils\n"
+    "obere Skale zieht, verschiebt den Stabteil;\n"
+    "den Läufer nimmt er an seinem gelben Rahmen.\n"
+    "Auf und ab rollt er die Seite.";
+inline constexpr char kFineDragTouchHelp[] =
+    "Wer in der Lupe zieht, bewegt Zunge oder Läufer so viel feiner, wie sie vergrößert.";
+inline constexpr char kPanelToggleTouchHelp[] =
+    "Der Knopf „Tafel“ blendet die Tafel aus und wieder ein.";
+
 // The loupe's name, on the button that shows or hides it too, and what it does.
 inline constexpr char kLoupeName[] = "Lupe";
 inline constexpr char kLoupeHelp[] =
     "Die Lupe zeigt den Stab um den Läuferstrich zwei- bis achtfach vergrößert (Mausrad); wer "
     "in ihr zieht, stellt feiner ein.";
-// Only in the windows, which have the key: after kRuleKeysHelp.
+// After kRuleKeysHelp, in the windows and on the web pages.
 inline constexpr char kLoupeKeyHelp[] = "L blendet die Lupe ein und aus.";
 
 // Only in the windows: after kRuleKeysHelp, for the field a digit typed on the rule opens.

@@ -43,15 +43,27 @@ extern "C" {
 
 // `width` device pixels at `magnification` times the rule's device scale, as high as the loupe
 // is at that scale, so that at its default magnification it shows C's tenth numbers and D's
-// numbers whole; but no higher than `mostHeight` device pixels, which keeps a strip under a
-// zoomed rule on the screen. The page sizes its canvas by rs_loupe_height. The rule's picture,
-// words and render count stay as they are.
-EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int mostHeight, int magnification) {
+// numbers whole. Under a rule the page zoomed from `fittedScale` to its device scale it is no
+// higher than at the fitted scale, or than the strip that shows the numbers on both sides of
+// the slide's edge at `magnification` where that is higher: the rule keeps the screen. Never
+// higher than `mostHeight` device pixels. The page sizes its canvas by rs_loupe_height. The
+// rule's picture, words and render count stay as they are.
+EMSCRIPTEN_KEEPALIVE void rs_loupe_paint(int width, int mostHeight, int magnification,
+                                         double fittedScale) {
+    using rechenstab::ToDevicePixels;
     rechenstab::RuleModel& model = Model();
-    const int height = rechenstab::ToDevicePixels(
-        rechenstab::LoupeHeight(model.Metrics(), model.PixelsPerInch()), model.DeviceScale());
-    loupe.View =
-        model.PaintLoupe({width, std::min(height, mostHeight), magnification}, loupe.Picture);
+    const rechenstab::RuleMetrics box = model.Metrics();
+    const int ppi = model.PixelsPerInch();
+    const int own = rechenstab::LoupeHeight(box, ppi);
+    const int numbers = rechenstab::NumbersStripHeight(box, ppi) *
+                        std::clamp(magnification, rechenstab::kLeastLoupeMagnification,
+                                   rechenstab::kGreatestLoupeMagnification) /
+                        rechenstab::kLeastLoupeMagnification;
+    const int height = std::min(
+        {ToDevicePixels(own, model.DeviceScale()),
+         std::max(ToDevicePixels(own, fittedScale), ToDevicePixels(numbers, model.DeviceScale())),
+         mostHeight});
+    loupe.View = model.PaintLoupe({width, height, magnification}, loupe.Picture);
     rechenstab::CopyAsRgba(loupe.Picture, loupe.Rgba);
 }
 

@@ -15,9 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // Every option rule-render takes; its help has to name each one.
-const std::vector<std::string> kOptions = {
-    "--program", "--out", "--size",  "--slide",    "--cursor", "--mode", "--multiply",
-    "--add",     "--dpi", "--scale", "--width-mm", "--events", "--help", "--version"};
+const std::vector<std::string> kOptions = {"--program", "--out",   "--size",     "--slide",
+                                           "--cursor",  "--mode",  "--multiply", "--add",
+                                           "--dpi",     "--scale", "--width-mm", "--least-pen",
+                                           "--events",  "--help",  "--version"};
 
 using RuleRenderHelp = RuleRenderRun;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // --width-mm: a picture so many millimetres wide on paper, at --dpi as the print resolution, with
-// the screen's layout drawn finer rather than larger texts.
+// the screen's layout drawn finer rather than larger texts; and --least-pen, the lines' least
+// width that paper and a web page's shrunk rule both need.
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -123,6 +124,39 @@ TEST_F(RuleRenderPrintSize, PensAreNoThinnerThanAFifthOfAMillimetre) {
         const double scale = width / 1164.0;
         EXPECT_EQ(c.pen, OutlineWidth(PngPixels(png_), width, int(200 * scale))) << shown;
     }
+}
+
+TEST_F(RuleRenderPrintSize, LeastPenKeepsAShrunkRulesLinesThatWide) {
+    struct Case {
+        std::vector<std::string> args;
+        int pen;
+    };
+    const std::vector<Case> cases = {
+        // A phone's rule: 0,96 device pixels per pixel, three to a CSS pixel.
+        {{"--scale", "0,96"}, 1},
+        {{"--scale", "0,96", "--least-pen", "3"}, 3},
+        // Where the scale alone makes pens wider, they stay as it makes them.
+        {{"--scale", "4", "--least-pen", "3"}, 4},
+    };
+    for (Case c : cases) {
+        c.args.insert(c.args.begin(), {"--program", "sliderule", "--out", png_.string()});
+        std::string shown;
+        for (std::size_t i = 3; i < c.args.size(); ++i)
+            shown += c.args[i] + " ";
+        ASSERT_EQ(0, Render(c.args).exitCode) << shown;
+        const int width = PngSize().first;
+        EXPECT_EQ(c.pen, OutlineWidth(PngPixels(png_), width, int(200 * width / 1164.0))) << shown;
+    }
+    ExpectAllRefused({
+        {{"--program", "sliderule", "--least-pen", "0", "--out", png_.string()},
+         "bad least pen '0'"},
+        {{"--program", "sliderule", "--least-pen", "65", "--out", png_.string()}, "bad least pen"},
+        {{"--program", "sliderule", "--least-pen", "2,5", "--out", png_.string()}, "bad least pen"},
+        {{"--program", "sliderule", "--width-mm", "180", "--least-pen", "2", "--out",
+          png_.string()},
+         "leave out --least-pen"},
+        {{"--series", "mul", "--least-pen", "2"}, "leave out --least-pen"},
+    });
 }
 
 TEST_F(RuleRenderPrintSize, RefusesWidthsItCannotDraw) {

@@ -377,7 +377,8 @@ test("the panel's words are the desktop's, and its parts are named", async () =>
 test("a finger drags the slide on a phone, and the start page links the practice", async () => {
     const page = await openPage(PHONE);
     await load(page, practiceUrl("#kind=mul&level=1&seed=5&task=1"));
-    const scale = await page.evaluate(() => document.getElementById("rule").getAttribute("data-scale"));
+    const [scale, leastPen] = await page.$eval("#rule", (c) => [c.getAttribute("data-scale"),
+                                                                 c.getAttribute("data-least-pen")]);
     const fit = Number(scale) / PHONE.deviceScaleFactor;
     assert.ok(fit < 1, "the rule shrinks to the phone's width");
     const box = await page.evaluate(() => {
@@ -393,7 +394,7 @@ test("a finger drags the slide on a phone, and the start page links the practice
     }
     await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await cdp.detach();
-    const expected = render(["--program", "sliderule", "--scale", scale, "--events",
+    const expected = render(["--program", "sliderule", "--scale", scale, "--least-pen", leastPen, "--events",
                              "down 300 80; move 360 80; move 480 80; up 480 80"]);
     assert.notEqual(expected.slide, 0, "the drag moves the slide");
     await assertPictureMatches(page, expected.picture, "after the touch drag");

@@ -474,3 +474,365 @@ for (const [program, magnification, hash, [lx, ly], dx, moved] of LOUPE_DRAGS) {
         await closeClean(page);
     });
 }
+
+// ---- a zoomed page opened from its address ---------------------------------------------------
+
+// Records, from the page's first frame on, whether each frame showing the rule shows its hairline.
+function recordFrames() {
+    window.framesSeen = [];
+    const look = () => {
+        const box = document.getElementById("rule-box");
+        const canvas = document.getElementById("rule");
+        if (box && canvas && !box.hasAttribute("aria-busy") && canvas.hasAttribute("data-scale")) {
+            const x = (Number(canvas.getAttribute("aria-valuenow")) + 0.5) *
+                      Number(canvas.getAttribute("data-scale")) / devicePixelRatio;
+            window.framesSeen.push({ scrollLeft: box.scrollLeft,
+                                     hairlineShown: x >= box.scrollLeft && x <= box.scrollLeft + box.clientWidth });
+        }
+        if (window.framesSeen.length < 3) requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+
+for (const zoom of [2, 3, 4]) {
+    test(`a page opened or reloaded at zoom ${zoom} shows the hairline from its first picture`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await page.evaluateOnNewDocument(recordFrames);
+        const hash = `#mode=log&slide=326&cursor=959&zoom=${zoom}`;
+        await load(page, pageUrl("sliderule", hash));
+        for (const how of ["opened", "reloaded"]) {
+            if (how === "reloaded") {
+                await page.reload({ waitUntil: "load" });
+                await page.waitForSelector("body[data-ready='1']");
+            }
+            await page.waitForFunction(() => window.framesSeen.length >= 3);
+            const frames = await page.evaluate(() => window.framesSeen);
+            assert.ok(frames.every((f) => f.hairlineShown && f.scrollLeft > 0),
+                      `${how}: ${JSON.stringify(frames)}`);
+            assert.equal((await zoomView(page)).scale, zoom);
+        }
+        await closeClean(page);
+    });
+}
+
+// ---- the canvas's size on a screen of many device pixels -------------------------------------
+
+// Each: the screen's ratio, the zoom asked for in the address and the one shown.
+const CAPPED_ZOOMS = [[1, 4, 4], [2, 4, 2], [3, 2, 1], [4, 4, 1]];
+
+test("the zoom stops where the canvas would grow past zoom 4 at ratio 1, one canvas pixel still one device pixel", async () => {
+    for (const [ratio, asked, shown] of CAPPED_ZOOMS) {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: ratio });
+        await load(page, pageUrl("sliderule", `#mode=log&slide=326&cursor=959&panel=1&zoom=${asked}`));
+        const v = await page.evaluate(() => {
+            const canvas = document.getElementById("rule");
+            return { width: canvas.width, height: canvas.height, scale: Number(canvas.getAttribute("data-scale")),
+                     cssWidth: canvas.getBoundingClientRect().width, hash: location.hash,
+                     zoomIn: !document.getElementById("zoom-in").disabled };
+        });
+        const what = `ratio ${ratio}, zoom=${asked}`;
+        assert.equal(v.scale, ratio * shown, `${what}: the scale`);
+        assert.deepEqual([v.width, v.height], [toDevice(1164, v.scale), toDevice(539, v.scale)], what);
+        assert.ok(v.width * v.height <= 1164 * 539 * 16, `${what}: ${v.width}×${v.height}`);
+        assert.ok(Math.abs(v.cssWidth * ratio - v.width) < 1, `${what}: one canvas pixel per device pixel`);
+        assert.equal(v.zoomIn, shown < 4 && ratio * (shown + 1) <= 4, `${what}: + offered`);
+        assert.equal(v.hash, `#mode=log&slide=326&cursor=959&panel=1${shown > 1 ? `&zoom=${shown}` : ""}`,
+                     `${what}: the address says the zoom shown`);
+        await closeClean(page);
+    }
+});
+
+// ---- drags that lose their release ------------------------------------------------------------
+
+// Mouse events through DevTools at the rule's logical pixels (the page at 1280 wide fits it 1:1);
+// each step [type, x, y, buttons] with type "down", "move", "up", or "lose" for the capture taken
+// away; a move holds the button unless its buttons are 0.
+async function mouse(page, steps) {
+    const s = await setting(page);
+    const cdp = await page.createCDPSession();
+    // A real mouse is over the rule before it presses there.
+    await cdp.send("Input.dispatchMouseEvent", { type: "mouseMoved", x: s.left + steps[0][1] + 0.5,
+                                                 y: s.top + steps[0][2] + 0.5, button: "none", buttons: 0 });
+    for (const [type, x, y, buttons] of steps) {
+        if (type === "lose") {
+            await page.evaluate(() => {
+                const canvas = document.getElementById("rule");
+                const loupe = document.getElementById("loupe");
+                for (const element of [canvas, loupe]) {
+                    if (element.hasPointerCapture(1)) element.releasePointerCapture(1);
+                }
+            });
+            continue;
+        }
+        const kind = { down: "mousePressed", move: "mouseMoved", up: "mouseReleased" }[type];
+        await cdp.send("Input.dispatchMouseEvent", {
+            type: kind, x: s.left + x + 0.5, y: s.top + y + 0.5, clickCount: type === "move" ? 0 : 1,
+            button: type === "move" && buttons === 0 ? "none" : "left", buttons: buttons ?? (type === "up" ? 0 : 1) });
+    }
+    await cdp.detach();
+}
+
+// Each: what happens, the steps of the lost drag, and the slide's move they make.
+const LOST_RELEASES = [
+    ["the capture is lost", [["down", 300, 80], ["move", 420, 80], ["lose"], ["move", 500, 80], ["up", 520, 80]], 120],
+    ["the button is let go outside the window", [["down", 300, 80], ["move", 380, 80], ["move", 420, 80],
+                                                 ["move", 700, 80, 0]], 120],
+    ["the release never comes before the next press", [["down", 300, 80], ["move", 400, 80]], 100]
+];
+
+for (const [what, steps, moved] of LOST_RELEASES) {
+    test(`a drag ends where it was when ${what}, and the next press grabs afresh`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+        await mouse(page, steps);
+        assert.equal((await setting(page)).slide, moved, "where the drag ended");
+        // A press on the cursor's frame: it, not the slide, follows.
+        await mouse(page, [["down", 150, 15], ["move", 190, 15], ["up", 190, 15]]);
+        const after = await setting(page);
+        assert.deepEqual([after.slide, after.cursor], [moved, 190]);
+        await closeClean(page);
+    });
+}
+
+test("a drag in the loupe ends where it was when its capture is lost, and the next press grabs afresh", async () => {
+    const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1&loupe=1"));
+    const strip = await page.$eval("#loupe", (c) => {
+        const r = c.getBoundingClientRect();
+        return { left: r.left, top: r.top };
+    });
+    // At 3, as in the drags above: 60 of the loupe's pixels are 20 of the rule's.
+    await page.mouse.move(strip.left + 200.5, strip.top + 20.5);
+    await page.mouse.down();
+    await page.mouse.move(strip.left + 260.5, strip.top + 20.5);
+    await page.$eval("#loupe", (c) => c.releasePointerCapture(1));
+    await page.mouse.move(strip.left + 380.5, strip.top + 20.5);
+    await page.mouse.up();
+    assert.equal((await setting(page)).slide, 20, "where the drag ended");
+    await mouse(page, [["down", 150, 15], ["move", 190, 15], ["up", 190, 15]]);
+    const after = await setting(page);
+    assert.deepEqual([after.slide, after.cursor], [20, 190]);
+    await closeClean(page);
+});
+
+// ---- L for the loupe -------------------------------------------------------------------------
+
+// Each: the page and its address, with the loupe hidden at first on this screen.
+const LOUPE_KEYS = [
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1"],
+    ["foldedrule", "#slide=0&cursor=230"],
+    ["practice", "#kind=mul&level=1&seed=5&task=1"]
+];
+
+for (const [name, hash] of LOUPE_KEYS) {
+    test(`L shows and hides the loupe, but not while typing in a field (${name})`, async () => {
+        const page = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+        await load(page, pageUrl(name, hash));
+        const state = async () => [await loupeShown(page) !== null, await page.evaluate(() => location.hash),
+                                   await page.$eval("#loupe-toggle", (b) => b.getAttribute("aria-pressed"))];
+        assert.deepEqual(await state(), [false, hash, "false"]);
+        await page.focus("#rule");
+        await page.keyboard.press("l");
+        assert.deepEqual(await state(), [true, `${hash}&loupe=1`, "true"], "l on the rule");
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.press("L");
+        assert.deepEqual(await state(), [false, `${hash}&loupe=0`, "false"], "L on the page");
+        if (name === "sliderule") {
+            // A radio button takes no letters: L is the page's there.
+            await page.focus("#mode-log");
+            await page.keyboard.press("l");
+            assert.deepEqual(await state(), [true, `${hash}&loupe=1`, "true"], "l on the scale kind's choice");
+        }
+        if (name === "practice") {
+            await page.focus("#practice-answer");
+            await page.keyboard.type("l");
+            assert.deepEqual(await state(), [false, `${hash}&loupe=0`, "false"], "l typed into the answer");
+            assert.equal(await page.$eval("#practice-answer", (f) => f.value), "l");
+        }
+        await closeClean(page);
+    });
+}
+
+// ---- the practice on a phone, zoomed ---------------------------------------------------------
+
+// Where the practice's parts lie on the screen, the page at its top.
+async function practiceLayout(page) {
+    return page.evaluate(() => {
+        const ids = ["rule-box", "loupe", "zoom-out", "zoom-in", "practice-task", "practice-answer",
+                     "practice-check", "practice-show", "practice-next"];
+        const box = document.getElementById("rule-box");
+        return { scrollY, innerHeight, boxScrollTop: box.scrollTop,
+                 parts: Object.fromEntries(ids.map((id) => {
+                     const r = document.getElementById(id).getBoundingClientRect();
+                     return [id, { top: r.top, bottom: r.bottom, height: r.height }];
+                 })) };
+    });
+}
+
+for (const zoom of [1, 2, 3, 4]) {
+    test(`on the phone at zoom ${zoom} the practice's task, answer and buttons share the screen with the ` +
+         `rule and its loupe, and a finger still works both`, async () => {
+        const page = await h.openPage(PHONE);
+        const hash = `#kind=mul&level=1&seed=5&task=1${zoom > 1 ? `&zoom=${zoom}` : ""}`;
+        await load(page, pageUrl("practice", hash));
+        const layout = await practiceLayout(page);
+        for (const [id, r] of Object.entries(layout.parts)) {
+            assert.ok(r.height > 0 && r.top >= 0 && r.bottom <= layout.innerHeight,
+                      `zoom ${zoom}: #${id} at ${r.top} … ${r.bottom} of ${layout.innerHeight}`);
+        }
+        assert.ok(layout.parts["rule-box"].height >= 120, "the rule keeps room");
+        assert.ok((await zoomView(page)).hairlineShown, "the hairline is in view");
+
+        // The strip under a zoomed rule is lower than the loupe is at its scale, and still the rule.
+        const loupe = await loupeShown(page);
+        const own = toDevice(414, Number(loupe.scale));
+        assert.ok(zoom === 1 ? loupe.height === own : loupe.height < own, `strip ${loupe.height}, own ${own}`);
+        assertLoupeLikeRender(loupe, "sliderule", { slide: 0, cursor: 150 }, `zoom ${zoom}`);
+
+        // Across the slide in the box, then in the loupe (at 3, a finger's 3 loupe pixels to one).
+        // The practice's address keeps no setting: the module tells it.
+        const ruleSetting = () => page.evaluate(async () => {
+            const module = await RuleModule.ready;
+            return { slide: module.cwrap("rs_slide", "number", [])(), cursor: module.cwrap("rs_cursor", "number", [])() };
+        });
+        await touch(page, swipe([300, 80], [340, 80]));
+        assert.deepEqual(await ruleSetting(), { slide: 40, cursor: 150 }, "the finger on the rule moved the slide");
+        // From 40 CSS pixels left of the hairline in the loupe's middle: inside the cursor's window.
+        const strip = await page.$eval("#loupe", (c) => {
+            const r = c.getBoundingClientRect();
+            return { left: r.left, top: r.top, middle: r.width / 2 };
+        });
+        const cdp = await page.createCDPSession();
+        const inLoupe = (x) => ({ x: strip.left + strip.middle - 40 + x, y: strip.top + 12 });
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [inLoupe(0)] });
+        for (let i = 1; i <= 4; i++) {
+            await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [inLoupe(30 * i)] });
+        }
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+        await cdp.detach();
+        const fit = Number(loupe.scale) / PHONE.deviceScaleFactor;
+        const expected = 40 + 120 / fit / 3;
+        const after = await ruleSetting();
+        assert.ok(Math.abs(after.slide - expected) <= 1 && after.cursor === 150,
+                  `the finger in the loupe moved the slide to ${after.slide}, about ${expected}`);
+        await closeClean(page);
+    });
+}
+
+test("up or down a finger on the loupe scrolls the page and leaves the rule", async () => {
+    // Turned sideways, so that the page is taller than the screen; scrolled to the loupe.
+    const page = await h.openPage({ ...PHONE, width: 844, height: 390 });
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    await page.$eval("#loupe", (c) => scrollTo(0, c.getBoundingClientRect().top + scrollY - 10));
+    const start = await page.evaluate(() => scrollY);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollHeight > innerHeight + scrollY + 60),
+              "the page goes on under the loupe");
+    const strip = await page.$eval("#loupe", (c) => {
+        const r = c.getBoundingClientRect();
+        return { left: r.left, top: r.top, height: Math.min(r.height, innerHeight - r.top) };
+    });
+    const cdp = await page.createCDPSession();
+    const at = (y) => ({ x: strip.left + 120, y: strip.top + y });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [at(strip.height - 10)] });
+    for (let i = 1; i <= 6; i++) {
+        await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [at(strip.height - 10 - 15 * i)] });
+    }
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await cdp.detach();
+    await page.waitForFunction((start) => scrollY > start + 20, { timeout: 3000 }, start);
+    const after = await setting(page);
+    assert.deepEqual([after.slide, after.cursor], [0, 150], "the rule stays");
+    await closeClean(page);
+});
+
+// ---- a finger's help, and its pens -----------------------------------------------------------
+
+// Which words each help of the C/D rule's page shows: "mouse", "finger" or the text itself.
+async function helpWords(page) {
+    return page.evaluate(async () => {
+        const text = (await RuleModule.ready).cwrap("rs_rule_text", "string", ["string"]);
+        const joined = (names) => names.map(text).join(" ");
+        const said = (id, mouse, finger) => {
+            const shown = document.getElementById(id).textContent;
+            return shown === joined(mouse) ? "mouse" : shown === joined(finger) ? "finger" : shown;
+        };
+        return [said("mouse-help", ["SlideRuleMouseHelp"], ["SlideRuleTouchHelp"]),
+                said("drag-help", ["FineDragHelp", "PanelToggleHelp"], ["FineDragTouchHelp", "PanelToggleTouchHelp"])];
+    });
+}
+
+test("where a finger works the page the help speaks of it, where a mouse does of the mouse", async () => {
+    const page = await h.openPage(PHONE);
+    await load(page, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    assert.deepEqual(await helpWords(page), ["finger", "finger"], "on the touch screen at first");
+    // Beside the start page's link, where a press does nothing.
+    const beside = { x: 300, y: 16 };
+    await page.mouse.click(beside.x, beside.y);
+    assert.deepEqual(await helpWords(page), ["mouse", "mouse"], "after a mouse's press");
+    await page.touchscreen.tap(beside.x, beside.y);
+    assert.deepEqual(await helpWords(page), ["finger", "finger"], "after a finger's");
+    assert.ok(page.url().includes("sliderule.html"), "the presses stayed on the page");
+    await closeClean(page);
+
+    const desktop = await h.openPage({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await load(desktop, pageUrl("sliderule", "#mode=log&slide=0&cursor=150&panel=1"));
+    assert.deepEqual(await helpWords(desktop), ["mouse", "mouse"], "where a mouse is");
+    await closeClean(desktop);
+});
+
+// The widest run of `color` ([r, g, b]) in the canvas's device rows from y0 to y1, within the
+// columns x0 to x1.
+async function widestRun(page, color, [x0, x1], [y0, y1]) {
+    return page.evaluate((color, x0, x1, y0, y1) => {
+        const c = document.getElementById("rule");
+        const copy = document.createElement("canvas");
+        copy.width = c.width;
+        copy.height = c.height;
+        const context = copy.getContext("2d", { willReadFrequently: true });
+        context.drawImage(c, 0, 0);
+        const data = context.getImageData(0, 0, c.width, c.height).data;
+        let widest = 0;
+        for (let y = y0; y < y1; y++) {
+            let run = 0;
+            for (let x = x0; x < x1; x++) {
+                const i = 4 * (y * c.width + x);
+                run = data[i] === color[0] && data[i + 1] === color[1] && data[i + 2] === color[2] ? run + 1 : 0;
+                widest = Math.max(widest, run);
+            }
+        }
+        return widest;
+    }, color, x0, x1, y0, y1);
+}
+
+// Each: the page, its hairline's x, and the least pen its shrunk rule keeps on the phone, where
+// a pixel of the rule is less than half a CSS pixel and a pen of one device pixel a third: one
+// CSS pixel, or on the C/D rule two device pixels, as a third would cover the seed of its
+// cursor's fill at this scale and leave the cursor nothing to grip.
+const LEAST_PENS = [
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", 210, 2],
+    ["foldedrule", "#slide=0&cursor=150", 210, 3]
+];
+
+for (const [name, hash, hairline, pen] of LEAST_PENS) {
+    test(`a rule shrunk below a CSS pixel per pixel keeps its hairline and ticks wider (${name})`, async () => {
+        const page = await h.openPage(PHONE);
+        await load(page, pageUrl(name, hash));
+        const [r, leastPen] = await page.$eval("#rule", (c) => [Number(c.getAttribute("data-scale")),
+                                                                 Number(c.getAttribute("data-least-pen"))]);
+        assert.ok(r < PHONE.deviceScaleFactor / 2, `the phone draws ${r} device pixels per pixel`);
+        assert.equal(leastPen, pen);
+        const around = (x) => [toDevice(x - 4, r), toDevice(x + 5, r)];
+        // The hairline in the cursor's window, grey on the C/D rule and blue on the folded one,
+        // and D's maroon left index at 40 below the slide.
+        const hairlineColor = name === "sliderule" ? [128, 128, 128] : [0, 0, 255];
+        const d = name === "sliderule" ? [150, 230] : [330, 400];
+        assert.equal(await widestRun(page, hairlineColor, around(hairline), [toDevice(30, r), toDevice(110, r)]),
+                     pen, "the hairline");
+        assert.equal(await widestRun(page, [128, 0, 0], around(40), [toDevice(d[0], r), toDevice(d[1], r)]),
+                     pen, "D's index");
+        // The cursor still has its colour where a press takes it: on its frame's left bar.
+        await touch(page, swipe([150, 15], [190, 15]));
+        assert.equal((await setting(page)).cursor, 190, "a finger on the frame moved the cursor");
+        await closeClean(page);
+    });
+}

@@ -192,8 +192,10 @@ for (const [program, what, s, y, xs] of TOUCHES) {
         await touchDrag(page, xs.map(at));
         const events = [`down ${xs[0]} ${y}`, ...xs.slice(1).map((x) => `move ${x} ${y}`),
                         `up ${xs[xs.length - 1]} ${y}`];
+        // The shrunk rule's lines as wide as the page keeps them.
+        const leastPen = await page.$eval("#rule", (c) => c.getAttribute("data-least-pen"));
         const expected = render([...stateArgs(program, s), "--scale", st0.scale,
-                                 "--events", events.join("; ")]);
+                                 "--least-pen", leastPen, "--events", events.join("; ")]);
         assert.notDeepEqual([expected.slide, expected.cursor], [s.slide, s.cursor]);
         const st = await pageState(page);
         assert.equal(st.hash, hashOf(program, { ...s, slide: expected.slide, cursor: expected.cursor }));
@@ -305,9 +307,11 @@ async function recordKeys(page) {
 const keysTaken = (page) => page.evaluate(() => window.keysTaken);
 const scrollOf = (page) => page.evaluate(() => [scrollX, scrollY]);
 
-// The page against rule-render replaying `events` from state s: address, picture, readings.
+// The page against rule-render replaying `events` from state s: address, picture, readings;
+// with the lines as wide as the page keeps them.
 async function assertLikeRender(page, program, s, dpr, events, what) {
-    const args = [...stateArgs(program, s), "--scale", String(dpr)];
+    const leastPen = await page.$eval("#rule", (c) => c.getAttribute("data-least-pen"));
+    const args = [...stateArgs(program, s), "--scale", String(dpr), "--least-pen", leastPen];
     if (events.length > 0) args.push("--events", events.join("; "));
     const expected = render(args);
     const st = await pageState(page);
@@ -532,11 +536,11 @@ function desktopTexts() {
 
 // Each page's name, and its help by element id as the texts joined into it.
 const PAGE_TEXTS = [
-    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp"],
+    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"],
                                      "drag-help": ["FineDragHelp", "PanelToggleHelp"] }],
     ["foldedrule", "FoldedRuleName", {
         "mouse-help": ["FoldedRuleMouseHelp", "FineDragHelp", "BackToStartPageHelp"],
-        "rule-keys": ["RuleKeysHelp"] }]
+        "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"] }]
 ];
 
 for (const [program, nameOf, helps] of PAGE_TEXTS) {

@@ -155,6 +155,7 @@ struct Given {
     bool dpi = false;
     bool scale = false;
     bool widthMm = false;
+    bool leastPen = false;
     bool events = false;
     bool level = false;
     bool seed = false;
@@ -175,6 +176,7 @@ std::string FinishSeries(RenderOptions& o, const Given& given) {
                                     {given.dpi, "--dpi"},
                                     {given.scale, "--scale"},
                                     {given.widthMm, "--width-mm"},
+                                    {given.leastPen, "--least-pen"},
                                     {given.events, "--events"},
                                     {!o.out.empty(), "--out"}}) {
         if (set)
@@ -367,6 +369,11 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
                 return fail("bad width '" + value + "': 1 to 10000 millimetres");
             o.widthMm = width->Value();
             given.widthMm = true;
+        } else if (option == "--least-pen") {
+            if (!ParseBounded(value, 1, kMaxLeastPenPixels, o.leastPenPixels))
+                return fail("bad least pen '" + value + "': 1 to " +
+                            std::to_string(kMaxLeastPenPixels) + " device pixels");
+            given.leastPen = true;
         } else if (option == "--events") {
             if (!ParseInputEvents(value, o.events))
                 return fail("bad events '" + value +
@@ -430,6 +437,8 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         return fail("--answer goes with --check TASK");
     if (given.widthMm && given.scale)
         return fail("--width-mm sets the scale; leave out --scale");
+    if (given.widthMm && given.leastPen)
+        return fail("--width-mm sets the least pen; leave out --least-pen");
     if (given.widthMm && !given.series) {
         // --dpi is then the paper's resolution; the screen's stays the texts'.
         o.printDpi = given.dpi ? o.dpi : kDefaultPrintDpi;

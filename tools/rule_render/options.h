@@ -56,6 +56,9 @@ struct RenderOptions {
     // --dpi then gives; the texts keep the screen's dpi, so the layout stays the screen's.
     std::optional<double> widthMm;
     int printDpi = kDefaultPrintDpi;
+    // --least-pen: pens at least this many device pixels wide, as a web page keeps a rule
+    // shrunk on a screen of many device pixels to a CSS pixel.
+    int leastPenPixels = 1;
     // From --multiply, --add, --solve or --check.
     std::optional<Task> task;
     // The task decides slide and cursor: they start at its solution.
@@ -87,6 +90,7 @@ bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events);
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;
+constexpr int kMaxLeastPenPixels = 64;
 constexpr double kMinScale = 0.25;
 constexpr double kMaxScale = 16;
 constexpr double kMinWidthMm = 1;

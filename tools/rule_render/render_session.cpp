@@ -44,6 +44,7 @@ std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid&
 RenderSession::RenderSession(const RenderOptions& options)
     : options_(options), model_(MakeModel(options_, readings_)) {
     model_->SetPixelsPerInch(options_.dpi);
+    model_->SetLeastPenPixels(options_.leastPenPixels);
     if (options_.widthMm) {
         const PrintSize print = PrintSizeFor(model_->Width(), *options_.widthMm, options_.printDpi);
         options_.scale = print.Scale;

@@ -55,6 +55,11 @@ std::string RenderUsage() {
            "                                  wide at --dpi, recorded in the PNG, with lines\n"
            "                                  at least 0.2 mm thick: --width-mm 180 fits an\n"
            "                                  A4 page with margins\n"
+           "  --least-pen P                   lines at least P device pixels wide, 1 to " +
+           std::to_string(kMaxLeastPenPixels) +
+           ",\n"
+           "                                  as a web page draws a rule shrunk below one\n"
+           "                                  device pixel per pixel: one CSS pixel's worth\n"
            "  --events \"down X Y; move X Y; up X Y; key NAME\"\n"
            "                                  mouse presses, moves and releases and keys\n"
            "                                  replayed on the paint box, after the start\n"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The tools beside the rule on every page that shows one: − and + for the page's zoom, the
-// loupe's button and its magnification. They change the view's part of the page's address
+// loupe's button and its magnification, and L for the loupe as in the windows. They change the view's part of the page's address
 // (RuleAddress.parseView), and the page writes the address after each change.
 var RuleTools = (function () {
     "use strict";
@@ -30,12 +30,13 @@ var RuleTools = (function () {
             view.setLoupe(shown, current().magnification);
         }
 
-        // The buttons stop at the ends of the zoom.
+        // The buttons stop at the ends of the zoom, the greater of which a screen of many device
+        // pixels may bring nearer; the address keeps the zoom shown.
         function showZoom() {
-            var zoom = current().zoom;
-            $("zoom-out").disabled = zoom <= 1;
-            $("zoom-in").disabled = zoom >= RuleAddress.MAX_ZOOM;
-            view.setZoom(zoom);
+            view.setZoom(current().zoom);
+            current().zoom = view.zoom();
+            $("zoom-out").disabled = view.zoom() <= 1;
+            $("zoom-in").disabled = view.zoom() >= view.greatestZoom();
         }
 
         // The rule and the loupe as the view state says, after a new address or rule.
@@ -45,17 +46,32 @@ var RuleTools = (function () {
         }
 
         function changeZoom(step) {
-            current().zoom = Math.min(Math.max(current().zoom + step, 1), RuleAddress.MAX_ZOOM);
+            current().zoom = Math.min(Math.max(current().zoom + step, 1), view.greatestZoom());
             showZoom();
             onChange();
         }
 
-        $("zoom-out").addEventListener("click", function () { changeZoom(-1); });
-        $("zoom-in").addEventListener("click", function () { changeZoom(1); });
-        $("loupe-toggle").addEventListener("click", function () {
+        function toggleLoupe() {
             current().loupe = !loupeShown();
             showLoupe();
             onChange();
+        }
+
+        // What is typed into a field is the field's, as a letter typed on a choice picks an entry.
+        var TYPED_INTO = "input:not([type=radio]):not([type=checkbox]):not([type=button]):not([type=submit])," +
+                         "textarea, select, [contenteditable]:not([contenteditable=false])";
+        function typing(target) {
+            return target instanceof Element && target.matches(TYPED_INTO);
+        }
+
+        $("zoom-out").addEventListener("click", function () { changeZoom(-1); });
+        $("zoom-in").addEventListener("click", function () { changeZoom(1); });
+        $("loupe-toggle").addEventListener("click", toggleLoupe);
+        document.addEventListener("keydown", function (event) {
+            if ((event.key !== "l" && event.key !== "L") || event.ctrlKey || event.altKey || event.metaKey ||
+                event.repeat || typing(event.target)) return;
+            event.preventDefault();
+            toggleLoupe();
         });
         magnification.addEventListener("change", function () {
             current().magnification = Number(magnification.value);

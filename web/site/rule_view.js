@@ -19,6 +19,7 @@ var RuleView = (function () {
         return {
             create: c("rs_create", null, ["number"]),
             setScale: c("rs_set_scale", null, ["number"]),
+            setLeastPen: c("rs_set_least_pen", "number", ["number"]),
             setMode: c("rs_set_mode", null, ["number"]),
             setPosition: c("rs_set_position", null, ["number", "number"]),
             paint: c("rs_paint", null, []),
@@ -43,7 +44,7 @@ var RuleView = (function () {
             ruleName: c("rs_rule_name", "string", []),
             ruleText: c("rs_rule_text", "string", ["string"]),
             settingText: c("rs_setting_text", "string", []),
-            loupePaint: c("rs_loupe_paint", null, ["number", "number", "number"]),
+            loupePaint: c("rs_loupe_paint", null, ["number", "number", "number", "number"]),
             loupePixels: c("rs_loupe_pixels", "number", []),
             loupeWidth: c("rs_loupe_width", "number", []),
             loupeHeight: c("rs_loupe_height", "number", []),
@@ -58,14 +59,23 @@ var RuleView = (function () {
 
     var MAX_ZOOM = RuleAddress.MAX_ZOOM;
 
+    // The most device pixels the rule's canvas may have: the model's picture, its RGBA copy and
+    // the canvas each hold them, and every key redraws them all. At 1280 × 800 that is zoom 4 at
+    // a pixel ratio of 1, zoom 2 at a ratio of 2; a ratio of 4 keeps the fitted rule.
+    var MOST_DEVICE_PIXELS = 1164 * 539 * 4 * 4;
+
     // How far from the cursor's frame a finger still takes it, and how far a finger goes before
     // its way tells a drag from a scroll, in CSS pixels.
     var TOUCH_REACH = 6;
     var TOUCH_SLOP = 4;
 
-    // The loupe's strip takes at most this share of the window's height: under a zoomed rule it
-    // would otherwise grow with the zoom.
+    // The loupe's strip takes at most this share of the window's height.
     var LOUPE_MOST_SHARE = 0.5;
+
+    // The least height, in CSS pixels, that a zoomed rule's box keeps for the element it leaves
+    // on the screen, and the room kept under that element.
+    var LEAST_BOX_HEIGHT = 120;
+    var ROOM_UNDER_KEPT = 8;
 
     // Puts the w x h RGBA pixels at `start` in the module's heap on `canvas`, sized to them.
     function putPixels(module, canvas, start, w, h) {
@@ -99,8 +109,12 @@ var RuleView = (function () {
         var fit = 1;
         var loupe = options.loupe || null;
         var loupeMagnification = 3;
-        // The page's own magnification, 1 to MAX_ZOOM times the fitted rule.
+        // The page's own magnification, 1 to MAX_ZOOM times the fitted rule: the one asked for,
+        // and the one shown, which greatestZoom() may hold lower.
+        var wantedZoom = 1;
         var zoom = 1;
+        // Whether the next zoomed picture puts the hairline in the box's middle.
+        var centreHairline = true;
         // The device size the canvas was last given, its CSS size and its nudge onto the grid.
         var sized = {};
         var shownPaints = -1;
@@ -112,6 +126,9 @@ var RuleView = (function () {
         var shownWords = null;
         // Two updates a second at most: enough to follow a drag, few enough to be heard out.
         var say = LiveWords.throttled(options.words, 500);
+        // What a zoomed rule must leave on the screen with it, named by the box's
+        // data-keep-in-view: the practice's answer, which the learner gives while setting.
+        var keptInView = document.getElementById(box.getAttribute("data-keep-in-view") || "");
 
         // The CSS width the rule may take; never wider than its own size, so a wide window keeps
         // the desktop's layout and only a narrow one shrinks it.
@@ -183,6 +200,13 @@ var RuleView = (function () {
             onShow();
         }
 
+        // The greatest zoom whose canvas keeps within MOST_DEVICE_PIXELS, 1 at the least.
+        function greatestZoom() {
+            var fitted = fitFactor() * (window.devicePixelRatio || 1);
+            var most = Math.sqrt(MOST_DEVICE_PIXELS / (program.width * program.height)) / fitted;
+            return Math.max(1, Math.min(MAX_ZOOM, Math.floor(most + 1e-9)));
+        }
+
         // The rule's device pixels to a logical one.
         function deviceScale() {
             return fit * zoom * (window.devicePixelRatio || 1);
@@ -196,7 +220,7 @@ var RuleView = (function () {
             var cssWidth = Math.min(box.clientWidth, program.width * fit * zoom);
             var w = Math.max(1, Math.floor(cssWidth * dpr));
             var h = Math.max(1, Math.round(window.innerHeight * LOUPE_MOST_SHARE * dpr));
-            api.loupePaint(w, h, loupeMagnification);
+            api.loupePaint(w, h, loupeMagnification, fit * dpr);
             putPixels(module, loupe, api.loupePixels(), api.loupeWidth(), api.loupeHeight());
             loupe.style.width = api.loupeWidth() / dpr + "px";
             loupe.style.height = api.loupeHeight() / dpr + "px";
@@ -207,16 +231,33 @@ var RuleView = (function () {
         }
 
         // Scrolls a zoomed rule's box just far enough that the hairline stays a margin inside
-        // it: during a drag toward an edge the rule then moves along under the pointer.
+        // it: during a drag toward an edge the rule then moves along under the pointer. A rule
+        // just zoomed or put up shows its hairline in the middle.
         function keepHairlineInView() {
             if (zoom === 1) return;
             var x = (api.hairlineX() + 0.5) * fit * zoom;
             var margin = Math.min(40, box.clientWidth / 8);
-            if (x < box.scrollLeft + margin) {
+            if (centreHairline) {
+                centreHairline = false;
+                box.scrollLeft = x - box.clientWidth / 2;
+            } else if (x < box.scrollLeft + margin) {
                 box.scrollLeft = x - margin;
             } else if (x > box.scrollLeft + box.clientWidth - margin) {
                 box.scrollLeft = x - box.clientWidth + margin;
             }
+        }
+
+        // A zoomed box keeps to the window's height less what lies above it and between it and
+        // the element it leaves on the screen, so that the page's top shows both; the box then
+        // scrolls both ways, a finger's way up or down first.
+        function limitHeight() {
+            if (!keptInView) return;
+            box.style.maxHeight = "";
+            if (zoom === 1 || keptInView.getClientRects().length === 0) return;
+            var others = keptInView.getBoundingClientRect().bottom + window.scrollY - box.offsetHeight;
+            var room = Math.floor(window.innerHeight - others - ROOM_UNDER_KEPT);
+            if (room < box.offsetHeight) box.style.maxHeight = Math.max(room, LEAST_BOX_HEIGHT) + "px";
+            keepHairlineInView();
         }
 
         // The slider's value for assistive technology: the hairline's x, and the setting in
@@ -234,14 +275,18 @@ var RuleView = (function () {
 
         function rescale() {
             fit = fitFactor();
+            var shown = zoom;
+            zoom = Math.min(wantedZoom, greatestZoom());
+            if (zoom !== shown) centreHairline = true;
             // Wider than the window, the rule scrolls sideways in its box; only then, as the
             // box's clipping would also cut off the focus ring.
             box.classList.toggle("zoomed", zoom > 1);
             var r = fit * zoom * (window.devicePixelRatio || 1);
             api.setScale(r);
+            canvas.setAttribute("data-least-pen", String(api.setLeastPen(window.devicePixelRatio || 1)));
             canvas.setAttribute("data-scale", String(r));
-            api.paint();
             show();
+            limitHeight();
         }
 
         // Puts slide and cursor where they are told and shows the rule there.
@@ -255,6 +300,7 @@ var RuleView = (function () {
         function use(name) {
             program = PROGRAMS[name];
             drag = null;
+            centreHairline = true;
             shownWords = null;
             api.create(program.id);
             // The box a region of the page under the rule's name, for a screen reader's way there.
@@ -303,25 +349,48 @@ var RuleView = (function () {
             api.touchGrip(p.x, p.y, Math.ceil(TOUCH_REACH / fit));
             var grip = { x: api.gripX(), y: api.gripY() };
             drag = { pointerId: event.pointerId, x: grip.x, shift: false, offset: grip.x - p.x,
-                     waiting: { grip: grip, clientX: event.clientX, clientY: event.clientY } };
+                     waiting: { clientX: event.clientX, clientY: event.clientY,
+                                press: function () { press(grip.x, grip.y); } } };
         }
 
-        // A second finger makes the gesture the browser's: a drag under way ends where it is.
-        function leaveToBrowser() {
+        // Ends the drag under way as a release where its last press or move was: the browser
+        // may take the pointer without a release (a second finger, a lost capture, a button let
+        // go outside the window), and the next press must grab afresh.
+        function endDrag() {
             var last = drag;
             drag = null;
-            if (last && !last.waiting) {
-                api.mouseUp(last.x, 0);
-                afterInput();
+            if (!last || last.waiting) return;
+            if (last.inLoupe) {
+                api.loupeMouseUp(last.x, flag(last.shift));
+            } else {
+                api.mouseUp(last.x, flag(last.shift));
             }
+            afterInput();
+        }
+
+        // Whether `event` belongs to the drag under way in the rule (inLoupe false) or the loupe.
+        function ofDrag(event, inLoupe) {
+            return drag !== null && !drag.inLoupe === !inLoupe && event.pointerId === drag.pointerId;
+        }
+
+        // A press by the pointer that holds a drag means its release never arrived.
+        function endStaleDrag(event) {
+            if (drag && event.pointerId === drag.pointerId) endDrag();
+        }
+
+        // A mouse that moves with no button held was let go where the page did not hear it.
+        function releasedUnheard(event) {
+            return event.pointerType === "mouse" && event.buttons === 0;
         }
 
         function onPointerDown(event) {
             lastPointer = event.pointerType;
             if (event.pointerType === "touch" && !event.isPrimary) {
-                leaveToBrowser();
+                // A second finger makes the gesture the browser's: a drag ends where it is.
+                endDrag();
                 return;
             }
+            endStaleDrag(event);
             if (drag || !event.isPrimary || event.button !== 0) return;
             if (event.pointerType === "touch") {
                 touchDown(event);
@@ -347,12 +416,16 @@ var RuleView = (function () {
                 return false;
             }
             drag.waiting = null;
-            press(waiting.grip.x, waiting.grip.y);
+            waiting.press();
             return true;
         }
 
         function onPointerMove(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, false)) return;
+            if (releasedUnheard(event)) {
+                endDrag();
+                return;
+            }
             if (drag.waiting && !decided(event)) return;
             event.preventDefault();
             // One move per frame the system coalesced, so a fast drag follows the same path.
@@ -367,10 +440,10 @@ var RuleView = (function () {
         }
 
         function onPointerUp(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, false)) return;
             var last = drag;
             // A tap: pressed and let go where it landed.
-            if (last.waiting) press(last.waiting.grip.x, last.waiting.grip.y);
+            if (last.waiting) last.waiting.press();
             drag = null;
             api.mouseUp(last.waiting ? last.x : logical(event).x + last.offset, flag(event.shiftKey));
             afterInput();
@@ -385,54 +458,79 @@ var RuleView = (function () {
             };
         }
 
-        // A drag in the loupe is the finer grip on what the rule shows under it.
-        function onLoupeDown(event) {
-            if (drag || !event.isPrimary || event.button !== 0) return;
-            event.preventDefault();
+        // The press in the loupe reaches the rule where the strip shows it; the focus goes to
+        // the rule, as after a press on it.
+        function pressLoupe(x, y) {
             canvas.focus({ preventScroll: true, focusVisible: false });
             beforeInput();
-            var p = loupePoint(event);
-            drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey, inLoupe: true };
             try {
-                loupe.setPointerCapture(event.pointerId);
+                loupe.setPointerCapture(drag.pointerId);
             } catch (e) {
                 // As on the rule: its events still arrive.
             }
-            api.loupeMouseDown(p.x, p.y);
+            api.loupeMouseDown(x, y);
             afterInput();
         }
 
-        function onLoupeMove(event) {
-            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
+        // Where a finger at loupe point p grips: as on the rule, the cursor's frame from a
+        // fingertip away, found on the rule and brought back into the loupe's pixels, of which
+        // a magnification's worth make one of the rule's.
+        function loupeGrip(p) {
+            var m = api.loupeMagnification();
+            var left = api.loupeLeft();
+            var top = api.loupeTop();
+            var ruleX = left + Math.floor(p.x / m);
+            var ruleY = top + Math.floor(p.y / m);
+            api.touchGrip(ruleX, ruleY, Math.ceil(TOUCH_REACH / (fit * zoom * m)));
+            return { x: p.x + (api.gripX() - ruleX) * m, y: p.y + (api.gripY() - ruleY) * m };
+        }
+
+        // A drag in the loupe is the finer grip on what the rule shows under it. A finger waits
+        // as on the rule: up or down the page scrolls.
+        function onLoupeDown(event) {
+            endStaleDrag(event);
+            if (drag || !event.isPrimary || event.button !== 0) return;
+            var p = loupePoint(event);
+            if (event.pointerType === "touch") {
+                var grip = loupeGrip(p);
+                drag = { pointerId: event.pointerId, x: grip.x, shift: false, offset: grip.x - p.x, inLoupe: true,
+                         waiting: { clientX: event.clientX, clientY: event.clientY,
+                                    press: function () { pressLoupe(grip.x, grip.y); } } };
+                return;
+            }
             event.preventDefault();
-            drag.x = loupePoint(event).x;
+            drag = { pointerId: event.pointerId, x: p.x, shift: event.shiftKey, offset: 0, inLoupe: true };
+            pressLoupe(p.x, p.y);
+        }
+
+        function onLoupeMove(event) {
+            if (!ofDrag(event, true)) return;
+            if (releasedUnheard(event)) {
+                endDrag();
+                return;
+            }
+            if (drag.waiting && !decided(event)) return;
+            event.preventDefault();
+            drag.x = loupePoint(event).x + drag.offset;
             drag.shift = event.shiftKey;
             api.loupeMouseMove(drag.x, flag(drag.shift));
             afterInput();
         }
 
-        // A release lets go where it is; a cancel where the last move was.
         function onLoupeUp(event) {
-            if (!drag || !drag.inLoupe || event.pointerId !== drag.pointerId) return;
+            if (!ofDrag(event, true)) return;
             var last = drag;
+            if (last.waiting) last.waiting.press();
             drag = null;
-            if (event.type === "pointerup") {
-                api.loupeMouseUp(loupePoint(event).x, flag(event.shiftKey));
-            } else {
-                api.loupeMouseUp(last.x, flag(last.shift));
-            }
+            api.loupeMouseUp(last.waiting ? last.x : loupePoint(event).x + last.offset, flag(event.shiftKey));
             afterInput();
         }
 
-        // Where a cancel happens is the browser's guess (some say 0, 0): the drag ends where the
-        // last move left it.
-        function onPointerCancel(event) {
-            if (!drag || drag.inLoupe || event.pointerId !== drag.pointerId) return;
-            var last = drag;
-            drag = null;
-            if (last.waiting) return;  // the browser scrolls or zooms: the rule was never pressed
-            api.mouseUp(last.x, flag(last.shift));
-            afterInput();
+        // Where a cancel happens is the browser's guess (some say 0, 0), and a lost capture has
+        // no place: the drag ends where the last move left it. A finger still waiting was never
+        // pressed: the browser scrolls or zooms.
+        function onPointerGone(event) {
+            if (ofDrag(event, false) || ofDrag(event, true)) endDrag();
         }
 
         // A key the model takes is the page's alone, even one it ignores during a drag: arrows,
@@ -460,17 +558,23 @@ var RuleView = (function () {
         canvas.addEventListener("pointerdown", onPointerDown);
         canvas.addEventListener("pointermove", onPointerMove);
         canvas.addEventListener("pointerup", onPointerUp);
-        canvas.addEventListener("pointercancel", onPointerCancel);
+        canvas.addEventListener("pointercancel", onPointerGone);
+        canvas.addEventListener("lostpointercapture", onPointerGone);
         canvas.addEventListener("keydown", onKeyDown);
         if (loupe) {
             loupe.addEventListener("pointerdown", onLoupeDown);
             loupe.addEventListener("pointermove", onLoupeMove);
             loupe.addEventListener("pointerup", onLoupeUp);
-            loupe.addEventListener("pointercancel", onLoupeUp);
+            loupe.addEventListener("pointercancel", onPointerGone);
+            loupe.addEventListener("lostpointercapture", onPointerGone);
         }
         window.addEventListener("resize", function () { rescale(); });
         watchPixelRatio();
         watchDevicePixels();
+        // A task of more lines, the readings shown: the kept element may move.
+        if (keptInView && typeof ResizeObserver === "function") {
+            new ResizeObserver(function () { limitHeight(); }).observe(keptInView.parentElement);
+        }
 
         return {
             api: api,
@@ -479,16 +583,19 @@ var RuleView = (function () {
             rescale: rescale,
             // Shows the rule at `z` (1 to MAX_ZOOM) times its fitted size.
             setZoom: function (z) {
-                zoom = Math.min(Math.max(Math.round(z), 1), MAX_ZOOM);
+                wantedZoom = Math.min(Math.max(Math.round(z), 1), MAX_ZOOM);
                 rescale();
             },
+            // The zoom shown, which the screen's device pixels may hold below the one asked for.
             zoom: function () { return zoom; },
+            greatestZoom: greatestZoom,
             // Shows or hides the loupe, at `magnification` times the rule.
             setLoupe: function (shown, magnification) {
                 if (!loupe) return;
                 loupe.hidden = !shown;
                 loupeMagnification = magnification;
                 showLoupe();
+                limitHeight();
             },
             // Whether the rule is shrunk to the window: the loupe is most welcome then.
             narrow: function () { return fitFactor() < 1; },
@@ -508,18 +615,49 @@ var RuleView = (function () {
         taskLine.textContent = api.taskLine();
     }
 
+    // Whether the help speaks of a finger: where the pointer the page last saw pressing was
+    // one, or before any press where the screen's main pointer is coarse.
+    var fingerHelp = !!(window.matchMedia && window.matchMedia("(pointer: coarse)").matches);
+    // The elements whose help has a finger's words besides, with both texts.
+    var pointerHelps = [];
+
+    function showPointerHelps() {
+        pointerHelps.forEach(function (help) {
+            help.element.textContent = fingerHelp ? help.finger : help.mouse;
+        });
+    }
+
+    document.addEventListener("pointerdown", function (event) {
+        var finger = event.pointerType === "touch";
+        if (finger === fingerHelp) return;
+        fingerHelp = finger;
+        showPointerHelps();
+    }, true);
+
+    // The texts `names` (space-separated) names, joined by a space.
+    function joinedTexts(names, lookup) {
+        return names.split(" ").map(function (name) {
+            var text = lookup(name);
+            if (!text) throw new Error("the module has no text named " + name);
+            return text;
+        }).join(" ");
+    }
+
     // Fills each element that names texts in `attribute` with them, joined by a space, and shows
     // it: the help means nothing without the rule, so it stays hidden until the texts are in.
+    // Where the element names other texts in `attribute`-touch as well, those are shown while
+    // a finger works the page.
     function showTexts(attribute, lookup) {
         document.querySelectorAll("[" + attribute + "]").forEach(function (element) {
-            var names = element.getAttribute(attribute).split(" ");
-            element.textContent = names.map(function (name) {
-                var text = lookup(name);
-                if (!text) throw new Error("the module has no text named " + name);
-                return text;
-            }).join(" ");
+            var mouse = joinedTexts(element.getAttribute(attribute), lookup);
+            var fingerNames = element.getAttribute(attribute + "-touch");
+            if (fingerNames) {
+                pointerHelps.push({ element: element, mouse: mouse, finger: joinedTexts(fingerNames, lookup) });
+            }
+            element.textContent = mouse;
             element.hidden = false;
         });
+        showPointerHelps();
     }
 
     // Names each element that names a text in `attribute` with it, for a button that shows a
@@ -559,13 +697,15 @@ var RuleView = (function () {
             document.getElementById("failure").hidden = false;
         };
         RuleModule.ready.then(function (module) {
+            // Before the first picture: the loading state narrows the canvas to the box, where a
+            // zoomed rule's box could not scroll to the hairline. Nothing is painted in between.
+            settle();
             try {
                 start(module);
             } catch (error) {
                 fail();
                 throw error;
             }
-            settle();
         }, fail);
     }
 
