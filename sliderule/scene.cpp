@@ -20,6 +20,16 @@ struct BandCall {
     int numberingBase;
 };
 
+// The ring's fill starts two rows into the strip above the window. A pen wider than that, as a
+// rule shrunk below a CSS pixel per pixel keeps (Canvas::SetLeastPenPixels), covers the seed
+// with the frame's outline and would leave the cursor nothing to grip; the seed then lies in
+// the frame's side bar below the strip.
+int SeedRow(const Canvas& canvas, int x) {
+    constexpr int kStripRow = 12;
+    constexpr int kSideBarRow = 18;
+    return canvas.Pixel(x, kStripRow) == CursorLineColor ? kSideBarRow : kStripRow;
+}
+
 }  // namespace
 
 void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, ScaleMode mode,
@@ -58,9 +68,12 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, ScaleMode mode,
     // Nothing else on the rule has CursorColor: a second seed that shows it already lies in the
     // ring the first fill painted, and filling from it again would change nothing.
     canvas.SetBrushColor(CursorColor);
-    canvas.FloodFill(ToCanvas(x + 4), 12, CursorLineColor);
-    if (canvas.Pixel(ToCanvas(x + 112), 12) != CursorColor)
-        canvas.FloodFill(ToCanvas(x + 112), 12, CursorLineColor);
+    const int left = ToCanvas(x + 4);
+    canvas.FloodFill(left, SeedRow(canvas, left), CursorLineColor);
+    const int right = ToCanvas(x + 112);
+    const int rightRow = SeedRow(canvas, right);
+    if (canvas.Pixel(right, rightRow) != CursorColor)
+        canvas.FloodFill(right, rightRow, CursorLineColor);
 
     const std::int64_t hairline = x + kHairlineFromCursor;
     canvas.SetBrushStyle(BrushStyle::Clear);

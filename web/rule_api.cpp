@@ -11,7 +11,6 @@
 #include "core/rule_model.h"
 #include "core/rule_texts.h"
 #include "web/current_session.h"
-#include "web/least_pen.h"
 #include "web/page_texts.h"
 #include "web/touch_grip.h"
 
@@ -40,11 +39,14 @@ EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {
     Model().SetDeviceScale(r);
 }
 
-// Keeps the rule's pens as near one CSS pixel of `cssPixel` device pixels wide as its cursor's
-// fill allows, so that a rule shrunk below that still shows its hairline and ticks (a larger
-// rule's pens are wider anyway); paints. Returns the least pen in device pixels.
+// Keeps the rule's pens at least one CSS pixel of `cssPixel` device pixels wide, so that a rule
+// shrunk below that still shows its hairline and ticks (a larger rule's pens are wider anyway);
+// paints. Returns the least pen in device pixels.
 EMSCRIPTEN_KEEPALIVE int rs_set_least_pen(double cssPixel) {
-    return rechenstab::SetLeastPenKeepingCursor(Model(), rechenstab::PenPixels(cssPixel));
+    const int pen = rechenstab::PenPixels(cssPixel);
+    Model().SetLeastPenPixels(pen);
+    Model().PB1Paint();
+    return pen;
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {

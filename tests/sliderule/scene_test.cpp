@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "canvas/device_scale.h"
 #include "core/rule_colors.h"
 #include "sliderule/memory_grid.h"
 #include "tests/support/pixel_runs.h"
@@ -71,18 +72,20 @@ TEST(SlideRuleScene, CursorOutlinesAndHairlineAtTheStart) {
     EXPECT_EQ("", CheckColumn(image, 274, {{10, 520, CursorLineColor}, {521, 521, kWhite}}));
     EXPECT_EQ("", CheckColumn(image, 156, {{40, 490, CursorLineColor}}));
     EXPECT_EQ("", CheckColumn(image, 263, {{40, 490, CursorLineColor}}));
-    EXPECT_EQ("", CheckColumn(image, 180, {{10, 10, CursorLineColor},
-                                           {11, 15, CursorColor},
-                                           {16, 16, CursorLineColor},
-                                           {514, 514, CursorLineColor},
-                                           {515, 519, CursorColor},
-                                           {520, 520, CursorLineColor}}));
+    EXPECT_EQ("", CheckColumn(image, 180,
+                              {{10, 10, CursorLineColor},
+                               {11, 15, CursorColor},
+                               {16, 16, CursorLineColor},
+                               {514, 514, CursorLineColor},
+                               {515, 519, CursorColor},
+                               {520, 520, CursorLineColor}}));
     EXPECT_NE(CursorColor, image.Pixel(157, 40));  // the window stays clear
     EXPECT_NE(CursorColor, image.Pixel(170, 24));  // inside the rounded corner
     EXPECT_EQ(CursorColor, image.Pixel(158, 18));  // outside it, in the ring
 
     // The dotted hairline at x = 210 over rows 16 to 514: every other pixel from the first.
-    for (int y = 16; y <= 514; y += 2) ASSERT_EQ(OutlineColor, image.Pixel(210, y)) << y;
+    for (int y = 16; y <= 514; y += 2)
+        ASSERT_EQ(OutlineColor, image.Pixel(210, y)) << y;
     EXPECT_EQ(CursorColor, image.Pixel(210, 515));
 }
 
@@ -98,12 +101,43 @@ TEST(SlideRuleScene, RingIsFilledAtBothCursorLimits) {
         const Scene scene(1164, 539, 0, c.cursor);
         for (int x = c.leftRingColumn; x <= c.rightRingColumn; ++x) {
             ASSERT_EQ(CursorColor, scene.image.Pixel(x, 12)) << "cursor " << c.cursor << " x " << x;
-            ASSERT_EQ(CursorColor, scene.image.Pixel(x, 517)) << "cursor " << c.cursor << " x " << x;
+            ASSERT_EQ(CursorColor, scene.image.Pixel(x, 517))
+                << "cursor " << c.cursor << " x " << x;
         }
         // The ring is opaque over both rules beside the window.
         const int ringSide = c.cursor == -20 ? c.cursor + 120 : c.cursor;
         EXPECT_EQ("", CheckColumn(scene.image, ringSide, {{11, 515, CursorColor}}))
             << "cursor " << c.cursor;
+    }
+}
+
+// A rule shrunk on a screen of many device pixels keeps pens of a CSS pixel, wider than the
+// strip above the window leaves under a seed: the ring is still filled, so a press on the
+// frame's side bar finds CursorColor. Scales as a phone draws the rule (1,005 at ratio 3, 0,67
+// at ratio 2) and one of a wide window.
+TEST(SlideRuleScene, RingIsFilledUnderPensWiderThanAPixel) {
+    struct Case {
+        double scale;
+        int leastPen;
+    };
+    const std::vector<Case> cases = {{1.005, 3}, {0.67, 2}, {1.0, 3}, {2.0, 4}, {0.335, 1}};
+    for (const Case& c : cases) {
+        for (const int cursor : {-20, 150, 1064}) {
+            const int width = ToDevicePixels(1164, c.scale);
+            const int height = ToDevicePixels(539, c.scale);
+            Image image(width, height);
+            Canvas canvas(image, 1164, 539, c.scale);
+            canvas.SetLeastPenPixels(c.leastPen);
+            MemoryReadingsGrid readings;
+            PaintSlideRuleScene(canvas, DragState{0, cursor}, ScaleMode::Logarithmic, readings);
+            // The middle of a side bar, beside the upper slide: the left one where it is on
+            // the image, else the right one.
+            const int bar = cursor == -20 ? cursor + 119 : cursor;
+            EXPECT_EQ(CursorColor, canvas.Pixel(bar, 80))
+                << "scale " << c.scale << " pen " << c.leastPen << " cursor " << cursor;
+            EXPECT_EQ(CursorColor, canvas.Pixel(bar, 330))
+                << "scale " << c.scale << " pen " << c.leastPen << " cursor " << cursor;
+        }
     }
 }
 
@@ -121,7 +155,8 @@ TEST(SlideRuleScene, SlideCopiesStandOneScaleLengthAway) {
         EXPECT_EQ(OutlineColor, scene.image.Pixel(59, y));
         EXPECT_EQ(OutlineColor, scene.image.Pixel(1104, y));
         for (int x = 60; x < 1104; ++x) {
-            if (x >= 145 && x < 275) continue;  // the cursor
+            if (x >= 145 && x < 275)
+                continue;  // the cursor
             ASSERT_EQ(kWhite, scene.image.Pixel(x, y)) << x << ", " << y;
         }
     }
@@ -146,8 +181,10 @@ TEST(SlideRuleScene, HostileSizesAndPositionsDrawWithoutFailing) {
     struct Case {
         int width, height, slide, cursor;
     };
-    const std::vector<Case> cases = {{0, 0, 0, 150},       {1, 1, 0, 150},
-                                     {79, 63, 0, 150},     {80, 64, -5, -20},
+    const std::vector<Case> cases = {{0, 0, 0, 150},
+                                     {1, 1, 0, 150},
+                                     {79, 63, 0, 150},
+                                     {80, 64, -5, -20},
                                      {300, 200, 2147483647, -2147483647 - 1},
                                      {300, 200, -2147483647 - 1, 2147483647}};
     for (const Case& c : cases) {

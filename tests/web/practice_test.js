@@ -420,3 +420,25 @@ test("without the module the practice page says so and shows no panel", async ()
     assert.deepEqual(shown, [false, false, false]);
     await page.close();
 });
+
+// On a 320 pixel phone a long prompt wraps, but only before its calculation: "0,0024 · 0,00518"
+// on one line, as the windows write it, and the page no wider than the screen. A reading
+// task's sentence wraps between words as any text.
+test("on a 320 pixel phone a task breaks before its calculation, never inside it", async () => {
+    const page = await openPage({ width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    for (const hash of ["#kind=mul&level=3&seed=1&task=99", "#kind=div&level=3&seed=4&task=7",
+                        "#kind=pimul&level=3&seed=2&task=5"]) {
+        await load(page, practiceUrl(hash));
+        const shown = await page.evaluate(() => {
+            const task = document.getElementById("practice-task");
+            const calculation = task.querySelector(".calculation");
+            return { prompt: task.textContent, lines: calculation ? calculation.getClientRects().length : 0,
+                     calculation: calculation ? calculation.textContent : "",
+                     wide: document.documentElement.scrollWidth - window.innerWidth };
+        });
+        assert.ok(shown.prompt.endsWith(" " + shown.calculation), shown.prompt);
+        assert.equal(shown.lines, 1, `${shown.prompt}: the calculation on one line`);
+        assert.ok(shown.wide <= 0, `${hash}: ${shown.wide} pixels wider than the screen`);
+    }
+    await closeClean(page);
+});

@@ -806,10 +806,9 @@ async function widestRun(page, color, [x0, x1], [y0, y1]) {
 
 // Each: the page, its hairline's x, and the least pen its shrunk rule keeps on the phone, where
 // a pixel of the rule is less than half a CSS pixel and a pen of one device pixel a third: one
-// CSS pixel, or on the C/D rule two device pixels, as a third would cover the seed of its
-// cursor's fill at this scale and leave the cursor nothing to grip.
+// CSS pixel.
 const LEAST_PENS = [
-    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", 210, 2],
+    ["sliderule", "#mode=log&slide=0&cursor=150&panel=1", 210, 3],
     ["foldedrule", "#slide=0&cursor=150", 210, 3]
 ];
 

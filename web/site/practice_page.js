@@ -145,6 +145,21 @@
         kindChoice.value = String(kinds.indexOf(entry));
     }
 
+    // The prompt with the calculation at its end kept whole, so that a narrow page breaks the
+    // line before "2,39 · 4,9", never inside it.
+    function showTask(prompt, calculation) {
+        var task = $("practice-task");
+        var at = prompt.length - calculation.length;
+        if (!calculation || at < 0 || prompt.slice(at) !== calculation) {
+            task.textContent = prompt;
+            return;
+        }
+        var whole = document.createElement("span");
+        whole.className = "calculation";
+        whole.textContent = calculation;
+        task.replaceChildren(prompt.slice(0, at), whole);
+    }
+
     // Shows the task the practice has just chosen; only a reading task moves the rule.
     function startTask() {
         stopDemonstration();
@@ -153,7 +168,7 @@
         // Afresh with each task: whether the loupe is shown at first depends on the rule fitting.
         tools.show();
         levelChoice.value = String(practice.level());
-        $("practice-task").textContent = practice.prompt();
+        showTask(practice.prompt(), practice.taskText());
         answer.value = "";
         say("");
         $("practice-score").textContent = practice.scoreText();
