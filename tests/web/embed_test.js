@@ -118,23 +118,25 @@ async function practiceLayout(frame) {
             .filter((e) => e.checkVisibility() && (e.tagName !== "P" || e.textContent !== ""))
             .map((e) => { const r = e.getBoundingClientRect(); return { name: named(e), left: r.left, top: r.top, right: r.right, bottom: r.bottom }; });
         const task = document.getElementById("practice-task");
-        const text = task.firstChild;
+        const texts = document.createTreeWalker(task, NodeFilter.SHOW_TEXT);
         const range = document.createRange();
         const lines = [];
         let top = null;
-        for (let i = 0; i < text.data.length; i++) {
-            range.setStart(text, i);
-            range.setEnd(text, i + 1);
-            const rect = range.getClientRects()[0];
-            // A space where the line breaks has no box of its own.
-            if (!rect || rect.width === 0) continue;
-            if (top === null || rect.top > top + 1) {
-                lines.push("");
-                top = rect.top;
+        for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+            for (let i = 0; i < text.data.length; i++) {
+                range.setStart(text, i);
+                range.setEnd(text, i + 1);
+                const rect = range.getClientRects()[0];
+                // A space where the line breaks has no box of its own.
+                if (!rect || rect.width === 0) continue;
+                if (top === null || rect.top > top + 1) {
+                    lines.push("");
+                    top = rect.top;
+                }
+                lines[lines.length - 1] += text.data[i];
             }
-            lines[lines.length - 1] += text.data[i];
         }
-        return { boxes, prompt: text.data, lines: lines.map((l) => l.trim()) };
+        return { boxes, prompt: task.textContent, lines: lines.map((l) => l.trim()) };
     });
 }
 
