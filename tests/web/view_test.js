@@ -783,25 +783,18 @@ test("where a finger works the page the help speaks of it, where a mouse does of
 // The widest run of `color` ([r, g, b]) in the canvas's device rows from y0 to y1, within the
 // columns x0 to x1.
 async function widestRun(page, color, [x0, x1], [y0, y1]) {
-    return page.evaluate((color, x0, x1, y0, y1) => {
-        const c = document.getElementById("rule");
-        const copy = document.createElement("canvas");
-        copy.width = c.width;
-        copy.height = c.height;
-        const context = copy.getContext("2d", { willReadFrequently: true });
-        context.drawImage(c, 0, 0);
-        const data = context.getImageData(0, 0, c.width, c.height).data;
-        let widest = 0;
-        for (let y = y0; y < y1; y++) {
-            let run = 0;
-            for (let x = x0; x < x1; x++) {
-                const i = 4 * (y * c.width + x);
-                run = data[i] === color[0] && data[i + 1] === color[1] && data[i + 2] === color[2] ? run + 1 : 0;
-                widest = Math.max(widest, run);
-            }
+    const shown = await canvasPixels(page);
+    const data = Buffer.from(shown.bytes, "base64");
+    let widest = 0;
+    for (let y = y0; y < y1; y++) {
+        let run = 0;
+        for (let x = x0; x < x1; x++) {
+            const i = 4 * (y * shown.width + x);
+            run = data[i] === color[0] && data[i + 1] === color[1] && data[i + 2] === color[2] ? run + 1 : 0;
+            widest = Math.max(widest, run);
         }
-        return widest;
-    }, color, x0, x1, y0, y1);
+    }
+    return widest;
 }
 
 // Each: the page, its hairline's x, and the least pen its shrunk rule keeps on the phone, where
