@@ -292,3 +292,35 @@ test("the worksheet refuses a text of megabytes and a control character, then ma
                      ["", true, renderText(["--series", "sub", "--level", "1", "--seed", "3", "--count", "2"])]);
     await closeClean(page);
 });
+
+// A rule page follows a new address in its hashchange listener, and stays ready.
+async function followOnRule(page, hash) {
+    await page.evaluate((hash) => new Promise((resolve) => {
+        window.addEventListener("hashchange", () => setTimeout(resolve, 0), { once: true });
+        location.hash = hash;
+    }), hash);
+}
+
+// A rule page's address holding a control character is not followed either: the rule stays at
+// its start, or where it stood, a line says why, and the next good address clears it.
+test("a rule page refuses an address with a control character in words and keeps its rule", async () => {
+    for (const [name, start] of [["sliderule", "#mode=log&slide=0&cursor=150&panel=1"],
+                                 ["foldedrule", "#slide=0&cursor=150"]]) {
+        const page = await openPage(DESKTOP);
+        await load(page, url(`${name}.html`, "#slide=300%00&cursor=400"));
+        const words = await pageText(page, "AddressControlRefused");
+        const shown = () => page.evaluate(() => ({
+            hash: location.hash,
+            refusal: document.getElementById("address-refusal").checkVisibility()
+                ? document.getElementById("address-refusal").textContent : ""
+        }));
+        assert.deepEqual(await shown(), { hash: start, refusal: words }, `${name}: first visit`);
+        await followOnRule(page, "#slide=200&cursor=300");
+        const followed = await shown();
+        assert.equal(followed.refusal, "", `${name}: a good address clears the line`);
+        assert.match(followed.hash, /slide=200&cursor=300/);
+        await followOnRule(page, "#slide=100%0A&cursor=50");
+        assert.deepEqual(await shown(), { hash: followed.hash, refusal: words }, `${name}: the rule stays`);
+        await closeClean(page);
+    }
+});

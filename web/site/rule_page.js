@@ -7,7 +7,11 @@
     var programName = document.body.getAttribute("data-program");
     var program = RuleView.PROGRAMS[programName];
     var panel = document.getElementById("panel");
-    var state = RuleAddress.parse(location.hash, program);
+    var refusal = document.getElementById("address-refusal");
+    // An address holding a control character (%00 …) is not followed: it would not be what it
+    // says. The rule stays as it is, on a first visit at its start, and a line tells why.
+    var refused = RuleAddress.hasControlCharacter(location.hash);
+    var state = RuleAddress.parse(refused ? "" : location.hash, program);
     var view = null;
     var api = null;
     var tools = null;
@@ -59,9 +63,18 @@
         rememberAddress();
         RuleEmbed.fit(view, document.getElementById("rule-box"));
 
+        var showRefusal = function () {
+            refusal.textContent = refused ? api.ruleText("AddressControlRefused") : "";
+            refusal.hidden = !refused;
+        };
+        showRefusal();
         window.addEventListener("hashchange", function () {
-            state = RuleAddress.parse(location.hash, program);
-            applyState();
+            refused = RuleAddress.hasControlCharacter(location.hash);
+            showRefusal();
+            if (!refused) {
+                state = RuleAddress.parse(location.hash, program);
+                applyState();
+            }
             rememberAddress();
         });
 
