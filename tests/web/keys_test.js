@@ -171,6 +171,29 @@ for (const [what, name, hash, entries, expectedArgs] of TYPED) {
     });
 }
 
+// As a key on the rule does: the learner has taken the rule, the rest of the solution is not played.
+test("a number set during the practice's demonstration ends it where the numbers set the rule", async () => {
+    const page = await h.openPage(DESKTOP);
+    const hash = "#kind=mul&level=1&seed=5&task=1";
+    await load(page, pageUrl("practice", hash));
+    await page.click("#practice-show");
+    await page.focus("#rule");
+    const demonstrating = () => page.evaluate(() => document.body.hasAttribute("data-demonstrating"));
+    await typeIntoField(page, "1,5");
+    assert.equal(await demonstrating(), true, "the demonstration plays while the number is typed");
+    await pressWith(page, "Ctrl", "Enter");
+    assert.equal(await demonstrating(), false, "the set ended it");
+    await typeIntoField(page, "3");
+    await pressWith(page, "Shift", "Enter");
+    // Longer than a step of the demonstration, which would have moved the rule on.
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await assertPictureMatches(page, h.render(["--program", "sliderule", "--multiply", "1,5", "3"]).picture,
+                               "1,5 · 3 as typed");
+    assert.equal(await page.$eval("#practice-verdict", (v) => v.textContent), "",
+                 "no demonstration's closing words");
+    await closeClean(page);
+});
+
 // Each: the page and its address, and a text that sets nothing with the Enter of these modifiers.
 const REFUSED = [
     ["0, which logarithmic D does not hold", "sliderule", "#mode=log&slide=200&cursor=400&panel=1", "0", ""],
