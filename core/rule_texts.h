@@ -59,7 +59,8 @@ inline constexpr char kLoupeHelp[] =
 // After kRuleKeysHelp, in the windows and on the web pages.
 inline constexpr char kLoupeKeyHelp[] = "L blendet die Lupe ein und aus.";
 
-// Only in the windows: after kRuleKeysHelp, for the field a digit typed on the rule opens.
+// After kLoupeKeyHelp, in the windows and on the web pages, for the field a digit typed on the
+// rule opens.
 inline constexpr char kValueKeyHelp[] =
     "Eine Ziffer oder ein Komma öffnet ein Feld, das den Stab auf eine getippte Zahl stellt.";
 inline constexpr char kValueEntryName[] = "Wert einstellen";
@@ -67,7 +68,7 @@ inline constexpr char kValueEntryHelp[] =
     "Die Eingabetaste stellt den Läuferstrich über die Zahl auf D, Umschalt mit der "
     "Eingabetaste über die Zahl auf C. Strg mit der Eingabetaste stellt den linken Index der "
     "Zunge über die Zahl auf D, Strg und Umschalt den rechten. Esc schließt das Feld.";
-// Only in the C/D rule's window, which has the key: its panel is "the Tafel" on the web pages.
+// Only for the C/D rule, which has the panel: "the Tafel", as the web pages' button names it.
 inline constexpr char kPanelKeyHelp[] = "T blendet die Tafel aus und wieder ein.";
 
 // Only on the web pages: in the window, Esc closes the folded rule.

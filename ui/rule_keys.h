@@ -21,8 +21,8 @@ bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers);
 // as the web pages name the panel), without Ctrl or Alt.
 bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers);
 
-// What the rule's keys do, for screen readers: the words the web pages show too, and the
-// loupe's key and the field for a typed number, which only the windows have.
+// What the rule's keys do, for screen readers, as the web pages show it too: the rule's own
+// keys, the loupe's and the field for a typed number.
 QString RuleKeysDescription();
 
 }  // namespace rechenstab::ui

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 #include "canvas/device_scale.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
 #include "core/rule_texts.h"
+#include "core/setting_values.h"
 #include "web/current_session.h"
 #include "web/page_texts.h"
 #include "web/touch_grip.h"
@@ -103,6 +105,31 @@ EMSCRIPTEN_KEEPALIVE int rs_key(int key, int shift, int ctrl, int alt) {
     if (key < 0 || key >= int(std::size(kKeys)))
         return 0;
     return Model().PB1KeyDown({kKeys[key], shift != 0, ctrl != 0, alt != 0});
+}
+
+// Sets the rule by a number as a learner types it into the page's field, "2,6" or "26";
+// target: 0 the hairline over it on D, 1 on C, 2 C's left index over it on D, 3 C's right
+// index. Paints and returns 1; 0 with the rule as it was for a text that is no number, one the
+// scale does not hold, or during a mouse drag.
+EMSCRIPTEN_KEEPALIVE int rs_set_value(const char* text, int target) {
+    using rechenstab::ValueTarget;
+    constexpr ValueTarget kTargets[] = {ValueTarget::HairlineOnD, ValueTarget::HairlineOnC,
+                                        ValueTarget::SlideLeftIndex, ValueTarget::SlideRightIndex};
+    rechenstab::RuleModel& model = Model();
+    if (!text || target < 0 || target >= int(std::size(kTargets)) || model.Dragging())
+        return 0;
+    const std::optional<long double> value = rechenstab::TypedNumber(text);
+    if (!value)
+        return 0;
+    const std::optional<rechenstab::RulePlaces> places = rechenstab::PlacesForValue(
+        model.Metrics(), Session().Mode(), {model.Drag.SlideOffset, model.Drag.CursorX}, *value,
+        kTargets[target]);
+    if (!places)
+        return 0;
+    model.Drag.SlideOffset = places->SlideOffset;
+    model.Drag.CursorX = places->CursorX;
+    model.PB1Paint();
+    return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE const unsigned char* rs_pixels() {

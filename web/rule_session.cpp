@@ -29,6 +29,10 @@ void RuleSession::SetLogarithmic(bool logarithmic) {
         slideRule_->SetScaleMode(logarithmic ? ScaleMode::Logarithmic : ScaleMode::Linear);
 }
 
+ScaleMode RuleSession::Mode() const {
+    return slideRule_ ? slideRule_->Mode() : ScaleMode::Logarithmic;
+}
+
 void RuleSession::SpeakTaskLine(bool spoken) {
     if (slideRule_)
         slideRule_->SetTaskLineSpoken(spoken);

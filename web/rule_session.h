@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rule_model.h"
+#include "core/scale_mode.h"
 #include "sliderule/memory_grid.h"
 
 namespace rechenstab {
@@ -24,9 +25,10 @@ public:
     RuleSession& operator=(const RuleSession&) = delete;
 
     RuleModel& Model() { return *model_; }
-    // Only the C/D rule has a scale kind, readings and a task line; for the folded rule these
-    // change nothing and read as empty.
+    // Only the C/D rule has a choice of scale kind, readings and a task line; for the folded
+    // rule these change nothing and read as empty, its scales logarithmic.
     void SetLogarithmic(bool logarithmic);
+    ScaleMode Mode() const;
     // Whether the words for screen readers end with the task line; see SlideRuleModel.
     void SpeakTaskLine(bool spoken);
     const std::string& Cell(int column, int row);

@@ -54,6 +54,17 @@ async function hidePanel(page) {
     assert.equal(await shown(page, "panel"), false, "the double click hid the panel");
 }
 
+// A number typed on the rule opens its field; with `refused`, Enter has refused it.
+function typeOnRule(text, refused) {
+    return async (page) => {
+        await page.focus("#rule");
+        await page.keyboard.type(text);
+        if (refused) await page.keyboard.press("Enter");
+        assert.equal(await page.evaluate(() => document.activeElement.className), "value-entry",
+                     "the field for a typed number has the focus");
+    };
+}
+
 // Each: what the page shows, its address, the screen, and what is done there first.
 const AXE_STATES = [
     ["the start page", "index.html", DESKTOP],
@@ -63,6 +74,10 @@ const AXE_STATES = [
     ["the C/D rule zoomed, with the loupe", "sliderule.html#mode=log&slide=0&cursor=150&panel=1&zoom=2&loupe=1&magnification=5", DESKTOP],
     ["the C/D rule on a phone, with its loupe", "sliderule.html#mode=log&slide=0&cursor=150&panel=1", PHONE],
     ["the folded rule", "foldedrule.html#slide=0&cursor=230", DESKTOP],
+    ["the C/D rule with the field for a typed number", "sliderule.html#mode=log&slide=0&cursor=150&panel=1", DESKTOP,
+     typeOnRule("2,6", false)],
+    ["the folded rule on a phone, a typed number refused", "foldedrule.html#slide=0&cursor=230", PHONE,
+     typeOnRule("0", true)],
     ["the folded rule on a phone, with its loupe", "foldedrule.html#slide=0&cursor=230", PHONE],
     ["the practice", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP],
     ["the practice after a check", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP, checkAnAnswer],

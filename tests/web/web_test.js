@@ -536,11 +536,12 @@ function desktopTexts() {
 
 // Each page's name, and its help by element id as the texts joined into it.
 const PAGE_TEXTS = [
-    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"], "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"],
+    ["sliderule", "SlideRuleName", { "mouse-help": ["SlideRuleMouseHelp"],
+                                     "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp", "ValueKeyHelp", "PanelKeyHelp"],
                                      "drag-help": ["FineDragHelp", "PanelToggleHelp"] }],
     ["foldedrule", "FoldedRuleName", {
         "mouse-help": ["FoldedRuleMouseHelp", "FineDragHelp", "BackToStartPageHelp"],
-        "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp"] }]
+        "rule-keys": ["RuleKeysHelp", "LoupeKeyHelp", "ValueKeyHelp"] }]
 ];
 
 for (const [program, nameOf, helps] of PAGE_TEXTS) {

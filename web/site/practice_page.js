@@ -276,6 +276,7 @@
         RuleView.showNames("data-rule-names", api.ruleText);
         RuleView.showTexts("data-practice-texts", practice.text);
         tools = RuleTools.create(view, function () { return viewState; }, rememberAddress);
+        ValueEntry.create(module, view, $("rule"), $("rule-box"));
         $("practice").hidden = false;
         followAddress();
         RuleEmbed.fit(view, $("rule-box"));

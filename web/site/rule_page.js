@@ -59,6 +59,7 @@
         RuleView.showLabels("data-rule-labels", api.ruleText);
         RuleView.showNames("data-rule-names", api.ruleText);
         tools = RuleTools.create(view, function () { return state.view; }, rememberAddress);
+        ValueEntry.create(module, view, document.getElementById("rule"), document.getElementById("rule-box"));
         applyState();
         rememberAddress();
         RuleEmbed.fit(view, document.getElementById("rule-box"));
@@ -89,6 +90,8 @@
             };
             toggle.setAttribute("aria-pressed", String(state.panel));
             toggle.addEventListener("click", togglePanel);
+            // T for Tafel, as in the window.
+            RuleTools.onLetter("t", togglePanel);
             // Two quick taps on the rule are two tries at a part, not a wish to hide the panel:
             // on a touch screen the button does that.
             document.getElementById("rule").addEventListener("dblclick", function () {

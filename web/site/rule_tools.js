@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The tools beside the rule on every page that shows one: − and + for the page's zoom, the
-// loupe's button and its magnification, and L for the loupe as in the windows. They change the view's part of the page's address
-// (RuleAddress.parseView), and the page writes the address after each change.
+// loupe's button and its magnification, and L for the loupe as in the windows. They change the
+// view's part of the page's address (RuleAddress.parseView), and the page writes the address
+// after each change.
 var RuleTools = (function () {
     "use strict";
 
@@ -57,22 +58,10 @@ var RuleTools = (function () {
             onChange();
         }
 
-        // What is typed into a field is the field's, as a letter typed on a choice picks an entry.
-        var TYPED_INTO = "input:not([type=radio]):not([type=checkbox]):not([type=button]):not([type=submit])," +
-                         "textarea, select, [contenteditable]:not([contenteditable=false])";
-        function typing(target) {
-            return target instanceof Element && target.matches(TYPED_INTO);
-        }
-
         $("zoom-out").addEventListener("click", function () { changeZoom(-1); });
         $("zoom-in").addEventListener("click", function () { changeZoom(1); });
         $("loupe-toggle").addEventListener("click", toggleLoupe);
-        document.addEventListener("keydown", function (event) {
-            if ((event.key !== "l" && event.key !== "L") || event.ctrlKey || event.altKey || event.metaKey ||
-                event.repeat || typing(event.target)) return;
-            event.preventDefault();
-            toggleLoupe();
-        });
+        onLetter("l", toggleLoupe);
         magnification.addEventListener("change", function () {
             current().magnification = Number(magnification.value);
             showLoupe();
@@ -82,5 +71,24 @@ var RuleTools = (function () {
         return { show: show };
     }
 
-    return { create: create };
+    // What is typed into a field is the field's, as a letter typed on a choice picks an entry.
+    var TYPED_INTO = "input:not([type=radio]):not([type=checkbox]):not([type=button]):not([type=submit])," +
+                     "textarea, select, [contenteditable]:not([contenteditable=false])";
+    function typing(target) {
+        return target instanceof Element && target.matches(TYPED_INTO);
+    }
+
+    // Runs `action` for the page's key `letter` (lower case), either case, wherever the focus
+    // is but in a field that takes letters; not with Ctrl, Alt or Cmd, which are the browser's,
+    // and once for a key held down.
+    function onLetter(letter, action) {
+        document.addEventListener("keydown", function (event) {
+            if ((event.key !== letter && event.key !== letter.toUpperCase()) || event.ctrlKey || event.altKey || event.metaKey ||
+                event.repeat || typing(event.target)) return;
+            event.preventDefault();
+            action();
+        });
+    }
+
+    return { create: create, onLetter: onLetter };
 })();

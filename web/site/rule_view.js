@@ -600,6 +600,15 @@ var RuleView = (function () {
             // Whether the rule is shrunk to the window: the loupe is most welcome then.
             narrow: function () { return fitFactor() < 1; },
             place: place,
+            // Runs `change`, which moves the rule through the module, as a key on it does: the
+            // page's beforeInput first, and where it painted the picture and onInput; returns
+            // what `change` does.
+            input: function (change) {
+                beforeInput();
+                var result = change();
+                afterInput();
+                return result;
+            },
             dragging: function () { return drag !== null; },
             lastPointer: function () { return lastPointer; }
         };
