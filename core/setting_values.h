@@ -39,6 +39,9 @@ public:
     RulePlaces Resize(const RuleMetrics& before, RulePlaces now, const RuleMetrics& after);
     // The same for the slide and cursor of `drag`, moved in place.
     void Resize(const RuleMetrics& before, DragState& drag, const RuleMetrics& after);
+    // Where the caller moved the places the last resize made (a practice keeping a right
+    // setting right): the next resize still starts from the kept values.
+    void MovedTo(RulePlaces places) { placed_ = places; }
 
 private:
     std::optional<SettingValues> kept_;

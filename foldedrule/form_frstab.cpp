@@ -136,7 +136,7 @@ void TFrstab::FitModelToWindow() {
     Model.SetPaintBoxSize(width(), strip ? Loupe1->RuleHeightIn(width(), area) : area);
     loupeHeight_ = std::max(area - Model.Height(), 0);
     if (practice_ && !Model.Dragging())
-        keptSetting_.Resize(before, Model.Drag, Model.Metrics());
+        practice_->KeepSettingAcrossResize(keptSetting_, before);
     if (strip) {
         strip->resize(width(), loupeHeight_);
         rechenst->AlignChild(strip, ui::Align::Bottom);

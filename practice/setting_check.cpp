@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/pixel_math.h"
 #include "foldedrule/scene.h"
 #include "practice/rule_places.h"
 
@@ -149,6 +150,34 @@ SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMet
             return check;
     }
     return CheckInPower(task, drag, s, powers.front());
+}
+
+std::optional<DragState> KeptRight(const Task& task, const DragState& was,
+                                   const RuleMetrics& before, const DragState& now,
+                                   const RuleMetrics& after) {
+    if (!CheckSetting(task, was, before).right || CheckSetting(task, now, after).right)
+        return std::nullopt;
+    // A tolerance of at least a pixel on a small box may hold values that a larger box's
+    // finer pixels put a few pixels off.
+    constexpr int kReach = 8;
+    std::optional<DragState> nearest;
+    int nearestSteps = 2 * kReach + 1;
+    for (int ds = -kReach; ds <= kReach; ++ds) {
+        for (int dc = -kReach; dc <= kReach; ++dc) {
+            const int steps = std::abs(ds) + std::abs(dc);
+            if (steps >= nearestSteps)
+                continue;
+            DragState moved = now;
+            moved.SlideOffset = WrapToInt32(std::int64_t{now.SlideOffset} + ds);
+            moved.CursorX = WrapToInt32(std::min(
+                std::max(std::int64_t{now.CursorX} + dc, after.CursorXMin()), after.CursorXMax()));
+            if (CheckSetting(task, moved, after).right) {
+                nearest = moved;
+                nearestSteps = steps;
+            }
+        }
+    }
+    return nearest;
 }
 
 }  // namespace rechenstab

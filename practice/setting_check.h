@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/drag.h"
@@ -30,5 +31,15 @@ struct SettingCheck {
 // needs its hairline where the task put it, within the same half graduation; one without
 // leaves the setting to the learner.
 SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box);
+
+// A resize keeps a setting's values, but their pixels on the new box may lie past the
+// tolerance of a setting that was right near its edge: rounding adds half a pixel, and the
+// least tolerance of a pixel on a small box spans values a larger box's finer pixels judge more
+// strictly. For a setting right on `before` as `was` and no longer right on `after` as `now`:
+// the right one nearest `now`, within eight pixels of slide and cursor each. None where `now`
+// is right, or `was` was not.
+std::optional<DragState> KeptRight(const Task& task, const DragState& was,
+                                   const RuleMetrics& before, const DragState& now,
+                                   const RuleMetrics& after);
 
 }  // namespace rechenstab

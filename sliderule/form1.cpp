@@ -195,7 +195,7 @@ void TForm1::FitModelToWindow() {
     Model.SetClientSize(width(), box + PanelHeight());
     loupeHeight_ = std::max(area - Model.Height(), 0);
     if (practice_ && !Model.Dragging())
-        keptSetting_.Resize(before, Model.Drag, Model.Metrics());
+        practice_->KeepSettingAcrossResize(keptSetting_, before);
     PlaceRuleAndPanel();
 }
 

@@ -8,6 +8,8 @@
 #include <random>
 #include <utility>
 
+#include "practice/setting_check.h"
+
 namespace rechenstab::ui {
 namespace {
 
@@ -52,6 +54,18 @@ PracticeController::PracticeController(Program program, PracticePanel& panel, Pa
     panel_.OnCheck = [this] { Check(); };
     panel_.OnShow = [this] { Show(); };
     panel_.OnNext = [this] { Next(); };
+}
+
+void PracticeController::KeepSettingAcrossResize(KeptSetting& kept, const RuleMetrics& before) {
+    const DragState was = model_.Drag;
+    kept.Resize(before, model_.Drag, model_.Metrics());
+    const std::optional<DragState> mended =
+        KeptRight(session_.Current(), was, before, model_.Drag, model_.Metrics());
+    if (!mended)
+        return;
+    model_.Drag.SlideOffset = mended->SlideOffset;
+    model_.Drag.CursorX = mended->CursorX;
+    kept.MovedTo({model_.Drag.SlideOffset, model_.Drag.CursorX});
 }
 
 void PracticeController::RuleActivated() {

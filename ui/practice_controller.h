@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
+#include "core/setting_values.h"
 #include "practice/practice_session.h"
 #include "ui/demonstration_player.h"
 #include "ui/paint_box.h"
@@ -38,6 +39,9 @@ public:
 
     // After the window's activation has put the rule at its start: the first task's setting.
     void RuleActivated();
+    // After the rule's box changed size from `before`, outside a drag: the setting keeps its
+    // values, and one that was right stays right.
+    void KeepSettingAcrossResize(KeptSetting& kept, const RuleMetrics& before);
 
 private:
     void Choose();

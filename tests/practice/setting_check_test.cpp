@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/setting_values.h"
 #include "practice/answer_check.h"
+#include "practice/series.h"
+#include "practice/solution.h"
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -145,6 +148,78 @@ TEST(SettingCheck, ToleranceIsHalfAGraduationBetweenOneAndThreePixels) {
     };
     for (const Tolerance& t : cases)
         EXPECT_NEAR(SettingTolerance(t.value, t.mode, t.s), t.pixels, 5e-5) << t.value;
+}
+
+// The resize a learner met in the folded practice: 1,4 · π right at cursor 514 on 911 pixels
+// keeps its values at 513 on 910, just past half a graduation; a pixel on it is right again.
+TEST(SettingCheck, KeptRightBringsAResizedRightSettingBackWithinItsTolerance) {
+    const RuleMetrics before(911, 428);
+    const RuleMetrics after(910, 296);
+    const Task task = Parsed("1,4 · π");
+    const DragState was{.SlideOffset = 0, .CursorX = 514};
+    const DragState now{.SlideOffset = 0, .CursorX = 513};
+    ASSERT_TRUE(CheckSetting(task, was, before).right);
+    ASSERT_FALSE(CheckSetting(task, now, after).right);
+    const std::optional<DragState> kept = KeptRight(task, was, before, now, after);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->SlideOffset, 0);
+    EXPECT_EQ(kept->CursorX, 514);
+    // Nothing to mend where the resize left it right, or where it was not right before.
+    EXPECT_FALSE(KeptRight(task, was, before, {.SlideOffset = 0, .CursorX = 514}, after));
+    EXPECT_FALSE(KeptRight(task, {.SlideOffset = 0, .CursorX = 511}, before, now, after));
+}
+
+// Every right setting around the solutions of whole series stays right through a row of window
+// sizes, as the practice windows resize it: its values kept, then mended where rounding took
+// it past the tolerance.
+TEST(SettingCheck, ARightSettingStaysRightThroughResizes) {
+    struct Rule {
+        RuleMetrics start;
+        std::vector<RuleMetrics> sizes;
+        std::vector<TaskKind> kinds;
+    };
+    const std::vector<Rule> rules = {
+        {RuleMetrics(1164, 500),
+         {RuleMetrics(1366, 576), RuleMetrics(1920, 876), RuleMetrics(1087, 464),
+          RuleMetrics(1164, 500)},
+         {TaskKind::Multiply, TaskKind::Divide}},
+        {RuleMetrics(911, 428),
+         {RuleMetrics(1366, 576), RuleMetrics(1920, 876), RuleMetrics(910, 296),
+          RuleMetrics(911, 428)},
+         {TaskKind::PiMultiply, TaskKind::PiDivide}},
+    };
+    int settings = 0;
+    for (const Rule& rule : rules) {
+        for (const TaskKind kind : rule.kinds) {
+            for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+                for (const Task& task : MakeSeries(kind, level, 7, 25)) {
+                    const Setting solution = SolutionSetting(task, rule.start);
+                    for (int dc = -3; dc <= 3; ++dc) {
+                        DragState drag{.SlideOffset = solution.slide,
+                                       .CursorX = solution.cursor + dc};
+                        if (!CheckSetting(task, drag, rule.start).right)
+                            continue;
+                        ++settings;
+                        KeptSetting kept;
+                        RuleMetrics box = rule.start;
+                        for (const RuleMetrics& next : rule.sizes) {
+                            const DragState was = drag;
+                            kept.Resize(box, drag, next);
+                            if (const auto mended = KeptRight(task, was, box, drag, next)) {
+                                drag = *mended;
+                                kept.MovedTo({drag.SlideOffset, drag.CursorX});
+                            }
+                            box = next;
+                            ASSERT_TRUE(CheckSetting(task, drag, box).right)
+                                << TaskText(task) << " from cursor " << solution.cursor + dc
+                                << " at " << box.Width;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(settings, 300);
 }
 
 }  // namespace
