@@ -31,7 +31,8 @@ void Fail(const char* what, double value, int width, int decimals, const std::st
 bool HasNonNumber(const std::string& text) {
     std::string lower = text;
     for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     }
     return lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos;
 }
@@ -46,19 +47,23 @@ void CheckExactDigits(double value) {
                                       std::chars_format::fixed, kMostFractionDigits);
     std::string expected(buffer, result.ptr);
     expected.erase(expected.find_last_not_of('0') + 1);
-    if (expected.back() == '.') expected.pop_back();
+    if (expected.back() == '.')
+        expected.pop_back();
 
     const rechenstab::DecimalDigits number = rechenstab::ExactDecimalDigits(value);
     std::string exact = number.digits;
-    if (number.pointPos < exact.size()) exact.insert(number.pointPos, 1, '.');
-    if (exact != expected) Fail("exact digits differ from to_chars", value, 0, 0, exact, 0);
+    if (number.pointPos < exact.size())
+        exact.insert(number.pointPos, 1, '.');
+    if (exact != expected)
+        Fail("exact digits differ from to_chars", value, 0, 0, exact, 0);
 }
 #endif
 
 void ReadText(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const double value = rechenstab::NumberTextToValue(text);
-    if (std::isnan(value)) Fail("text read as NaN", value, 0, 0, std::string(text), value);
+    if (std::isnan(value))
+        Fail("text read as NaN", value, 0, 0, std::string(text), value);
 }
 
 void FormatAndReadBack(const std::uint8_t* data, std::size_t size) {
@@ -71,13 +76,17 @@ void FormatAndReadBack(const std::uint8_t* data, std::size_t size) {
     std::memcpy(&width, bytes + 9, sizeof width);
 
 #if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-    if (std::isfinite(value)) CheckExactDigits(value);
+    if (std::isfinite(value))
+        CheckExactDigits(value);
 #endif
     const std::string text = rechenstab::FormatNumber(value, width, decimals);
-    if (HasNonNumber(text)) Fail("text shows a non-number", value, width, decimals, text, 0);
-    if (std::isnan(value) != text.empty()) Fail("empty text", value, width, decimals, text, 0);
+    if (HasNonNumber(text))
+        Fail("text shows a non-number", value, width, decimals, text, 0);
+    if (std::isnan(value) != text.empty())
+        Fail("empty text", value, width, decimals, text, 0);
     const double back = rechenstab::NumberTextToValue(text);
-    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals > 6) return;
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15 || decimals > 6)
+        return;
 
     // Rounded to `decimals` places, so off by at most half a unit of the last one. Below 10 the
     // first rounding stage settles the double at 17 decimals, which may move it onto a half;
@@ -91,7 +100,8 @@ void FormatAndReadBack(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     if (data[0] % 2 == 0) {
         ReadText(data + 1, size - 1);
     } else {

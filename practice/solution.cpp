@@ -57,8 +57,7 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
         case TaskKind::Subtract: {
             // A minuend beyond 10 stands on the lower copy's D, numbered 10 … 20.
             const std::int64_t hairline = RoundToPixel(a > double(s) ? a - double(s) : a);
-            return {RoundToPixel(double(hairline) - Place(task.b, task, s)),
-                    CursorFor(hairline)};
+            return {RoundToPixel(double(hairline) - Place(task.b, task, s)), CursorFor(hairline)};
         }
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide:

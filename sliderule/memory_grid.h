@@ -12,7 +12,8 @@ namespace rechenstab {
 class MemoryReadingsGrid : public ReadingsGrid {
 public:
     void SetCell(int column, int row, const std::string& text) override {
-        if (Inside(column, row)) cells_[row][column] = text;
+        if (Inside(column, row))
+            cells_[row][column] = text;
     }
     std::string Cell(int column, int row) const override {
         return Inside(column, row) ? cells_[row][column] : std::string();

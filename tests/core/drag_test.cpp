@@ -75,6 +75,7 @@ constexpr RuleKind Folded = RuleKind::Folded;
 
 // sliderule's paint box at its layout size is 1164 x 539 (h = 119, H div 2 = 269); foldedrule's
 // is 911 x 428 (h = 92).
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     PressMoveRelease, DragScripts,
     testing::Values(
@@ -164,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                {{Step::Down, kMinInt, 100}, {Step::Up, kMinInt, 100}},
                State(kMaxInt, 150, 1, false, false), 1}),
     [](const testing::TestParamInfo<Script>& info) { return info.param.name; });
+// clang-format on
 
 TEST(Drag, PaintsSlideBeforeCursor) {
     DragState drag{0, 150, 0, false, false};

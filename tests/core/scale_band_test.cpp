@@ -35,7 +35,8 @@ struct BandFixture {
         int first = -1, last = -1;
         for (int y = 0; y < image.Height(); ++y) {
             if (image.Pixel(x, y) == TickColor) {
-                if (first < 0) first = y;
+                if (first < 0)
+                    first = y;
                 last = y;
             }
         }
@@ -60,15 +61,21 @@ BandSettings Folded(int ruleLength, int bandHeight, int foldShift) {
 TEST(ScaleBand, StandingBandRowsAtFullHeight) {
     const BandFixture band(1200, 300, Settings(1124, 120), 0, 20, false);
     // Body outline rows 20 and 141, ticks rising from row 140; the end ticks are 80 units.
-    EXPECT_EQ("", CheckColumn(band.image, 600, {{19, 19, kWhite}, {20, 20, OutlineColor},
-                                                 {141, 141, OutlineColor}, {142, 142, kWhite}}));
+    EXPECT_EQ("", CheckColumn(band.image, 600,
+                              {{19, 19, kWhite},
+                               {20, 20, OutlineColor},
+                               {141, 141, OutlineColor},
+                               {142, 142, kWhite}}));
     EXPECT_EQ(std::make_pair(61, 140), band.TickRows(40));
     EXPECT_EQ(std::make_pair(61, 140), band.TickRows(1124));
 
     EXPECT_EQ(25, band.TextTop("Skale C"));
-    for (const char* text : {"2", "5", "9"}) EXPECT_EQ(44, band.TextTop(text)) << text;
-    for (const char* text : {"1,5", "4,5", "9,5"}) EXPECT_EQ(72, band.TextTop(text)) << text;
-    for (const char* text : {"1,1", "1,4", "1,6", "1,9"}) EXPECT_EQ(104, band.TextTop(text)) << text;
+    for (const char* text : {"2", "5", "9"})
+        EXPECT_EQ(44, band.TextTop(text)) << text;
+    for (const char* text : {"1,5", "4,5", "9,5"})
+        EXPECT_EQ(72, band.TextTop(text)) << text;
+    for (const char* text : {"1,1", "1,4", "1,6", "1,9"})
+        EXPECT_EQ(104, band.TextTop(text)) << text;
     EXPECT_EQ(42, band.TextTop("1"));
     EXPECT_EQ(42, band.TextTop("10"));
 }
@@ -109,8 +116,8 @@ TEST(ScaleBand, TickLengthsFollowBandHeight) {
         int halfTick;   // 50 units, at 1.5
         int longTick;   // 80 units, at 2
     };
-    const std::vector<Case> cases = {{120, 10, 50, 80}, {102, 8, 42, 68}, {114, 10, 48, 76},
-                                     {119, 10, 50, 79}};
+    const std::vector<Case> cases = {
+        {120, 10, 50, 80}, {102, 8, 42, 68}, {114, 10, 48, 76}, {119, 10, 50, 79}};
     for (const Case& c : cases) {
         const BandFixture band(1200, 300, Settings(1124, c.bandHeight), 0, 20, false);
         const int bottom = 20 + c.bandHeight;
@@ -187,7 +194,8 @@ TEST(ScaleBand, SlideRuleBodyIgnoresTheSlideColour) {
 
 std::vector<std::string> Texts(const BandFixture& band) {
     std::vector<std::string> texts;
-    for (const TextCall& call : band.canvas.texts) texts.push_back(call.text);
+    for (const TextCall& call : band.canvas.texts)
+        texts.push_back(call.text);
     return texts;
 }
 

@@ -48,13 +48,14 @@ TEST(FoldedRuleScene, CursorStripsAndHairline) {
                                {394, 404, CursorColor},
                                {405, 405, CursorLineColor},
                                {406, 406, kWhite}}));
-    EXPECT_EQ("", CheckColumn(image, 210,
-                              {{7, 17, CursorColor}, {18, 394, CursorLineColor},
-                               {395, 404, CursorColor}}));
+    EXPECT_EQ("", CheckColumn(
+                      image, 210,
+                      {{7, 17, CursorColor}, {18, 394, CursorLineColor}, {395, 404, CursorColor}}));
     for (int x : {144, 275})
         EXPECT_EQ("", CheckColumn(image, x, {{0, 19, kWhite}, {394, 427, kWhite}}));
     for (int x : {145, 274})
-        EXPECT_EQ("", CheckColumn(image, x, {{11, 19, CursorLineColor}, {394, 400, CursorLineColor}}));
+        EXPECT_EQ("",
+                  CheckColumn(image, x, {{11, 19, CursorLineColor}, {394, 400, CursorLineColor}}));
 }
 
 TEST(FoldedRuleScene, FoldedIndexStandsOverPi) {
@@ -62,7 +63,8 @@ TEST(FoldedRuleScene, FoldedIndexStandsOverPi) {
     auto tickRows = [&](int x, int from, int to) {
         std::vector<int> rows;
         for (int y = from; y <= to; ++y)
-            if (image.Pixel(x, y) == TickColor) rows.push_back(y);
+            if (image.Pixel(x, y) == TickColor)
+                rows.push_back(y);
         return rows.empty() ? std::make_pair(-1, -1) : std::make_pair(rows.front(), rows.back());
     };
     EXPECT_EQ(413, FoldShiftFor(831));
@@ -80,7 +82,8 @@ TEST(FoldedRuleScene, FoldedIndexStandsOverPi) {
 
 TEST(FoldedRuleScene, MovedSlideLeavesWhiteBehind) {
     const Image image = Paint(911, 428, 100, 600);
-    for (int x = 20; x < 120; ++x) ASSERT_EQ(kWhite, image.Pixel(x, 200)) << x;
+    for (int x = 20; x < 120; ++x)
+        ASSERT_EQ(kWhite, image.Pixel(x, 200)) << x;
     EXPECT_EQ(OutlineColor, image.Pixel(120, 200));
     // The cursor's white window shows beside the slide where the cursor stands there.
     const Image beside = Paint(911, 428, 400, 0);
@@ -106,7 +109,8 @@ TEST(FoldedRuleScene, NarrowBoxesFoldOnlyWhileTheShiftIsNotZero) {
         PaintFoldedRuleScene(canvas, DragState{0, 150});
         std::vector<std::string> names;
         for (const TextCall& call : canvas.texts)
-            if (call.text.rfind("Skale", 0) == 0) names.push_back(call.text);
+            if (call.text.rfind("Skale", 0) == 0)
+                names.push_back(call.text);
         const std::vector<std::string> expected = {c.upperSlideName, "Skale C", "Skale D",
                                                    c.upperStatorName};
         EXPECT_EQ(expected, names) << "width " << c.width;

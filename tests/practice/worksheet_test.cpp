@@ -57,7 +57,8 @@ TEST(Worksheet, ItemOfEachKind) {
         {"23 + 45", Program::SlideRule, ScaleMode::Linear, "23 + 45", "67,5 … 68,5", "68"},
         // 9 lies 0,05 off, the least tolerance of the linear scales, a hair beyond it in
         // doubles: the practice refuses it, and so does the key.
-        {"12,4 − 3,45", Program::SlideRule, ScaleMode::Linear, "12,4 − 3,45", "8,90 … 8,99", "8,95"},
+        {"12,4 − 3,45", Program::SlideRule, ScaleMode::Linear, "12,4 − 3,45", "8,90 … 8,99",
+         "8,95"},
         {"2 · π", Program::FoldedRule, ScaleMode::Logarithmic, "2 · π", "6,26 … 6,31", "6,283"},
         {"2 : π", Program::FoldedRule, ScaleMode::Logarithmic, "2 : π", "0,634 … 0,639", "0,6366"},
         // A reading task's prompt keeps its value back: the picture shows where to read.

@@ -38,7 +38,8 @@ TEST_P(ReadingsTable, CellsAndTaskLine) {
     const MemoryReadingsGrid grid = Readings(c);
     const std::vector<std::pair<int, int>> cells = {{2, 1}, {1, 2}, {2, 3}, {1, 3}};
     for (std::size_t i = 0; i < c.cells.size(); ++i) {
-        if (c.cells[i].empty()) continue;
+        if (c.cells[i].empty())
+            continue;
         EXPECT_EQ(c.cells[i], grid.Cell(cells[i].first, cells[i].second))
             << "cell (" << cells[i].first << ", " << cells[i].second << ")";
     }
@@ -92,7 +93,8 @@ TEST(Readings, NoScaleOrAPowerOutOfRangeShowsADash) {
         const MemoryReadingsGrid grid = Readings(c);
         std::vector<std::string> texts = {grid.TaskLine()};
         for (int row = 1; row < 4; ++row)
-            for (int column = 1; column < 3; ++column) texts.push_back(grid.Cell(column, row));
+            for (int column = 1; column < 3; ++column)
+                texts.push_back(grid.Cell(column, row));
         for (const std::string& text : texts) {
             EXPECT_FALSE(text.empty());
             EXPECT_EQ(std::string::npos, text.find("nan")) << text;
@@ -110,11 +112,10 @@ TEST(Readings, SceneWritesHeadersLabelsAndReadings) {
     Image image(1164, 539);
     Canvas canvas(image);
     PaintSlideRuleScene(canvas, DragState{300, 150}, ScaleMode::Logarithmic, grid);
-    const std::vector<std::vector<std::string>> expected = {
-        {"", "obere Skale", "untere Skale"},
-        {"obere Einheit", "1", "1,89"},
-        {"untere Einheit", "5,29", "1"},
-        {"Läufer", "7,59", "1,43"}};
+    const std::vector<std::vector<std::string>> expected = {{"", "obere Skale", "untere Skale"},
+                                                            {"obere Einheit", "1", "1,89"},
+                                                            {"untere Einheit", "5,29", "1"},
+                                                            {"Läufer", "7,59", "1,43"}};
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 3; ++column)
             EXPECT_EQ(expected[row][column], grid.Cell(column, row)) << column << ", " << row;
