@@ -27,6 +27,8 @@ CATALOGUE_TESTS = {"tests/core/catalogue_test.cpp", "tests/core/catalogue_langua
 CALL = re.compile(r"(?<![\w.>:])(?:rechenstab::)?(Text|CountedText|CatalogueSentence|PageText)\s*\(")
 STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 ARGUMENT_NAME = re.compile(r'\{\s*"([A-Za-z_]\w*)"\s*,')
+# An argument made ahead of the call: const TextArg scale{"scale", …};
+NAMED_ARGUMENT = re.compile(r'TextArg\s+(\w+)\s*\{\s*"([A-Za-z_]\w*)"')
 # How the web pages ask the module for a sentence by name.
 PAGE_NAMES = [
     re.compile(r'data-rule-(?:texts|labels|names)(?:-touch)?="([^"]*)"'),
@@ -77,6 +79,28 @@ def call_arguments(code, start):
     return code[start + 1:], commas
 
 
+def argument_names(arguments, named_args):
+    """The placeholder names a call's written-out arguments fill; None where the code passes
+    them on in a way the test cannot follow."""
+    if not arguments:
+        return []
+    if not arguments.startswith("{"):
+        return None
+    inside, commas = call_arguments(arguments, 0)
+    bounds = [-1] + commas + [len(inside)]
+    names = []
+    for start, end in zip(bounds, bounds[1:]):
+        element = inside[start + 1:end].strip()
+        match = ARGUMENT_NAME.match(element)
+        if match:
+            names.append(match.group(1))
+        elif element in named_args:
+            names.append(named_args[element])
+        elif element:
+            return None
+    return names
+
+
 class Call:
     def __init__(self, path, line, function, ids, names):
         self.where = f"{os.path.relpath(path, ROOT)}:{line}"
@@ -90,6 +114,7 @@ def catalogue_calls():
         if os.path.relpath(path, ROOT) in CATALOGUE_TESTS:
             continue
         code = without_comments(read(path))
+        named_args = dict((v, n) for v, n in NAMED_ARGUMENT.findall(code))
         for match in CALL.finditer(code):
             inside, commas = call_arguments(code, match.end() - 1)
             first = inside[:commas[0]] if commas else inside
@@ -99,15 +124,8 @@ def catalogue_calls():
             rest = inside[commas[0] + 1:] if commas else ""
             if match.group(1) == "CountedText":
                 rest = rest[rest.find(",") + 1:] if "," in rest else ""
-            rest = rest.strip()
-            if not rest:
-                names = []
-            elif rest.startswith("{"):
-                names = ARGUMENT_NAME.findall(rest)
-            else:
-                names = None
             line = code.count("\n", 0, match.start()) + 1
-            yield Call(path, line, match.group(1), ids, names)
+            yield Call(path, line, match.group(1), ids, argument_names(rest.strip(), named_args))
 
 
 def page_names():
