@@ -8,7 +8,6 @@
 #include <random>
 #include <utility>
 
-#include "core/catalogue.h"
 #include "practice/setting_check.h"
 
 namespace rechenstab::ui {
@@ -78,11 +77,9 @@ void PracticeController::Choose() {
                     kMinLevel + panel_.Level->currentIndex(), session_.Seed());
     StartTask(true);
     // The toolkit tells no new choice that Orca reads; the new task comes with it.
-    panel_.Task->Say(panel_.Task->text(),
-                     Text(rechenstab::Text("SpokenNewTask",
-                                           {{"kind", panel_.Kind->currentText().toStdString()},
-                                            {"level", panel_.Level->currentText().toStdString()},
-                                            {"task", panel_.Task->text().toStdString()}})));
+    panel_.Task->Say(panel_.Task->text(), panel_.Kind->currentText() + ", " +
+                                              panel_.Level->currentText() + ". " +
+                                              panel_.Task->text());
 }
 
 void PracticeController::Check() {
@@ -96,10 +93,7 @@ void PracticeController::Check() {
     panel_.ShowVerdict(Text(verdict.words), tone);
     // The score with every verdict, since a screen reader hears the verdict alone; told once,
     // after this event.
-    panel_.Verdict->Say(
-        panel_.Verdict->text(),
-        Text(rechenstab::Text("SpokenVerdict", {{"verdict", panel_.Verdict->text().toStdString()},
-                                                {"score", SpokenScore().toStdString()}})));
+    panel_.Verdict->Say(panel_.Verdict->text(), panel_.Verdict->text() + " " + SpokenScore());
     if (hooks_.showReadings)
         hooks_.showReadings(session_.Checked());
 }
