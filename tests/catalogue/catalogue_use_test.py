@@ -101,6 +101,31 @@ def argument_names(arguments, named_args):
     return names
 
 
+def top_level(expression):
+    """`expression` without what its brackets hold: the literals an id can be made of
+    ("Id", or cond ? "Id" : "Other"), not those of a call inside it."""
+    kept = []
+    depth = 0
+    i = 0
+    while i < len(expression):
+        c = expression[i]
+        if c == '"':
+            match = STRING.match(expression, i)
+            end = match.end() if match else i + 1
+            if depth == 0:
+                kept.append(expression[i:end])
+            i = end
+            continue
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif depth == 0:
+            kept.append(c)
+        i += 1
+    return "".join(kept)
+
+
 class Call:
     def __init__(self, path, line, function, ids, names):
         self.where = f"{os.path.relpath(path, ROOT)}:{line}"
@@ -118,7 +143,8 @@ def catalogue_calls():
         for match in CALL.finditer(code):
             inside, commas = call_arguments(code, match.end() - 1)
             first = inside[:commas[0]] if commas else inside
-            ids = [make_catalogue.unquote(f'"{s}"', path, 0) for s in STRING.findall(first)]
+            ids = [make_catalogue.unquote(f'"{s}"', path, 0)
+                   for s in STRING.findall(top_level(first))]
             if not ids:
                 continue  # a definition, or an id the code passes on
             rest = inside[commas[0] + 1:] if commas else ""
