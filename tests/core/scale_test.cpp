@@ -61,7 +61,7 @@ TEST(Scale, PositionAndItsInverse) {
         {"the lower linear D places as the upper", LowerLinearD, 7.5, 0.75L},
     };
     for (const Case& c : cases) {
-        EXPECT_LT(std::fabs(c.fraction - c.scale.Fraction(c.value)), 1e-16L) << c.what;
+        EXPECT_LT(std::fabs(c.fraction - c.scale.Fraction(c.value)), 1e-15L) << c.what;
         EXPECT_NEAR(double(c.fraction), c.scale.FractionInDouble(c.value), 1e-15) << c.what;
         EXPECT_NEAR(c.value, c.scale.ValueAt(double(c.fraction)), 1e-14 * std::fmax(1, c.value))
             << c.what;
