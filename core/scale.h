@@ -14,6 +14,14 @@ namespace rechenstab {
 // Whether a band's ticks stand on its bottom edge or hang from its top.
 enum class TickDirection { Standing, Hanging };
 
+// How the ticks of a run carry their values: with `Decimals` decimals, the text's left edge
+// `Left` pixels right of the tick and its cell placed at `Units` tick units.
+struct TickNumbers {
+    int Units;
+    int Left;
+    int Decimals;
+};
+
 // Ticks of one length at First/Divisor, (First + Step)/Divisor, … Last/Divisor. Lengths are in
 // tick units, 1/120 of the band's height.
 struct TickRun {
@@ -22,12 +30,7 @@ struct TickRun {
     int Step;
     int Divisor;
     int Length;
-    // A numbered tick carries its value with `Decimals` decimals, its text's left edge
-    // `NumberLeft` pixels right of the tick and its cell placed at `NumberUnits` tick units.
-    bool Numbered = false;
-    int NumberUnits = 0;
-    int NumberLeft = 0;
-    int Decimals = 0;
+    std::optional<TickNumbers> Numbers = std::nullopt;
 };
 
 // A scale's ticks in the order they are painted: where two runs meet at one tick, the later

@@ -126,10 +126,10 @@ void BandPainter::DrawGraduation() {
         for (int n = run.First, i = 0; n <= run.Last; n += run.Step, ++i) {
             const Extended offset = fractions[std::size_t(i)] * s_;
             DrawTick(run.Length, At(kLeftIndex, offset));
-            if (run.Numbered)
-                DrawTickLabel(run.NumberUnits,
-                              FormatNumber(scale_.TickNumber(run, n), 1, run.Decimals),
-                              At(kLeftIndex + run.NumberLeft, offset));
+            if (run.Numbers)
+                DrawTickLabel(run.Numbers->Units,
+                              FormatNumber(scale_.TickNumber(run, n), 1, run.Numbers->Decimals),
+                              At(kLeftIndex + run.Numbers->Left, offset));
         }
     }
 }

@@ -7,6 +7,11 @@
 namespace rechenstab {
 namespace {
 
+// Tenths and halves carry two characters, set 10 pixels left of their tick, units one.
+constexpr TickNumbers kTenths{.Units = 36, .Left = -10, .Decimals = 1};
+constexpr TickNumbers kUnits{.Units = 96, .Left = -3, .Decimals = 0};
+constexpr TickNumbers kHalves{.Units = 68, .Left = -10, .Decimals = 1};
+
 // A decade: finest near 1, where a value has the most room. Of the tenths, 1,5 is numbered by
 // the halves.
 Graduation DecadeTicks() {
@@ -14,44 +19,12 @@ Graduation DecadeTicks() {
         {.First = 101, .Last = 149, .Step = 1, .Divisor = 100, .Length = 10},
         {.First = 76, .Last = 149, .Step = 1, .Divisor = 50, .Length = 10},
         {.First = 61, .Last = 199, .Step = 1, .Divisor = 20, .Length = 10},
-        {.First = 11,
-         .Last = 14,
-         .Step = 1,
-         .Divisor = 10,
-         .Length = 20,
-         .Numbered = true,
-         .NumberUnits = 36,
-         .NumberLeft = -10,
-         .Decimals = 1},
+        {.First = 11, .Last = 14, .Step = 1, .Divisor = 10, .Length = 20, .Numbers = kTenths},
         {.First = 15, .Last = 15, .Step = 1, .Divisor = 10, .Length = 20},
-        {.First = 16,
-         .Last = 19,
-         .Step = 1,
-         .Divisor = 10,
-         .Length = 20,
-         .Numbered = true,
-         .NumberUnits = 36,
-         .NumberLeft = -10,
-         .Decimals = 1},
+        {.First = 16, .Last = 19, .Step = 1, .Divisor = 10, .Length = 20, .Numbers = kTenths},
         {.First = 20, .Last = 99, .Step = 1, .Divisor = 10, .Length = 20},
-        {.First = 2,
-         .Last = 9,
-         .Step = 1,
-         .Divisor = 1,
-         .Length = 80,
-         .Numbered = true,
-         .NumberUnits = 96,
-         .NumberLeft = -3,
-         .Decimals = 0},
-        {.First = 3,
-         .Last = 19,
-         .Step = 2,
-         .Divisor = 2,
-         .Length = 50,
-         .Numbered = true,
-         .NumberUnits = 68,
-         .NumberLeft = -10,
-         .Decimals = 1},
+        {.First = 2, .Last = 9, .Step = 1, .Divisor = 1, .Length = 80, .Numbers = kUnits},
+        {.First = 3, .Last = 19, .Step = 2, .Divisor = 2, .Length = 50, .Numbers = kHalves},
     };
 }
 
@@ -60,24 +33,8 @@ Graduation TenUnitTicks() {
     return {
         {.First = 1, .Last = 199, .Step = 1, .Divisor = 20, .Length = 10},
         {.First = 1, .Last = 99, .Step = 1, .Divisor = 10, .Length = 20},
-        {.First = 1,
-         .Last = 9,
-         .Step = 1,
-         .Divisor = 1,
-         .Length = 80,
-         .Numbered = true,
-         .NumberUnits = 96,
-         .NumberLeft = -3,
-         .Decimals = 0},
-        {.First = 1,
-         .Last = 19,
-         .Step = 2,
-         .Divisor = 2,
-         .Length = 50,
-         .Numbered = true,
-         .NumberUnits = 68,
-         .NumberLeft = -10,
-         .Decimals = 1},
+        {.First = 1, .Last = 9, .Step = 1, .Divisor = 1, .Length = 80, .Numbers = kUnits},
+        {.First = 1, .Last = 19, .Step = 2, .Divisor = 2, .Length = 50, .Numbers = kHalves},
     };
 }
 

@@ -166,8 +166,8 @@ std::vector<std::string> Numbers(const Scale& scale) {
     std::vector<std::string> numbers;
     for (const TickRun& run : scale.Ticks())
         for (int n = run.First; n <= run.Last; n += run.Step)
-            if (run.Numbered)
-                numbers.push_back(FormatNumber(scale.TickNumber(run, n), 1, run.Decimals));
+            if (run.Numbers)
+                numbers.push_back(FormatNumber(scale.TickNumber(run, n), 1, run.Numbers->Decimals));
     return numbers;
 }
 
