@@ -43,6 +43,22 @@ double Scale::ValueAtPixels(std::int32_t pixels, std::int32_t scaleLength) const
     return WrapToInt32(std::int64_t{pixels} * 10) / double(scaleLength);
 }
 
+double Scale::FinestStepAt(double value) const {
+    int shortest = 0;
+    for (const TickRun& run : parts_.Ticks)
+        if (shortest == 0 || run.Length < shortest)
+            shortest = run.Length;
+    const TickRun* at = nullptr;
+    for (const TickRun& run : parts_.Ticks) {
+        if (run.Length != shortest)
+            continue;
+        // A run's ticks begin one step past where it starts: hundredths start at 1, with 1,01.
+        if (!at || double(run.First - run.Step) / run.Divisor <= value)
+            at = &run;
+    }
+    return at ? double(at->Step) / at->Divisor : 0;
+}
+
 int Scale::FoldShift(std::int64_t scaleLength) const {
     if (!parts_.FoldedAt)
         return 0;

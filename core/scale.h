@@ -85,6 +85,10 @@ public:
     // pixel distance. Ten units of a linear scale wrap as 32-bit pixel arithmetic does.
     double ValueAtPixels(std::int32_t pixels, std::int32_t scaleLength) const;
 
+    // The spacing of the finest ticks where `value` stands: of the runs of the shortest ticks,
+    // the last to start at or below the value, or the first where none does.
+    double FinestStepAt(double value) const;
+
     // Pixels the scale stands right of an unfolded one on a scale length: 0 for most.
     int FoldShift(std::int64_t scaleLength) const;
     // The scale a band draws on this scale length: an unfolded copy where the fold shift

@@ -13,8 +13,8 @@ namespace rechenstab {
 
 void PaintFoldedRuleScene(Canvas& canvas, const DragState& drag) {
     const RuleMetrics box(canvas.Width(), canvas.Height());
-    BandSettings band{
-        .RuleLength = box.RuleLength, .BandHeight = box.BandHeight, .SlideBodySpansTwoBands = true};
+    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
+    band.SlideBodySpansTwoBands = true;
     const std::int64_t h = box.BandHeight;
     const std::int64_t x = drag.CursorX;
 

@@ -19,6 +19,7 @@ struct Part {
     // What stands there, as the verdict begins: "der Index von C steht über", …
     const char* subject;
     const char* scale;
+    // That scale, which says what it shows at the place.
     const Scale& on;
     double place;
     // The value as the scale writes it, and where the scale puts it.
@@ -42,13 +43,13 @@ std::string ShownText(const ScalePlaces& places, double place, const DecimalArgu
 
 double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleLength) {
     const double s = double(scaleLength);
+    const Scale& d = ScaleD(mode);
+    const double step = d.FinestStepAt(valueOnScale);
     double halfGraduation;
     if (mode == ScaleMode::Linear) {
-        halfGraduation = s * 0.05 / 10 / 2;
+        halfGraduation = s * step / 10 / 2;
     } else {
         const double v = valueOnScale;
-        const double step = v < 1.5 ? 0.01 : v < 3 ? 0.02 : 0.05;
-        const Scale& d = ScaleD(mode);
         halfGraduation = s * (d.FractionInDouble(v + step) - d.FractionInDouble(v)) / 2;
     }
     return std::clamp(halfGraduation, 1.0, 3.0);

@@ -162,6 +162,21 @@ TEST(Scale, TenUnitGraduation) {
         EXPECT_EQ(0u, ticks.count(none)) << none;
 }
 
+TEST(Scale, FinestStepWhereAValueStands) {
+    struct Case {
+        const Scale& scale;
+        double value;
+        double step;
+    };
+    const Case cases[] = {
+        {LogD, 0.5, 0.01},    {LogD, 1, 0.01},    {LogD, 1.49, 0.01},   {LogD, 1.5, 0.02},
+        {LogD, 2.99, 0.02},   {LogD, 3, 0.05},    {LogD, 9.99, 0.05},   {LogD, 10, 0.05},
+        {ScaleCF(), 2, 0.02}, {LinearD, 0, 0.05}, {LinearC, 9.5, 0.05},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.step, c.scale.FinestStepAt(c.value)) << c.scale.Name() << " at " << c.value;
+}
+
 std::vector<std::string> Numbers(const Scale& scale) {
     std::vector<std::string> numbers;
     for (const TickRun& run : scale.Ticks())
