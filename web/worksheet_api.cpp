@@ -163,8 +163,7 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
     model.SetDeviceScale(print.Scale);
     model.SetLeastPenPixels(print.LeastPenPixels);
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
-    model.Drag.SlideOffset = setting.slide;
-    model.Drag.CursorX = setting.cursor;
+    model.Place({setting.slide, setting.cursor});
     model.PB1Paint();
 }
 

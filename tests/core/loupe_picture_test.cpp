@@ -46,8 +46,7 @@ struct Rule {
         }
         model->SetDeviceScale(setting.deviceScale);
         model->FormActivate();
-        model->Drag.SlideOffset = setting.slide;
-        model->Drag.CursorX = setting.cursor;
+        model->Place({setting.slide, setting.cursor});
         model->PB1Paint();
     }
     MemoryReadingsGrid readings;
@@ -191,7 +190,7 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTicksAndDsNumbersWholeAndCutsNoN
             view.Left + setting.width / kDefaultLoupeMagnification, setting.width);
         ASSERT_GT(left, 120);
 
-        rule.model->Drag.CursorX = -100000;
+        rule.model->Place({rule.model->Drag().SlideOffset, -100000});
         rule.model->PB1Paint();
         const Image& whole = rule.model->Shown();
         auto at = [&](std::int64_t x, std::int64_t y) {
@@ -310,7 +309,7 @@ TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
         RuleMetrics(setting.width, setting.height).UpperSlideStrip().Contains(view.RuleY(pressY)));
 
     rule.model->PB1MouseDown(int(view.RuleX(pressX)), int(view.RuleY(pressY)));
-    ASSERT_TRUE(rule.model->Drag.SlideDragging);
+    ASSERT_TRUE(rule.model->Drag().SlideDragging);
     struct Step {
         int loupeX;
         std::int32_t slide;
@@ -318,10 +317,10 @@ TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
     for (const Step step : {Step{102, 300}, Step{103, 301}, Step{110, 303}, Step{91, 297}}) {
         rule.model->PB1MouseMove(
             int(LoupeDragX(view.RuleX(pressX), pressX, step.loupeX, view.Magnification)));
-        EXPECT_EQ(rule.model->Drag.SlideOffset, step.slide) << "loupe x " << step.loupeX;
+        EXPECT_EQ(rule.model->Drag().SlideOffset, step.slide) << "loupe x " << step.loupeX;
     }
     rule.model->PB1MouseUp(int(LoupeDragX(view.RuleX(pressX), pressX, 91, view.Magnification)));
-    EXPECT_EQ(rule.model->Drag.SlideOffset, 297);
+    EXPECT_EQ(rule.model->Drag().SlideOffset, 297);
 }
 
 }  // namespace
