@@ -228,5 +228,65 @@ TEST(FineDrag, ShiftWithoutADragChangesNothing) {
     EXPECT_EQ(model.Drag().SlideOffset, 1);
 }
 
+// A setting placed from outside stands as given and paints nothing; during a mouse drag the
+// grabbed part keeps its hold, so that the next move, plain or with Shift, puts it where the
+// mouse holds it, as if nothing had placed it.
+TEST(RulePlace, SetsThePartsWithoutAPaintAndLeavesADragItsHold) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(program == Program::SlideRule ? "sliderule" : "foldedrule");
+        Rule rule(program);
+        RuleModel& model = *rule.model;
+        const int paints = model.RenderCount();
+        model.Place({-300, 700});
+        EXPECT_EQ(model.Places(), (RulePlaces{-300, 700}));
+        EXPECT_EQ(model.RenderCount(), paints);
+        EXPECT_FALSE(model.Dragging());
+
+        // Grabbed 800 pixels right of its offset.
+        model.PB1MouseDown(500, rule.SlideY());
+        ASSERT_TRUE(model.Drag().SlideDragging);
+        model.Place({40, 60});
+        EXPECT_TRUE(model.Drag().SlideDragging);
+        EXPECT_EQ(model.Places(), (RulePlaces{40, 60}));
+        model.PB1MouseMove(510);
+        EXPECT_EQ(model.Places(), (RulePlaces{-290, 60}));
+        // Twenty pixels with Shift: two for the slide.
+        model.PB1MouseMove(530, true);
+        EXPECT_EQ(model.Places(), (RulePlaces{-288, 60}));
+        model.PB1MouseUp(530);
+        EXPECT_FALSE(model.Dragging());
+        EXPECT_EQ(model.Places(), (RulePlaces{-288, 60}));
+    }
+}
+
+// A setting nothing has checked is held to what a drag could reach on the box as it is now.
+TEST(RulePlace, WithinReachHoldsTheSettingToTheBoxAsItIsNow) {
+    struct Case {
+        Program program;
+        int width;
+        std::int64_t slide, cursor;
+        RulePlaces placed;
+    };
+    // A scale length and the cursor's travel of width - 80 and -20 .. width - 100.
+    const Case cases[] = {
+        {Program::SlideRule, 600, 5000, 5000, {520, 500}},
+        {Program::SlideRule, 600, -5000, -5000, {-520, -20}},
+        {Program::SlideRule, 600, 300, 400, {300, 400}},
+        {Program::FoldedRule, 300, 5000, 5000, {220, 200}},
+        {Program::FoldedRule, 300, -221, 201, {-220, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << ": " << c.slide << ", " << c.cursor);
+        Rule rule(c.program);
+        if (auto* slideRule = dynamic_cast<SlideRuleModel*>(rule.model.get()))
+            slideRule->SetClientSize(c.width, 300 + SlideRuleModel::kPanelHeight);
+        else
+            static_cast<FoldedRuleModel&>(*rule.model).SetPaintBoxSize(c.width, 300);
+        const int paints = rule.model->RenderCount();
+        rule.model->PlaceWithinReach(c.slide, c.cursor);
+        EXPECT_EQ(rule.model->Places(), c.placed);
+        EXPECT_EQ(rule.model->RenderCount(), paints);
+    }
+}
 }  // namespace
 }  // namespace rechenstab
