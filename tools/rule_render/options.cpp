@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "canvas/printable_text.h"
+#include "canvas/trim.h"
 #include "practice/answer_check.h"
 #include "practice/decimal_argument.h"
 #include "practice/series.h"
@@ -39,14 +40,6 @@ bool ParseSize(std::string_view text, int& width, int& height) {
     width = w;
     height = h;
     return true;
-}
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const std::size_t last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
 }
 
 bool ParseKey(std::string_view name, KeyPress& key) {
