@@ -95,6 +95,19 @@ Refused ReadTaskOption(const OptionRow& row, Values values, OptionReading& readi
     return TakeTask(row, *task, reading);
 }
 
+// The choices' names, `between` each two: "log|linear", "log or linear".
+template <typename Value, std::size_t N>
+std::string ChoiceNames(const std::pair<std::string_view, Value> (&choices)[N],
+                        std::string_view between) {
+    std::string names;
+    for (const auto& [name, choice] : choices) {
+        if (!names.empty())
+            names += between;
+        names += name;
+    }
+    return names;
+}
+
 template <typename Value, std::size_t N>
 std::string_view NameOf(const std::pair<std::string_view, Value> (&choices)[N], Value value) {
     for (const auto& [name, choice] : choices) {
@@ -110,10 +123,10 @@ std::vector<OptionRow> MakeTable() {
                                     ", in 20 digits at most";
     return {
         {.name = "--program",
-         .argument = "sliderule|foldedrule",
+         .argument = ChoiceNames(kPrograms, "|"),
          .help = "which rule to draw (required, but for --solve\n"
                  "and --check, whose task picks it)",
-         .refusal = "unknown program '{value}' (sliderule or foldedrule)",
+         .refusal = "unknown program '{value}' (" + ChoiceNames(kPrograms, " or ") + ")",
          .read =
              [](const OptionRow& row, Values v, OptionReading& r) {
                  return ReadChoice(row, v[0], kPrograms, r.options.program);
@@ -153,10 +166,10 @@ std::vector<OptionRow> MakeTable() {
                     OptionReading& r) { return ReadWhole(row, v[0], r.options.cursor); },
          .shownDefault = [](const RenderOptions& o) { return std::to_string(o.cursor); }},
         {.name = "--mode",
-         .argument = "log|linear",
+         .argument = ChoiceNames(kModes, "|"),
          .help = "scale kind, linear for sliderule only\n"
                  "(default {default})",
-         .refusal = "unknown mode '{value}' (log or linear)",
+         .refusal = "unknown mode '{value}' (" + ChoiceNames(kModes, " or ") + ")",
          .read = [](const OptionRow& row, Values v,
                     OptionReading& r) { return ReadChoice(row, v[0], kModes, r.options.mode); },
          .shownDefault =
@@ -341,6 +354,15 @@ const OptionRow* FindOption(std::string_view name) {
             return &row;
     }
     return nullptr;
+}
+
+std::string WrittenOption(std::string_view name) {
+    const OptionRow& row = *FindOption(name);
+    return std::string(row.name) + " " + row.argument;
+}
+
+OptionError Required(std::string_view name) {
+    return OptionError{WrittenOption(name) + " is required"};
 }
 
 std::string FillOptionText(std::string_view text, const OptionRow& row, std::string_view value,

@@ -34,7 +34,7 @@ using OptionReader = std::optional<OptionError> (*)(const OptionRow& row,
 struct OptionRow {
     std::string_view name{};
     // The help's name for its values, after the option's own.
-    std::string_view argument{};
+    std::string argument{};
     // How many arguments follow the name: none for a flag, two for --multiply A B.
     int values = 1;
     std::optional<Range> range{};
@@ -57,6 +57,12 @@ const std::vector<OptionRow>& OptionTable();
 
 // The row named `name` or its alias, or none.
 const OptionRow* FindOption(std::string_view name);
+
+// The option with its values as the help writes them: "--out FILE.png".
+std::string WrittenOption(std::string_view name);
+
+// "--out FILE.png is required".
+OptionError Required(std::string_view name);
 
 // `text` with the row's {name}, {low}, {high} and {default}, and `value` and `reason` for
 // {value} and {reason}.

@@ -83,7 +83,7 @@ Refused FinishTask(OptionReading& reading) {
     if (solve) {
         o.request = Request::Solve;
         if (o.out.empty())
-            return OptionError{"--out FILE.png is required"};
+            return Required("--out");
         return std::nullopt;
     }
     if (readingTask && !reading.Given("--answer"))
@@ -97,9 +97,9 @@ Refused FinishTask(OptionReading& reading) {
 Refused FinishPicture(OptionReading& reading) {
     RenderOptions& o = reading.options;
     if (!reading.Given("--program"))
-        return OptionError{"--program sliderule|foldedrule is required"};
+        return Required("--program");
     if (o.out.empty())
-        return OptionError{"--out FILE.png is required"};
+        return Required("--out");
     if (reading.Given("--mode") && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
         return OptionError{"foldedrule has logarithmic scales only"};
     if (!o.task)
@@ -162,7 +162,7 @@ Refused ReadArguments(const std::vector<std::string>& args, OptionReading& readi
         if (equals != std::string::npos) {
             if (count > 1)
                 return OptionError{name + " takes its two values as two arguments: " + name + " " +
-                                   std::string(row->argument)};
+                                   row->argument};
             values.push_back(argument.substr(equals + 1));
         } else {
             if (args.size() - i - 1 < std::size_t(count))

@@ -34,11 +34,13 @@ std::string OptionHelp(const OptionRow& row) {
 }  // namespace
 
 std::string RenderUsage() {
+    const auto option = WrittenOption;
     std::string usage =
-        "Usage: rule-render --program sliderule|foldedrule --out FILE.png [OPTION]...\n"
-        "       rule-render --solve TASK --out FILE.png [OPTION]...\n"
-        "       rule-render --check TASK [--answer RESULT] [OPTION]...\n"
-        "       rule-render --series KIND [--level N] [--seed S] [--count K]\n"
+        "Usage: rule-render " + option("--program") + " " + option("--out") + " [OPTION]...\n" +
+        "       rule-render " + option("--solve") + " " + option("--out") + " [OPTION]...\n" +
+        "       rule-render " + option("--check") + " [" + option("--answer") + "] [OPTION]...\n" +
+        "       rule-render " + option("--series") + " [" + option("--level") + "] [" +
+        option("--seed") + "] [" + option("--count") + "]\n" +
         "\n"
         "Draws a program's rule without a window, exactly as its window shows it, writes\n"
         "it as a PNG and prints the slide offset and cursor position; for sliderule also\n"
