@@ -39,7 +39,8 @@ var PracticeAddress = (function () {
         };
     }
 
-    // The view's parts as they differ from the usual view of `rule`, the task's rule.
+    // The address of `state`, with those of its view's parts that differ from the usual view of
+    // `rule`, the task's rule.
     function format(state, rule) {
         var parts = ["kind=" + encodeURIComponent(state.kind)];
         if (state.scale) parts.push("scale=" + encodeURIComponent(state.scale));
