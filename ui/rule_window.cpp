@@ -49,6 +49,15 @@ void RuleWindow::BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()
     // loupe's bar takes it.
     Loupe1 = std::make_unique<RuleLoupe>(model_, rechenst, loupeButtonParent);
     Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
+    loupeKey_ = new QAction(QString::fromUtf8(kLoupeName), this);
+    loupeKey_->setObjectName(QStringLiteral("LoupeKey"));
+    loupeKey_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
+    loupeKey_->setShortcutContext(Qt::WindowShortcut);
+    addAction(loupeKey_);
+    QObject::connect(loupeKey_, &QAction::triggered, this, [this] { Loupe1->Toggle(); });
+    // A button that shows only with the strip leaves the key to the window's shortcut.
+    if (loupeButtonInBar_ && practiceWanted_ == WithPractice::No)
+        Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
     PlaceParts();
 
     model_.OnShow = [this](const Image& picture) {
@@ -64,18 +73,6 @@ void RuleWindow::BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()
     ShowRuleToScreenReaders(*PB1, model_);
     ValueEntry1 = std::make_unique<RuleValueEntry>(*rechenst, *PB1, model_, std::move(entryMode),
                                                    [this] { PB1Paint(); });
-
-    if (loupeButtonInBar_ && practiceWanted_ == WithPractice::No) {
-        // The button shows only with the strip, so the window's own shortcut reaches the
-        // loupe while it is hidden.
-        Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
-        auto* loupeKey = new QAction(QString::fromUtf8(kLoupeName), this);
-        loupeKey->setObjectName(QStringLiteral("LoupeKey"));
-        loupeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
-        loupeKey->setShortcutContext(Qt::WindowShortcut);
-        addAction(loupeKey);
-        QObject::connect(loupeKey, &QAction::triggered, this, [this] { Loupe1->Toggle(); });
-    }
 }
 
 void RuleWindow::SetLeastRule(BoxSize rule, int beside) {
@@ -166,10 +163,19 @@ void RuleWindow::PlaceParts() {
     const int below = belowStrip + BarHeight();
     if (!PracticePanel1) {
         PlaceUnderRule(below);
-        return;
+    } else {
+        const int beside = PlaceBesidePractice(below);
+        PracticePanel1->setGeometry(0, below, model_.Width() - beside, PracticeHeight());
     }
-    const int beside = PlaceBesidePractice(below);
-    PracticePanel1->setGeometry(0, below, model_.Width() - beside, PracticeHeight());
+    UpdateLoupeKey();
+}
+
+// Alt+L from anywhere in the window: the button carries it while it shows with the key in its
+// text, the window's shortcut else. Never both: a key claimed twice does neither.
+void RuleWindow::UpdateLoupeKey() {
+    QPushButton* button = Loupe1->Button;
+    loupeKey_->setEnabled(QKeySequence::mnemonic(button->text()).isEmpty() ||
+                          !button->isVisibleTo(this));
 }
 
 void RuleWindow::FirstActivate() {

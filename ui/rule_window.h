@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAction>
 #include <QSize>
 #include <QString>
 
@@ -112,11 +113,13 @@ private:
     bool LoupeBarWanted() const { return loupeButtonInBar_ && !PracticePanel1; }
     void ShowLoupeBar(bool shown);
     int BarHeight() const { return LoupeBar ? kLoupeBarHeight : 0; }
+    void UpdateLoupeKey();
 
     RuleModel& model_;
     WithPractice practiceWanted_;
     std::unique_ptr<PracticeController> practice_;
     bool loupeButtonInBar_ = false;
+    QAction* loupeKey_ = nullptr;
     // The strip's height now.
     int loupeHeight_ = 0;
     // The paint box's least height where the rule's texts stay legible.
