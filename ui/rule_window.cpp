@@ -75,9 +75,9 @@ void RuleWindow::BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()
                                                    [this] { PB1Paint(); });
 }
 
-void RuleWindow::SetLeastRule(BoxSize rule, int beside) {
+void RuleWindow::SetLeastRule(BoxSize rule, int around) {
     leastRuleHeight_ = rule.Height;
-    setMinimumSize(rule.Width, beside + rule.Height);
+    setMinimumSize(rule.Width, around + rule.Height);
 }
 
 void RuleWindow::AddPractice(Program program, const QString& title, int boxHeight,

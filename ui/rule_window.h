@@ -52,7 +52,8 @@ public:
     const PracticeController* Practice() const { return practice_.get(); }
 
     void FormActivate();
-    // Renders the scene at PB1's size and puts it on screen before returning.
+    // Renders the scene at PB1's size and puts it on screen before returning; a window reads
+    // its own controls first.
     virtual void PB1Paint();
     // Any button grabs and any release ends every drag, so the button is not looked at.
     void PB1MouseDown(int x, int y);
@@ -72,9 +73,9 @@ protected:
     // while the loupe shows and in the practice panel with practice; the rule's mouse, keys and
     // screen readers; the typed number's field, set on the scales `entryMode` tells.
     void BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()> entryMode);
-    // No smaller than `rule`, the box where the rule's texts stay legible, with `beside` more
-    // height for what shares the client area with it.
-    void SetLeastRule(BoxSize rule, int beside);
+    // No smaller than `rule`, the box where the rule's texts stay legible, and `around` more
+    // rows for what shares the client area with it.
+    void SetLeastRule(BoxSize rule, int around);
     // The practice panel at the bottom, holding the loupe's button, with the session behind
     // it; the window then gives the box `boxHeight` over the panel. `hooks.paint` is the
     // window's PB1Paint.
@@ -87,7 +88,7 @@ protected:
     // Every part where the model's box puts them.
     void PlaceParts();
 
-    // The model's box `width` x `boxHeight`, with what the model keeps beside it.
+    // Gives the model a box `width` x `boxHeight`.
     virtual void SizeModel(int width, int boxHeight) = 0;
     // A key of the window's own before the rule's; whether it was one.
     virtual bool WindowKey(int /*key*/, Qt::KeyboardModifiers /*modifiers*/) { return false; }
