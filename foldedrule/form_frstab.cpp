@@ -14,8 +14,9 @@ TFrstab::TFrstab(QWidget* parent) : TFrstab(ui::WithPractice::No, parent) {}
 TFrstab::~TFrstab() = default;
 
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
-    : ui::RuleWindow(Model, practice, QStringLiteral("Frstab"), QString::fromUtf8(kFoldedRuleName),
+    : ui::RuleWindow(Model, practice, QStringLiteral("Frstab"),
                      QSize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight), parent) {
+    setWindowTitle(QString::fromUtf8(kFoldedRuleName));
     // No smaller than where the scales' texts start to run into each other more than at the
     // start size on this screen.
     SetLeastRule(FoldedRuleLegibleBox({logicalDpiY(), devicePixelRatioF()}), 0);

@@ -35,9 +35,10 @@ TForm1::TForm1(QWidget* parent) : TForm1(ui::WithPractice::No, parent) {}
 TForm1::~TForm1() = default;
 
 TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
-    : ui::RuleWindow(Model, practice, QStringLiteral("Form1"), QString::fromUtf8(kSlideRuleName),
+    : ui::RuleWindow(Model, practice, QStringLiteral("Form1"),
                      QSize(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight), parent),
       Model(*this) {
+    setWindowTitle(QString::fromUtf8(kSlideRuleName));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
 

@@ -24,11 +24,10 @@ namespace {
 constexpr Color kPanelGrey = 0xF0F0F0;
 }  // namespace
 
-RuleWindow::RuleWindow(RuleModel& model, WithPractice practice, const QString& name,
-                       const QString& title, QSize client, QWidget* parent)
+RuleWindow::RuleWindow(RuleModel& model, WithPractice practice, const QString& name, QSize client,
+                       QWidget* parent)
     : Form(parent), model_(model), practiceWanted_(practice) {
     setObjectName(name);
-    setWindowTitle(title);
     resize(client);
 
     rechenst = new Panel(this);

@@ -66,8 +66,8 @@ public:
 protected:
     // `model` is the window's own, made after this base: nothing here touches it before
     // BuildRule.
-    RuleWindow(RuleModel& model, WithPractice practice, const QString& name, const QString& title,
-               QSize client, QWidget* parent);
+    RuleWindow(RuleModel& model, WithPractice practice, const QString& name, QSize client,
+               QWidget* parent);
 
     // The loupe with its button in `loupeButtonParent`, or, for a null one, in the loupe's bar
     // while the loupe shows and in the practice panel with practice; the rule's mouse, keys and
