@@ -28,7 +28,7 @@ void SlideRuleModel::FitBox() {
 }
 
 void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
-    PaintSlideRuleScene(canvas, Drag, mode_, readings_);
+    PaintSlideRuleScene(canvas, Drag(), mode_, readings_);
 }
 
 std::string SlideRuleModel::DescribeSetting() const {
@@ -38,7 +38,7 @@ std::string SlideRuleModel::DescribeSetting() const {
 // The upper D's, under the hairline in the grid's bottom row.
 std::string SlideRuleModel::ReadingOnDText() const {
     const std::string reading = readings_.Cell(2, 3);
-    return reading == kNoReading ? std::string() : reading;
+    return reading == Text("NoReading") ? std::string() : reading;
 }
 
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {

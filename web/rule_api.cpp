@@ -10,7 +10,6 @@
 #include "canvas/device_scale.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
-#include "core/rule_texts.h"
 #include "core/setting_values.h"
 #include "web/current_session.h"
 #include "web/page_texts.h"
@@ -57,7 +56,7 @@ EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {
 
 // A setting from an address or a demonstration, held to what a drag can reach.
 EMSCRIPTEN_KEEPALIVE void rs_set_position(int slide, int cursor) {
-    rechenstab::PlaceWithinReach(Model().Drag, Model().Metrics(), slide, cursor);
+    Model().PlaceWithinReach(slide, cursor);
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_paint() {
@@ -122,12 +121,10 @@ EMSCRIPTEN_KEEPALIVE int rs_set_value(const char* text, int target) {
     if (!value)
         return 0;
     const std::optional<rechenstab::RulePlaces> places = rechenstab::PlacesForValue(
-        model.Metrics(), Session().Mode(), {model.Drag.SlideOffset, model.Drag.CursorX}, *value,
-        kTargets[target]);
+        model.Metrics(), Session().Mode(), model.Places(), *value, kTargets[target]);
     if (!places)
         return 0;
-    model.Drag.SlideOffset = places->SlideOffset;
-    model.Drag.CursorX = places->CursorX;
+    model.Place(*places);
     model.PB1Paint();
     return 1;
 }
@@ -145,11 +142,11 @@ EMSCRIPTEN_KEEPALIVE int rs_height() {
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_slide() {
-    return Model().Drag.SlideOffset;
+    return Model().Drag().SlideOffset;
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_cursor() {
-    return Model().Drag.CursorX;
+    return Model().Drag().CursorX;
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_dragging() {
@@ -175,12 +172,10 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
     return Session().RuleName().c_str();
 }
 
-// The words of core/rule_texts.h or, for the pages' own buttons, web/page_texts.h named by
-// `name` (a constant's name without its k), UTF-8, for as long as the module runs; null for a
-// name there is none of.
+// The catalogue's sentence `name` (web/page_texts.h), UTF-8, for as long as the module runs;
+// null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_text(const char* name) {
-    const char* text = rechenstab::RuleTextNamed(name);
-    return text ? text : rechenstab::PageTextNamed(name);
+    return rechenstab::PageText(name);
 }
 
 // The longest text a page may hand any of these functions, in characters (TextTooLong).

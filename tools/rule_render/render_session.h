@@ -32,7 +32,7 @@ public:
     std::string DeviceSize() const;
 
     const Image& Shown() const { return model_->Shown(); }
-    const DragState& Drag() const { return model_->Drag; }
+    const DragState& Drag() const { return model_->Drag(); }
     RuleMetrics Metrics() const { return model_->Metrics(); }
     // "slide N cursor N", then for sliderule the readings grid row by row (cells separated by a
     // tab) and the task line.
