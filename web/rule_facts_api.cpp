@@ -7,9 +7,9 @@
 
 #include <iterator>
 
+#include "core/catalogue.h"
 #include "core/loupe.h"
 #include "core/rule_metrics.h"
-#include "core/rule_texts.h"
 #include "foldedrule/model.h"
 #include "sliderule/model.h"
 #include "web/rule_session.h"
@@ -19,7 +19,8 @@ namespace {
 struct RuleFacts {
     rechenstab::WebProgram Program;
     const char* Id;
-    const char* Name;
+    // The catalogue's id of its name.
+    const char* NameId;
     int Width;
     int Height;
     // A choice of logarithmic or linear scales, and the panel of readings and the task line.
@@ -28,9 +29,9 @@ struct RuleFacts {
 };
 
 constexpr RuleFacts kRules[] = {
-    {rechenstab::WebProgram::SlideRule, "sliderule", rechenstab::kSlideRuleName,
+    {rechenstab::WebProgram::SlideRule, "sliderule", "SlideRuleName",
      rechenstab::SlideRuleModel::kClientWidth, rechenstab::SlideRuleModel::kBoxHeight, true, true},
-    {rechenstab::WebProgram::FoldedRule, "foldedrule", rechenstab::kFoldedRuleName,
+    {rechenstab::WebProgram::FoldedRule, "foldedrule", "FoldedRuleName",
      rechenstab::FoldedRuleModel::kBoxWidth, rechenstab::FoldedRuleModel::kBoxHeight, false, false},
 };
 
@@ -62,7 +63,7 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_id(int rule) {
 
 // UTF-8, for as long as the module runs.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_title(int rule) {
-    return Rule(rule) ? Rule(rule)->Name : nullptr;
+    return Rule(rule) ? rechenstab::CatalogueSentence(Rule(rule)->NameId) : nullptr;
 }
 
 // The rule's box at the window's default size, in logical pixels.
