@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/catalogue.h"
 #include "core/rule_texts.h"
 #include "foldedrule/legible_box.h"
-#include "practice/practice_texts.h"
 #include "ui/practice_controller.h"
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
@@ -89,7 +89,7 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
 }
 
 void TFrstab::SetUpPractice() {
-    setWindowTitle(QString::fromUtf8(kFoldedPracticeTitle));
+    setWindowTitle(QString::fromStdString(Text("FoldedPracticeTitle")));
     PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
     // The panel holds the loupe's button: no bar comes under the rule.
     PracticePanel1->AddTool(Loupe1->Button);

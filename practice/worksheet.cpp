@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "foldedrule/model.h"
 #include "practice/answer_check.h"
+#include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
-#include "practice/worksheet_texts.h"
 #include "sliderule/model.h"
 
 namespace rechenstab {
@@ -25,7 +26,11 @@ std::string Prompt(const Task& task) {
     if (task.kind != TaskKind::Read)
         return TaskText(task);
     const std::string text = TaskText({TaskKind::Read, {}, {}, task.scale});
-    return task.a.exponent == 0 ? text : text + ", " + RangeWords(task.a.exponent);
+    if (task.a.exponent == 0)
+        return text;
+    return Text("WorksheetReadInRange", {{"task", text},
+                                         {"low", PowerOfTenText(task.a.exponent)},
+                                         {"high", PowerOfTenText(task.a.exponent + 1)}});
 }
 
 // The reading `steps` of the readings' last digit at `power`, as a learner writes it: to that
@@ -82,8 +87,9 @@ AcceptedReadings AcceptedAt(const Task& task, const Setting& setting, const Rule
 }
 
 std::string RangeText(const AcceptedReadings& readings) {
-    return readings.least == readings.most ? readings.least
-                                           : readings.least + " … " + readings.most;
+    if (readings.least == readings.most)
+        return readings.least;
+    return Text("WorksheetReadingRange", {{"least", readings.least}, {"most", readings.most}});
 }
 
 RuleMetrics DefaultBox(Program program) {

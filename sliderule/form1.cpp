@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/catalogue.h"
 #include "core/rule_texts.h"
-#include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
@@ -131,7 +131,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
 }
 
 void TForm1::SetUpPractice() {
-    setWindowTitle(QString::fromUtf8(kPracticeTitle));
+    setWindowTitle(QString::fromStdString(Text("PracticeTitle")));
     PracticePanel1 = new ui::PracticePanel(Program::SlideRule, rechenst);
     PracticePanel1->AddTool(Loupe1->Button);
     // The readings wait beside the practice panel until they show; the mouse help and the

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "practice/series.h"
 #include "practice/worksheet.h"
 #include "practice/worksheet_texts.h"
@@ -49,10 +50,10 @@ const rechenstab::Setting* SettingOf(int index, int solved) {
 
 extern "C" {
 
-// The words of practice/worksheet_texts.h named by `name` (a constant's name without its k),
-// for as long as the module runs; null for a name there is none of.
+// The catalogue's sentence `name` (WorksheetTitle, WorksheetHelp, …), for as long as the module
+// runs; null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* ws_text(const char* name) {
-    return name ? rechenstab::WorksheetTextNamed(name) : nullptr;
+    return name ? rechenstab::CatalogueSentence(name) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_max_tasks() {

@@ -198,8 +198,8 @@ TEST(Worksheet, WrittenList) {
     }
 }
 
-// Each reason ParseTask refuses a task for, in the German the pages show; rule-render's English
-// for the same refusal is TaskText's.
+// Each reason ParseTask refuses a task for, in the German the pages show; rule-render's tests
+// read its English lines for the same refusals.
 TEST(Worksheet, EveryTaskRefusalHasItsGermanWords) {
     using Reason = TaskRefusal::Reason;
     const std::pair<const char*, const char*> cases[] = {
@@ -230,9 +230,6 @@ TEST(Worksheet, EveryTaskRefusalHasItsGermanWords) {
         EXPECT_FALSE(ParseTask(text, refusal));
         EXPECT_EQ(RefusalWords(refusal), words);
         reasons.insert(refusal.reason);
-        std::string english;
-        EXPECT_FALSE(ParseTask(text, english));
-        EXPECT_EQ(english, EnglishWords(refusal));
     }
     EXPECT_EQ(reasons.size(), std::size_t(Reason::SmallerMinuend) + 1) << "a reason untested";
 }

@@ -16,6 +16,7 @@
 #include "practice/decimal_argument.h"
 #include "practice/series.h"
 #include "tools/rule_render/calculation_arguments.h"
+#include "tools/rule_render/task_words.h"
 
 namespace rechenstab {
 namespace {
@@ -201,7 +202,7 @@ std::string FinishSeries(RenderOptions& o, const Given& given) {
 std::string FinishTask(RenderOptions& o, const Given& given) {
     const Task& task = *o.task;
     const bool solve = given.taskOption == "--solve";
-    const std::string quoted = "the task '" + TaskText(task) + "'";
+    const std::string quoted = "the task '" + TaskSyntax(task) + "'";
     const Program program = ProgramFor(task);
     if (given.program && o.program != program)
         return quoted + " is one for " + ProgramName(program) + ", not " + ProgramName(o.program);
@@ -214,7 +215,7 @@ std::string FinishTask(RenderOptions& o, const Given& given) {
     // A reading task with a value puts the hairline over it itself; without one the learner
     // has set the rule, and there is nothing to solve.
     if (solve && reading && task.a.IsZero())
-        return quoted + " gives no value to put the hairline over, as '" + TaskText(task) +
+        return quoted + " gives no value to put the hairline over, as '" + TaskSyntax(task) +
                " 3,47' does";
     o.solved = solve || (reading && !task.a.IsZero());
     if (o.solved) {
@@ -385,7 +386,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
             o.out = value;
         } else if (option == "--solve" || option == "--check") {
             std::string error;
-            const std::optional<Task> task = ParseTask(value, error);
+            const std::optional<Task> task = ReadTask(value, error);
             if (!task)
                 return fail("bad task '" + value + "': " + error);
             if (!takeTask(option, *task))
