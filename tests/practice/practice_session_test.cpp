@@ -151,6 +151,8 @@ TEST(PracticeSession, AReadingTasksHairlineMovedIsNamedAndTheTasksReadingCounts)
               "wo ihn die Aufgabe hingestellt hat. Das Ergebnis stimmt: 28.");
     EXPECT_EQ(session.Check(preset, kSlideRuleBox, "28,03").words,
               "Richtig. Das Ergebnis stimmt: 28.");
+    EXPECT_EQ(session.Check(preset, kSlideRuleBox, "2,8").words,
+              "Noch nicht richtig. Das Komma stimmt nicht: 2,8 ist zehnmal zu klein.");
 }
 
 // However long or far out, an answer is checked and named in a few words, not repeated.

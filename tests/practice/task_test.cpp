@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "practice/series.h"
+
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -16,6 +18,33 @@ TEST(TaskText, EveryKindReadsBackAsWritten) {
                            "Ablesen D", "Ablesen CF 347", "Ablesen D 0,0347"};
     for (const char* text : texts)
         EXPECT_EQ(TaskText(Parsed(text)), text);
+}
+
+// What rule-render lists and addresses carry is read back as the same task, whatever words
+// the learner's catalogue puts around it.
+TEST(TaskText, EverySeriesTaskIsReadBackFromItsSyntax) {
+    for (const TaskKind kind :
+         {TaskKind::Multiply, TaskKind::Divide, TaskKind::Add, TaskKind::Subtract,
+          TaskKind::PiMultiply, TaskKind::PiDivide, TaskKind::Read}) {
+        for (const ReadScale scale : {ReadScale::D, ReadScale::CF}) {
+            for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+                for (const Task& task : MakeSeries(kind, level, 42, 40, scale)) {
+                    const std::string syntax = TaskSyntax(task);
+                    SCOPED_TRACE(syntax);
+                    TaskRefusal refusal;
+                    const std::optional<Task> read = ParseTask(syntax, refusal);
+                    ASSERT_TRUE(read) << RefusalWords(refusal);
+                    EXPECT_EQ(read->kind, task.kind);
+                    EXPECT_EQ(read->scale, task.scale);
+                    for (const auto& [readBack, made] :
+                         {std::pair{read->a, task.a}, {read->b, task.b}}) {
+                        EXPECT_EQ(readBack.Value(), made.Value());
+                    }
+                    EXPECT_EQ(TaskSyntax(*read), syntax);
+                }
+            }
+        }
+    }
 }
 
 TEST(TaskText, OtherSpellingsMeanTheSameTask) {
