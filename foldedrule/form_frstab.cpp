@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "core/catalogue.h"
-#include "core/rule_texts.h"
 #include "foldedrule/legible_box.h"
 #include "ui/practice_controller.h"
 #include "ui/practice_panel.h"
@@ -31,7 +30,7 @@ TFrstab::~TFrstab() = default;
 
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
-    setWindowTitle(QString::fromUtf8(kFoldedRuleName));
+    setWindowTitle(QString::fromStdString(Text("FoldedRuleName")));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
     // No smaller than where the scales' texts start to run into each other more than at the
@@ -78,8 +77,8 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
     } else {
         // The button shows only with the strip, so the window's own shortcut reaches the
         // loupe while it is hidden.
-        Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
-        auto* loupeKey = new QAction(QString::fromUtf8(kLoupeName), this);
+        Loupe1->Button->setText(QString::fromStdString(Text("LoupeName")));
+        auto* loupeKey = new QAction(QString::fromStdString(Text("LoupeName")), this);
         loupeKey->setObjectName(QStringLiteral("LoupeKey"));
         loupeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
         loupeKey->setShortcutContext(Qt::WindowShortcut);

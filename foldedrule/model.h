@@ -3,8 +3,8 @@
 
 #include <functional>
 
+#include "core/catalogue.h"
 #include "core/rule_model.h"
-#include "core/rule_texts.h"
 
 namespace rechenstab {
 
@@ -27,7 +27,7 @@ public:
             OnClose();
     }
 
-    std::string RuleName() const override { return kFoldedRuleName; }
+    std::string RuleName() const override { return Text("FoldedRuleName"); }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;

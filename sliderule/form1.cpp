@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/catalogue.h"
-#include "core/rule_texts.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
@@ -42,7 +41,7 @@ TForm1::~TForm1() = default;
 
 TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), Model(*this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kSlideRuleName));
+    setWindowTitle(QString::fromStdString(Text("SlideRuleName")));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
     const QSize client(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight);
@@ -64,9 +63,10 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
     PlaceRuleAndPanel();
 
-    RG1 =
-        new ui::RadioGroup(QStringLiteral("Skalenart"),
-                           {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2, Panel3);
+    RG1 = new ui::RadioGroup(QString::fromStdString(Text("ScaleKindLabel")),
+                             {QString::fromStdString(Text("LinearScale")),
+                              QString::fromStdString(Text("LogarithmicScale"))},
+                             2, Panel3);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setGeometry(16, 16, 225, 41);
     RG1->SetItemIndex(kLogarithmicItem);
@@ -77,9 +77,10 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     SG1->SetColor(kPanelGrey);
     // The corner above the row titles holds nothing to read.
     SG1->SetCellSelectable(0, 0, false);
-    SG1->setAccessibleName(QString::fromUtf8(kReadingsTableName));
+    SG1->setAccessibleName(QString::fromStdString(Text("ReadingsTableName")));
 
-    Label1 = ui::MakeLabel(Panel3, QStringLiteral("Aufgabe"), {kVerdana, 16, false, kNavy});
+    Label1 = ui::MakeLabel(Panel3, QString::fromStdString(Text("TaskHeading")),
+                           {kVerdana, 16, false, kNavy});
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(736, 24, 67, 18);
 
@@ -91,7 +92,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(16, 64);
-    ui::SetAutoSizedText(Label3, QString::fromUtf8(kSlideRuleMouseHelp));
+    ui::SetAutoSizedText(Label3, QString::fromStdString(Text("SlideRuleMouseHelp")));
 
     // Never so small that the panel hides what the learner checks, the whole readings table
     // and a task line as long as "13,14+3,87 = 17", nor that the rule's texts run into each
@@ -124,7 +125,8 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
     ui::ShowRuleToScreenReaders(*PB1, Model);
     ValueEntry1 = std::make_unique<ui::RuleValueEntry>(
         *rechenst, *PB1, Model, [this] { return Model.Mode(); }, [this] { PB1Paint(); });
-    PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') + QString::fromUtf8(kPanelKeyHelp));
+    PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') +
+                    QString::fromStdString(Text("PanelKeyHelp")));
     RG1->OnClick = [this] { PB1Paint(); };
     if (practice == ui::WithPractice::Yes)
         SetUpPractice();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/rule_model.h"
-#include "core/rule_texts.h"
 #include "core/scale_mode.h"
 #include "sliderule/readings_grid.h"
 
@@ -39,7 +39,7 @@ public:
     // paint.
     void SetTaskLineSpoken(bool spoken) { taskLineSpoken_ = spoken; }
 
-    std::string RuleName() const override { return kSlideRuleName; }
+    std::string RuleName() const override { return Text("SlideRuleName"); }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;
