@@ -133,4 +133,10 @@ std::string PracticeSession::ScoreText() const {
                                   {"inARow", std::to_string(score_.inARow)}});
 }
 
+std::string PracticeSession::SpokenScoreText() const {
+    return Text("PracticeSpokenScore", {{"done", std::to_string(score_.done)},
+                                        {"firstTry", std::to_string(score_.firstTry)},
+                                        {"inARow", std::to_string(score_.inARow)}});
+}
+
 }  // namespace rechenstab

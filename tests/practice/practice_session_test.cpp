@@ -109,6 +109,7 @@ TEST(PracticeSession, ScoreCountsDoneFirstTryAndRun) {
     EXPECT_EQ(session.CurrentScore().firstTry, 2);
     EXPECT_EQ(session.CurrentScore().inARow, 1);
     EXPECT_EQ(session.ScoreText(), "Gelöst: 4 · beim ersten Versuch richtig: 2 · in Folge: 1");
+    EXPECT_EQ(session.SpokenScoreText(), "Gelöst: 4, beim ersten Versuch richtig: 2, in Folge: 1.");
     EXPECT_TRUE(session.Checked());
     session.Next();
     EXPECT_FALSE(session.Checked());
