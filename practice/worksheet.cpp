@@ -106,6 +106,7 @@ WorksheetItem MakeWorksheetItem(const Task& task) {
     const RuleMetrics box = DefaultBox(program);
     WorksheetItem item{.task = task,
                        .text = TaskText(task),
+                       .syntax = TaskSyntax(task),
                        .prompt = Prompt(task),
                        .program = program,
                        .mode = ModeFor(task),

@@ -111,6 +111,11 @@ EMSCRIPTEN_KEEPALIVE const char* ws_task_text(int index) {
     return Words(index, &rechenstab::WorksheetItem::text);
 }
 
+// The task as the module reads it back, whatever the words around it: "Ablesen D 3,47".
+EMSCRIPTEN_KEEPALIVE const char* ws_task_syntax(int index) {
+    return Words(index, &rechenstab::WorksheetItem::syntax);
+}
+
 // What the key accepts as read: "19,5 … 19,6".
 EMSCRIPTEN_KEEPALIVE const char* ws_read(int index) {
     static std::string range;

@@ -192,8 +192,14 @@ TEST(Worksheet, WrittenList) {
         EXPECT_EQ(items ? "" : RefusalWords(refusal), c.refusal);
         EXPECT_EQ(items.has_value(), c.texts.size() > 0);
         std::vector<std::string> texts;
-        for (const WorksheetItem& item : items.value_or(std::vector<WorksheetItem>{}))
+        for (const WorksheetItem& item : items.value_or(std::vector<WorksheetItem>{})) {
             texts.push_back(item.text);
+            // What the page hands on makes the same item again.
+            TaskRefusal refusal;
+            const std::optional<Task> again = ParseTask(item.syntax, refusal);
+            ASSERT_TRUE(again) << item.syntax << ": " << RefusalWords(refusal);
+            EXPECT_EQ(MakeWorksheetItem(*again).text, item.text);
+        }
         EXPECT_EQ(texts, c.texts);
     }
 }

@@ -37,6 +37,7 @@
             error: c("ws_error", "string", []),
             prompt: c("ws_prompt", "string", ["number"]),
             taskText: c("ws_task_text", "string", ["number"]),
+            taskSyntax: c("ws_task_syntax", "string", ["number"]),
             read: c("ws_read", "string", ["number"]),
             exact: c("ws_exact", "string", ["number"]),
             paint: c("ws_paint", null, ["number", "number"]),
@@ -138,7 +139,7 @@
         var li = document.createElement("li");
         li.className = "worksheet-item";
         var number = ws.text("WorksheetTaskLabel") + " " + (index + 1) + ": ";
-        li.setAttribute("data-task", ws.taskText(index));
+        li.setAttribute("data-task", ws.taskSyntax(index));
         li.setAttribute("data-solved", solved ? "1" : "0");
         li.appendChild(heading(solved ? 3 : 2, number + (solved ? ws.taskText(index) : ws.prompt(index))));
         var below = solved
