@@ -24,9 +24,22 @@ const CatalogueEntry& Entry(std::string_view id) {
     return *entry;
 }
 
-std::string Filled(std::string_view id, std::string_view sentence,
+bool HasPlaceholder(const CatalogueEntry& entry, std::string_view name) {
+    const std::string placeholder = "{" + std::string(name) + "}";
+    for (const char* form : entry.forms)
+        if (std::string_view(form).find(placeholder) != std::string_view::npos)
+            return true;
+    return false;
+}
+
+// Every argument must have its place in the entry, though a counted sentence's singular may
+// leave out what its plural says ("eine Aufgabe", "{count} Aufgaben").
+std::string Filled(const CatalogueEntry& entry, std::string_view sentence,
                    std::initializer_list<TextArg> args) {
-    std::vector<bool> used(args.size(), false);
+    for (const TextArg& arg : args)
+        if (!HasPlaceholder(entry, arg.name))
+            throw std::logic_error(std::string(entry.id) + " has no {" + std::string(arg.name) +
+                                   "}");
     std::string text;
     std::size_t at = 0;
     while (true) {
@@ -40,15 +53,11 @@ std::string Filled(std::string_view id, std::string_view sentence,
         const auto arg = std::find_if(args.begin(), args.end(),
                                       [name](const TextArg& a) { return a.name == name; });
         if (arg == args.end())
-            throw std::logic_error(std::string(id) + ": no value for {" + std::string(name) + "}");
-        used[std::size_t(arg - args.begin())] = true;
+            throw std::logic_error(std::string(entry.id) + ": no value for {" + std::string(name) +
+                                   "}");
         text.append(arg->value);
         at = close + 1;
     }
-    for (std::size_t i = 0; i < used.size(); ++i)
-        if (!used[i])
-            throw std::logic_error(std::string(id) + " has no {" +
-                                   std::string(args.begin()[i].name) + "}");
     return text;
 }
 
@@ -58,7 +67,7 @@ std::string Text(std::string_view id, std::initializer_list<TextArg> args) {
     const CatalogueEntry& entry = Entry(id);
     if (entry.counted)
         throw std::logic_error(std::string(id) + " counts: it needs CountedText");
-    return Filled(id, entry.forms[0], args);
+    return Filled(entry, entry.forms[0], args);
 }
 
 std::string CountedText(std::string_view id, unsigned long count,
@@ -66,8 +75,8 @@ std::string CountedText(std::string_view id, unsigned long count,
     const CatalogueEntry& entry = Entry(id);
     if (!entry.counted)
         throw std::logic_error(std::string(id) + " does not count: it needs Text");
-    return Filled(id, entry.forms[std::min<std::size_t>(PluralForm(count), entry.forms.size() - 1)],
-                  args);
+    const std::size_t form = std::min<std::size_t>(PluralForm(count), entry.forms.size() - 1);
+    return Filled(entry, entry.forms[form], args);
 }
 
 const char* CatalogueSentence(std::string_view id) {

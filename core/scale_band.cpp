@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
@@ -84,9 +85,8 @@ void BandPainter::Paint() {
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
     const bool folded = band_.FoldShift != 0;
-    const char* name =
-        hanging_ ? (folded ? "Skale DF" : "Skale D") : (folded ? "Skale CF" : "Skale C");
-    DrawTickLabel(115, name, double(a_ + 46));
+    const char* letters = hanging_ ? (folded ? "DF" : "D") : (folded ? "CF" : "C");
+    DrawTickLabel(115, Text("ScaleName", {{"scale", letters}}), double(a_ + 46));
 
     if (band_.Mode == ScaleMode::Logarithmic) {
         if (!folded)

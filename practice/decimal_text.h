@@ -11,8 +11,9 @@ namespace rechenstab {
 // grouping; any finite value, however small ("0,00000000000000000001") or large.
 std::string FiguresText(double value, int figures);
 
-// A decimal text ("103500,25", "-15640") with its integer digits grouped by threes, apart by
-// the catalogue's digit-group separator, when there are five or more of them ("103 500,25").
+// A decimal text ("103500,25", "-15640") with its integer digits grouped by threes when there
+// are five or more of them, the catalogue's digit-group separator between the groups
+// ("103 500,25").
 std::string GroupedDigits(std::string_view text);
 
 }  // namespace rechenstab
