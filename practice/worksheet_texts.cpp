@@ -5,6 +5,15 @@
 
 namespace rechenstab {
 
+std::string ItemHeading(int number, const WorksheetItem& item, bool inKey) {
+    return Text("WorksheetItemHeading",
+                {{"number", std::to_string(number)}, {"task", inKey ? item.text : item.prompt}});
+}
+
+std::string KeyLine(const WorksheetItem& item) {
+    return Text("WorksheetKeyLine", {{"read", RangeText(item.read)}, {"exact", item.exact}});
+}
+
 std::string RefusalWords(const TaskRefusal& refusal) {
     using Reason = TaskRefusal::Reason;
     const TextArg text{"text", refusal.text};

@@ -102,30 +102,28 @@ EMSCRIPTEN_KEEPALIVE int ws_count() {
     return int(items.size());
 }
 
-// An item's words, valid until the sheet is made anew; empty for an index off the sheet.
-EMSCRIPTEN_KEEPALIVE const char* ws_prompt(int index) {
-    return Words(index, &rechenstab::WorksheetItem::prompt);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* ws_task_text(int index) {
-    return Words(index, &rechenstab::WorksheetItem::text);
-}
-
-// The task as the module reads it back, whatever the words around it: "Ablesen D 3,47".
+// The task as the module reads it back, whatever the words around it: "Ablesen D 3,47"; empty
+// for an index off the sheet, as are the words below.
 EMSCRIPTEN_KEEPALIVE const char* ws_task_syntax(int index) {
     return Words(index, &rechenstab::WorksheetItem::syntax);
 }
 
-// What the key accepts as read: "19,5 … 19,6".
-EMSCRIPTEN_KEEPALIVE const char* ws_read(int index) {
-    static std::string range;
+// The item's heading, the sheet's (solved 0) or the key's (solved 1): "Aufgabe 1: 2,3 · 3,4".
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ws_heading(int index, int solved) {
+    static std::string heading;
     const rechenstab::WorksheetItem* item = Item(index);
-    range = item ? rechenstab::RangeText(item->read) : "";
-    return range.c_str();
+    heading = item ? rechenstab::ItemHeading(index + 1, *item, solved != 0) : "";
+    return heading.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
-    return Words(index, &rechenstab::WorksheetItem::exact);
+// The key's line under the item: "abgelesen 19,5 … 19,6 · genau 19,53". Valid until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* ws_key_line(int index) {
+    static std::string line;
+    const rechenstab::WorksheetItem* item = Item(index);
+    line = item ? rechenstab::KeyLine(*item) : "";
+    return line.c_str();
 }
 
 // 0 the C/D rule, 1 the folded rule; 1 for logarithmic scales, 0 for linear ones.

@@ -85,6 +85,32 @@ TEST(Worksheet, ItemOfEachKind) {
     }
 }
 
+// The sheet asks what the picture leaves to the learner; the key names the task and its answer.
+TEST(Worksheet, AnItemsHeadingsAndKeyLine) {
+    struct Case {
+        const char* text;
+        int number;
+        const char* onSheet;
+        const char* inKey;
+        const char* keyLine;
+    };
+    const Case cases[] = {
+        {"4,6 · 3,4", 1, "Aufgabe 1: 4,6 · 3,4", "Aufgabe 1: 4,6 · 3,4",
+         "abgelesen 15,6 … 15,7 · genau 15,64"},
+        {"Ablesen D 34,7", 12, "Aufgabe 12: Ablesen D, zwischen 10 und 100",
+         "Aufgabe 12: Ablesen D 34,7", "abgelesen 34,6 … 34,8 · genau 34,7"},
+        {"130 + 50", 20, "Aufgabe 20: 130 + 50", "Aufgabe 20: 130 + 50",
+         "abgelesen 175 … 185 · genau 180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const WorksheetItem item = MakeWorksheetItem(Parsed(c.text));
+        EXPECT_EQ(ItemHeading(c.number, item, false), c.onSheet);
+        EXPECT_EQ(ItemHeading(c.number, item, true), c.inKey);
+        EXPECT_EQ(KeyLine(item), c.keyLine);
+    }
+}
+
 TEST(Worksheet, DefaultBoxesAreTheWindows) {
     EXPECT_EQ(DefaultBox(Program::SlideRule).Width, kSlideRuleBox.Width);
     EXPECT_EQ(DefaultBox(Program::SlideRule).Height, kSlideRuleBox.Height);
