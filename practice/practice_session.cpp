@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "canvas/trim.h"
 #include "core/catalogue.h"
 #include "practice/answer_check.h"
 #include "practice/practice_texts.h"
@@ -10,13 +11,6 @@
 
 namespace rechenstab {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 // Whole sentences, one after another.
 void Append(std::string& words, const std::string& sentence) {

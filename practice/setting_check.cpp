@@ -9,7 +9,7 @@
 #include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "foldedrule/scene.h"
+#include "core/scales.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {
@@ -20,8 +20,8 @@ struct Part {
     // The fault's words where it stands elsewhere: SettingIndexOver, SettingHairlineOver, …
     const char* standsAt;
     const char* scale;
-    // FoldShift where the scale is CF.
-    std::int64_t shift;
+    // That scale, which says what it shows at the place.
+    const Scale& on;
     double place;
     // The value as the scale writes it, and where the scale puts it.
     DecimalArgument wanted;
@@ -36,7 +36,7 @@ struct Part {
 // lower copy's D is numbered 10 … 20.
 std::string ShownText(const ScalePlaces& places, double place, const DecimalArgument& wanted) {
     double shown = places.ValueAt(place);
-    if (places.mode == ScaleMode::Linear && wanted.Value() >= 10)
+    if (places.scale.Spacing() == ScaleMode::Linear && wanted.Value() >= 10)
         shown += 10;
     return FormatNumber(shown, 1, 2);
 }
@@ -45,13 +45,14 @@ std::string ShownText(const ScalePlaces& places, double place, const DecimalArgu
 
 double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleLength) {
     const double s = double(scaleLength);
+    const Scale& d = ScaleD(mode);
+    const double step = d.FinestStepAt(valueOnScale);
     double halfGraduation;
     if (mode == ScaleMode::Linear) {
-        halfGraduation = s * 0.05 / 10 / 2;
+        halfGraduation = s * step / 10 / 2;
     } else {
         const double v = valueOnScale;
-        const double step = v < 1.5 ? 0.01 : v < 3 ? 0.02 : 0.05;
-        halfGraduation = s * (std::log10(v + step) - std::log10(v)) / 2;
+        halfGraduation = s * (d.FractionInDouble(v + step) - d.FractionInDouble(v)) / 2;
     }
     return std::clamp(halfGraduation, 1.0, 3.0);
 }
@@ -66,8 +67,8 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
     if (task.a.IsZero())
         return {true, ""};
     const double value = task.a.Mantissa();
-    const ScalePlaces places{ScaleMode::Logarithmic, s,
-                             task.scale == ReadScale::CF ? FoldShiftFor(s) : 0};
+    const ScalePlaces places(
+        task.scale == ReadScale::CF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
     if (DistanceModulo(HairlineFromLeftIndex(drag), places.PlaceOf(value), s) <=
         SettingTolerance(value, ScaleMode::Logarithmic, s))
         return {true, ""};
@@ -76,7 +77,7 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
 
 SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s, int termPower) {
     const ScaleMode mode = ModeFor(task);
-    const ScalePlaces plain{mode, s, 0};
+    const ScalePlaces plain(ScaleD(mode), s);
     const double hairline = HairlineFromLeftIndex(drag);
     const double slide = drag.SlideOffset;
     // On C under the hairline; the lower copy continues the slide one length each way.
@@ -92,23 +93,23 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
         case TaskKind::Multiply:
         case TaskKind::Add:
             // Either index: the left one over a, or the right one, a scale length further.
-            parts.push_back({index, "D", 0, slide, a, plain.PlaceOf(a.Value()),
+            parts.push_back({index, "D", ScaleD(mode), slide, a, plain.PlaceOf(a.Value()),
                              slide >= -double(s) && slide <= double(s), "SettingNoIndexOverD"});
-            parts.push_back({"SettingHairlineOver", "C", 0, onC, b, plain.PlaceOf(b.Value()),
-                             cUnderHairline, "SettingNoCUnderHairline"});
+            parts.push_back({"SettingHairlineOver", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline, "SettingNoCUnderHairline"});
             break;
         case TaskKind::Divide:
         case TaskKind::Subtract:
-            parts.push_back({"SettingHairlineOver", "D", 0, hairline, a, plain.PlaceOf(a.Value()),
-                             hairlineOnStator, "SettingHairlineOffRule"});
-            parts.push_back({"SettingUnderHairline", "C", 0, onC, b, plain.PlaceOf(b.Value()),
-                             cUnderHairline, "SettingNoCUnderHairline"});
+            parts.push_back({"SettingHairlineOver", "D", ScaleD(mode), hairline, a,
+                             plain.PlaceOf(a.Value()), hairlineOnStator, "SettingHairlineOffRule"});
+            parts.push_back({"SettingUnderHairline", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline, "SettingNoCUnderHairline"});
             break;
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide: {
             const bool onCF = task.kind == TaskKind::PiMultiply;
-            const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
-            parts.push_back({"SettingHairlineOver", onCF ? "CF" : "D", places.shift, hairline, a,
+            const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
+            parts.push_back({"SettingHairlineOver", onCF ? "CF" : "D", places.scale, hairline, a,
                              places.PlaceOf(a.Value()), hairlineOnStator,
                              "SettingHairlineOffRule"});
             break;
@@ -126,7 +127,7 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
             const double tolerance = SettingTolerance(part.wanted.Value(), mode, s);
             if (DistanceModulo(part.place, part.target, s) <= tolerance)
                 continue;
-            const ScalePlaces shownOn{mode, s, part.shift};
+            const ScalePlaces shownOn(part.on, s);
             fault = Text(part.standsAt, {{"shown", ShownText(shownOn, part.place, part.wanted)},
                                          {"scale", part.scale},
                                          {"wanted", DecimalText(part.wanted)}});

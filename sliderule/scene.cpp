@@ -7,6 +7,7 @@
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
 #include "core/scale_band.h"
+#include "core/scales.h"
 #include "sliderule/readings.h"
 
 namespace rechenstab {
@@ -16,8 +17,7 @@ struct BandCall {
     Color fill;
     std::int64_t a;
     std::int64_t y;
-    bool hanging;
-    int numberingBase;
+    const Scale& scale;
 };
 
 // The ring's fill starts two rows into the strip above the window. A pen wider than that, as a
@@ -37,24 +37,23 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, ScaleMode mode,
     WriteRowLabels(readings, mode);
 
     const RuleMetrics box(canvas.Width(), canvas.Height());
-    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight, .Mode = mode};
+    const BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
     const std::int64_t h = box.BandHeight;
     const std::int64_t s = box.ScaleLength;
     const std::int64_t slide = drag.SlideOffset;
 
     // The lower rule continues the slide one scale length to either side, so a result that runs
-    // off the stator is read on the other copy; its linear D band counts on from 10.
+    // off the stator is read on the other copy.
     const BandCall bands[] = {
-        {SlideColor, slide, box.UpperSlideTop(), false, 0},
-        {StatorColor, 0, box.UpperStatorTop(), true, 0},
-        {SlideColor, slide + s, box.LowerSlideTop(), false, 0},
-        {SlideColor, slide - s, box.LowerSlideTop(), false, 0},
-        {StatorColor, 0, box.LowerStatorTop(), true, 10},
+        {SlideColor, slide, box.UpperSlideTop(), ScaleC(mode)},
+        {StatorColor, 0, box.UpperStatorTop(), ScaleD(mode)},
+        {SlideColor, slide + s, box.LowerSlideTop(), ScaleC(mode)},
+        {SlideColor, slide - s, box.LowerSlideTop(), ScaleC(mode)},
+        {StatorColor, 0, box.LowerStatorTop(), LowerScaleD(mode)},
     };
     for (const BandCall& call : bands) {
         canvas.SetBrushColor(call.fill);
-        band.NumberingBase = call.numberingBase;
-        DrawScaleBand(canvas, band, ToCanvas(call.a), ToCanvas(call.y), call.hanging);
+        DrawScaleBand(canvas, call.scale, band, ToCanvas(call.a), ToCanvas(call.y));
     }
 
     const std::int64_t x = drag.CursorX;

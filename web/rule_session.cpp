@@ -20,6 +20,7 @@ RuleSession::RuleSession(WebProgram program) {
         width_ = picture.Width();
         height_ = picture.Height();
     };
+    loupe_.emplace(*model_);
     ruleName_ = model_->RuleName();
     model_->FormActivate();
 }

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/loupe_control.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "sliderule/memory_grid.h"
@@ -25,6 +27,7 @@ public:
     RuleSession& operator=(const RuleSession&) = delete;
 
     RuleModel& Model() { return *model_; }
+    LoupeControl& Loupe() { return *loupe_; }
     // Only the C/D rule has a choice of scale kind, readings and a task line; for the folded
     // rule these change nothing and read as empty, its scales logarithmic.
     void SetLogarithmic(bool logarithmic);
@@ -43,6 +46,7 @@ private:
     MemoryReadingsGrid readings_;
     SlideRuleModel* slideRule_ = nullptr;
     std::unique_ptr<RuleModel> model_;
+    std::optional<LoupeControl> loupe_;
     std::string ruleName_;
     std::vector<std::uint8_t> rgba_;
     int width_ = 0;

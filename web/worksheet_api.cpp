@@ -39,13 +39,6 @@ const char* Words(int index, std::string rechenstab::WorksheetItem::*words) {
     return item ? (item->*words).c_str() : "";
 }
 
-const rechenstab::Setting* SettingOf(int index, int solved) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    if (!item)
-        return nullptr;
-    return solved ? &item->solution : &item->start;
-}
-
 }  // namespace
 
 extern "C" {
@@ -98,10 +91,6 @@ EMSCRIPTEN_KEEPALIVE const char* ws_error() {
     return error.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int ws_count() {
-    return int(items.size());
-}
-
 // The task as the module reads it back, whatever the words around it: "Ablesen D 3,47"; empty
 // for an index off the sheet, as are the words below.
 EMSCRIPTEN_KEEPALIVE const char* ws_task_syntax(int index) {
@@ -126,31 +115,9 @@ EMSCRIPTEN_KEEPALIVE const char* ws_key_line(int index) {
     return line.c_str();
 }
 
-// 0 the C/D rule, 1 the folded rule; 1 for logarithmic scales, 0 for linear ones.
-EMSCRIPTEN_KEEPALIVE int ws_program(int index) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    return item && item->program == rechenstab::Program::FoldedRule;
-}
-
-EMSCRIPTEN_KEEPALIVE int ws_logarithmic(int index) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    return item && item->mode == rechenstab::ScaleMode::Logarithmic;
-}
-
-// solved: 0 the picture to work on, 1 the solution's setting.
-EMSCRIPTEN_KEEPALIVE int ws_slide(int index, int solved) {
-    const rechenstab::Setting* setting = SettingOf(index, solved);
-    return setting ? setting->slide : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int ws_cursor(int index, int solved) {
-    const rechenstab::Setting* setting = SettingOf(index, solved);
-    return setting ? setting->cursor : 0;
-}
-
-// Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi; the
-// picture's RGBA bytes and size follow. An index off the sheet draws nothing and leaves no
-// picture.
+// Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi, set as the
+// task starts (solved 0) or as its solution sets it (1); the picture's RGBA bytes and size
+// follow. An index off the sheet draws nothing and leaves no picture.
 EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
     const rechenstab::WorksheetItem* found = Item(index);
     if (!found) {
@@ -167,8 +134,7 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
     model.SetDeviceScale(print.Scale);
     model.SetLeastPenPixels(print.LeastPenPixels);
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
-    model.Drag.SlideOffset = setting.slide;
-    model.Drag.CursorX = setting.cursor;
+    model.Place({setting.slide, setting.cursor});
     model.PB1Paint();
 }
 

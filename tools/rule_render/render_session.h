@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "canvas/image.h"
 #include "core/rule_model.h"
 #include "sliderule/memory_grid.h"
+#include "tools/rule_render/option_error.h"
 #include "tools/rule_render/options.h"
 
 namespace rechenstab {
@@ -17,10 +19,10 @@ class RenderSession {
 public:
     explicit RenderSession(const RenderOptions& options);
 
-    // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
-    // side than kMaxSide or none at all, a --width-mm that needs a scale out of range, or a
-    // task on a rule too short to have a scale.
-    std::string Refusal() const;
+    // Why the picture asked for is not drawn, or none: more device pixels on a side than
+    // kMaxSide or none at all, a --width-mm that needs a scale out of range, or a task on a
+    // rule too short to have a scale.
+    std::optional<OptionError> Refusal() const;
 
     void Run();
 
@@ -30,7 +32,7 @@ public:
     std::string DeviceSize() const;
 
     const Image& Shown() const { return model_->Shown(); }
-    const DragState& Drag() const { return model_->Drag; }
+    const DragState& Drag() const { return model_->Drag(); }
     RuleMetrics Metrics() const { return model_->Metrics(); }
     // "slide N cursor N", then for sliderule the readings grid row by row (cells separated by a
     // tab) and the task line.

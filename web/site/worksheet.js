@@ -54,22 +54,13 @@
         };
     }
 
-    function showTexts() {
-        document.querySelectorAll("[data-worksheet-texts]").forEach(function (element) {
-            var text = ws.text(element.getAttribute("data-worksheet-texts"));
-            if (!text) throw new Error("the module has no text named " + element.dataset.worksheetTexts);
-            element.textContent = text;
-            element.hidden = false;
-        });
-    }
-
-    // Both rules' kinds in one chooser, as the practice lists them.
-    function listKinds() {
-        [0, 1].forEach(function (program) {
-            for (var i = 0; i < practice.kindCount(program); i++) {
-                kinds.push({ kind: practice.kindName(program, i),
-                             scale: practice.kindScale(program, i) });
-                kindChoice.appendChild(new Option(practice.kindLabel(program, i),
+    // Every rule's kinds in one chooser, as the practice lists them.
+    function listKinds(rules) {
+        rules.forEach(function (rule) {
+            for (var i = 0; i < practice.kindCount(rule.index); i++) {
+                kinds.push({ kind: practice.kindName(rule.index, i),
+                             scale: practice.kindScale(rule.index, i) });
+                kindChoice.appendChild(new Option(practice.kindLabel(rule.index, i),
                                                   String(kinds.length - 1)));
             }
         });
@@ -247,8 +238,8 @@
     function start(module) {
         bind(module);
         tasksField.maxLength = ws.maxText;
-        showTexts();
-        listKinds();
+        ElementTexts.showTexts("data-worksheet-texts", ws.text);
+        listKinds(RuleFacts.read(module));
         form.hidden = false;
         form.addEventListener("submit", function (event) {
             event.preventDefault();
