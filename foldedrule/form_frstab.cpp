@@ -5,7 +5,6 @@
 
 #include "core/catalogue.h"
 #include "foldedrule/legible_box.h"
-#include "practice/practice_texts.h"
 
 namespace rechenstab {
 
@@ -34,7 +33,7 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
 }
 
 void TFrstab::SetUpPractice() {
-    AddPractice(Program::FoldedRule, QString::fromUtf8(kFoldedPracticeTitle),
+    AddPractice(Program::FoldedRule, QString::fromStdString(Text("FoldedPracticeTitle")),
                 FoldedRuleModel::kBoxHeight, {});
     // Esc closes the window only from the rule: in a drop-down it closes the list, in the
     // answer field it is the field's, and the score stays.

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/catalogue.h"
-#include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
@@ -104,13 +103,14 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
 }
 
 void TForm1::SetUpPractice() {
-    AddPractice(Program::SlideRule, QString::fromUtf8(kPracticeTitle), kPracticeBoxHeight,
-                ui::PracticeHooks{{},
-                                  [this](ScaleMode mode) {
-                                      RG1->SetItemIndex(
-                                          mode == ScaleMode::Logarithmic ? kLogarithmicItem : 0);
-                                  },
-                                  [this](bool shown) { ShowReadings(shown); }});
+    AddPractice(
+        Program::SlideRule, QString::fromStdString(Text("PracticeTitle")), kPracticeBoxHeight,
+        ui::PracticeHooks{{},
+                          [this](ScaleMode mode) {
+                              RG1->SetItemIndex(mode == ScaleMode::Logarithmic ? kLogarithmicItem
+                                                                               : 0);
+                          },
+                          [this](bool shown) { ShowReadings(shown); }});
     // After the task and the rule, the readings.
     setTabOrder(PB1, SG1);
 }
