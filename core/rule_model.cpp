@@ -44,7 +44,7 @@ void RuleModel::FormActivate() {
     Drag.CursorDragging = false;
     ActivateBetweenFlagsAndPositions();
     Drag.SlideOffset = 0;
-    Drag.CursorX = kStartCursorX;
+    Drag.CursorX = rule_.StartCursorX;
 }
 
 void RuleModel::PB1Paint() {

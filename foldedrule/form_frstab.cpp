@@ -31,7 +31,7 @@ TFrstab::~TFrstab() = default;
 
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) {
     setObjectName(QStringLiteral("Frstab"));
-    setWindowTitle(QString::fromUtf8(kFoldedRuleName));
+    setWindowTitle(QString::fromUtf8(Model.Rule().Names.Window.data()));
     const QSize client(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight);
     resize(client);
     // No smaller than where the scales' texts start to run into each other more than at the
@@ -90,7 +90,7 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent) : ui::Form(parent) 
 
 void TFrstab::SetUpPractice() {
     setWindowTitle(QString::fromUtf8(kFoldedPracticeTitle));
-    PracticePanel1 = new ui::PracticePanel(Program::FoldedRule, rechenst);
+    PracticePanel1 = new ui::PracticePanel(Model.Rule(), rechenst);
     // The panel holds the loupe's button: no bar comes under the rule.
     PracticePanel1->AddTool(Loupe1->Button);
     resize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight + PracticeHeight());
@@ -101,7 +101,7 @@ void TFrstab::SetUpPractice() {
     removeAction(m1);
 
     practice_ =
-        std::make_unique<ui::PracticeController>(Program::FoldedRule, *PracticePanel1, *PB1, Model,
+        std::make_unique<ui::PracticeController>(Model.Rule(), *PracticePanel1, *PB1, Model,
                                                  ui::PracticeHooks{[this] { PB1Paint(); }, {}, {}});
 
     leastRuleHeight_ = minimumHeight();

@@ -18,7 +18,7 @@ constexpr NamedRuleText kNamed[] = {
 
 }  // namespace
 
-std::string KindLabel(TaskKind kind, Program program) {
+std::string KindLabel(TaskKind kind, const RuleDescription& rule) {
     switch (kind) {
         case TaskKind::Multiply:
             return "Malnehmen: a · b";
@@ -33,7 +33,7 @@ std::string KindLabel(TaskKind kind, Program program) {
         case TaskKind::PiDivide:
             return "Durch π: x : π";
         case TaskKind::Read:
-            return program == Program::FoldedRule ? "Ablesen auf CF" : "Ablesen auf D";
+            return "Ablesen auf " + std::string(rule.ReadScale);
     }
     return "";
 }

@@ -26,7 +26,7 @@ inline constexpr char kPracticeHelp[] =
 
 // The chooser's entry for a kind: "a · b", "a : b", "a + b", "a − b", "x · π", "x : π",
 // "Ablesen D", "Ablesen CF".
-std::string KindLabel(TaskKind kind, Program program);
+std::string KindLabel(TaskKind kind, const RuleDescription& rule);
 // "Stufe 1" … "Stufe 3".
 std::string LevelLabel(int level);
 

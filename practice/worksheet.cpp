@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foldedrule/model.h"
 #include "practice/answer_check.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
 #include "practice/worksheet_texts.h"
-#include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
@@ -86,21 +84,15 @@ std::string RangeText(const AcceptedReadings& readings) {
                                            : readings.least + " … " + readings.most;
 }
 
-RuleMetrics DefaultBox(Program program) {
-    if (program == Program::FoldedRule)
-        return {FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight};
-    return {SlideRuleModel::kClientWidth, SlideRuleModel::kBoxHeight};
-}
-
 WorksheetItem MakeWorksheetItem(const Task& task) {
-    const Program program = ProgramFor(task);
-    const RuleMetrics box = DefaultBox(program);
+    const RuleDescription& rule = RuleFor(task);
+    const RuleMetrics box = rule.StartBox();
     WorksheetItem item{.task = task,
                        .text = TaskText(task),
                        .prompt = Prompt(task),
-                       .program = program,
+                       .rule = &rule,
                        .mode = ModeFor(task),
-                       .start = {0, kStartCursorX},
+                       .start = {0, rule.StartCursorX},
                        .solution = SolutionSetting(task, box),
                        .read = {},
                        .exact = {}};
@@ -170,8 +162,8 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
     return items;
 }
 
-PrintSize WorksheetPrintSize(Program program) {
-    return PrintSizeFor(DefaultBox(program).Width, kWorksheetPictureMm, kWorksheetDpi);
+PrintSize WorksheetPrintSize(const RuleDescription& rule) {
+    return PrintSizeFor(rule.BoxWidth, kWorksheetPictureMm, kWorksheetDpi);
 }
 
 }  // namespace rechenstab

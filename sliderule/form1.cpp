@@ -42,7 +42,7 @@ TForm1::~TForm1() = default;
 
 TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), Model(*this) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kSlideRuleName));
+    setWindowTitle(QString::fromUtf8(Model.Rule().Names.Window.data()));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
     const QSize client(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight);
@@ -132,7 +132,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent) : ui::Form(parent), M
 
 void TForm1::SetUpPractice() {
     setWindowTitle(QString::fromUtf8(kPracticeTitle));
-    PracticePanel1 = new ui::PracticePanel(Program::SlideRule, rechenst);
+    PracticePanel1 = new ui::PracticePanel(Model.Rule(), rechenst);
     PracticePanel1->AddTool(Loupe1->Button);
     // The readings wait beside the practice panel until they show; the mouse help and the
     // scale choice, which the task makes, give them the room.
@@ -145,7 +145,7 @@ void TForm1::SetUpPractice() {
     ShowReadings(false);
 
     practice_ = std::make_unique<ui::PracticeController>(
-        Program::SlideRule, *PracticePanel1, *PB1, Model,
+        Model.Rule(), *PracticePanel1, *PB1, Model,
         ui::PracticeHooks{[this] { PB1Paint(); },
                           [this](ScaleMode mode) {
                               RG1->SetItemIndex(mode == ScaleMode::Logarithmic ? kLogarithmicItem

@@ -129,8 +129,16 @@ bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events) 
 
 namespace {
 
-std::string ProgramName(Program program) {
-    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+std::string ProgramName(const RuleDescription& rule) {
+    return std::string(rule.Id);
+}
+
+// "sliderule or foldedrule"
+std::string RuleIds() {
+    std::string ids;
+    for (const RuleDescription* rule : Rules())
+        ids += (ids.empty() ? "" : " or ") + ProgramName(*rule);
+    return ids;
 }
 
 std::string ModeWords(ScaleMode mode) {
@@ -184,14 +192,14 @@ std::string FinishSeries(RenderOptions& o, const Given& given) {
     }
     SeriesChoice& series = o.series;
     if (given.program) {
-        const std::vector<TaskKind>& offered = KindsOn(o.program);
+        const std::vector<TaskKind> offered = KindsOn(*o.rule);
         if (std::find(offered.begin(), offered.end(), series.kind) == offered.end()) {
             Task task;
             task.kind = series.kind;
             return std::string(KindName(series.kind)) + " tasks are for " +
-                   ProgramName(ProgramFor(task)) + ", not " + ProgramName(o.program);
+                   ProgramName(RuleFor(task)) + ", not " + ProgramName(*o.rule);
         }
-        series.scale = ReadScaleOn(o.program);
+        series.scale = ReadScaleOn(*o.rule);
     }
     o.request = Request::Series;
     return "";
@@ -202,13 +210,13 @@ std::string FinishTask(RenderOptions& o, const Given& given) {
     const Task& task = *o.task;
     const bool solve = given.taskOption == "--solve";
     const std::string quoted = "the task '" + TaskText(task) + "'";
-    const Program program = ProgramFor(task);
-    if (given.program && o.program != program)
-        return quoted + " is one for " + ProgramName(program) + ", not " + ProgramName(o.program);
+    const RuleDescription& rule = RuleFor(task);
+    if (given.program && o.rule != &rule)
+        return quoted + " is one for " + ProgramName(rule) + ", not " + ProgramName(*o.rule);
     const ScaleMode mode = ModeFor(task);
     if (given.mode && o.mode != mode)
         return quoted + " is set on " + ModeWords(mode) + ", not on " + ModeWords(o.mode);
-    o.program = program;
+    o.rule = &rule;
     o.mode = mode;
     const bool reading = task.kind == TaskKind::Read;
     // A reading task with a value puts the hairline over it itself; without one the learner
@@ -241,8 +249,8 @@ std::string FinishPicture(RenderOptions& o, const Given& given) {
         return "--program sliderule|foldedrule is required";
     if (o.out.empty())
         return "--out FILE.png is required";
-    if (given.mode && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
-        return "foldedrule has logarithmic scales only";
+    if (given.mode && !o.rule->OffersLinear && o.mode == ScaleMode::Linear)
+        return ProgramName(*o.rule) + " has logarithmic scales only";
     if (!o.task)
         return "";
     for (const auto& [set, name] :
@@ -251,8 +259,9 @@ std::string FinishPicture(RenderOptions& o, const Given& given) {
             return given.taskOption + " sets slide, cursor and mode; leave out " + name;
     }
     const bool sum = o.task->kind == TaskKind::Add;
-    if (sum && o.program == Program::FoldedRule)
-        return "--add needs linear scales, and foldedrule has logarithmic ones only";
+    if (sum && !o.rule->OffersLinear)
+        return "--add needs linear scales, and " + ProgramName(*o.rule) +
+               " has logarithmic ones only";
     o.mode = sum ? ScaleMode::Linear : ScaleMode::Logarithmic;
     o.solved = true;
     return "";
@@ -325,12 +334,10 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         }
         std::int32_t number = 0;
         if (option == "--program") {
-            if (value == "sliderule")
-                o.program = Program::SlideRule;
-            else if (value == "foldedrule")
-                o.program = Program::FoldedRule;
-            else
-                return fail("unknown program '" + value + "' (sliderule or foldedrule)");
+            const RuleDescription* rule = FindRule(value);
+            if (!rule)
+                return fail("unknown program '" + value + "' (" + RuleIds() + ")");
+            o.rule = rule;
             given.program = true;
         } else if (option == "--size") {
             if (!ParseSize(value, o.width, o.height))

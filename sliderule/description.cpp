@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "sliderule/description.h"
+
+#include "core/rule_colors.h"
+#include "core/rule_texts.h"
+#include "sliderule/model.h"
+
+namespace rechenstab {
+
+const RuleDescription& SlideRuleDescription() {
+    static const RuleDescription rule{
+        .Id = "sliderule",
+        .Names = {kSlideRuleName, kSlideRuleName, kSlideRuleName},
+        .BoxWidth = SlideRuleModel::kClientWidth,
+        .BoxHeight = SlideRuleModel::kBoxHeight,
+        // The lower rule continues the slide one scale length to either side, so a result that
+        // runs off the stator is read on the other copy; its linear D band counts on from 10.
+        .Bands = {{.Scale = "C", .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
+                  {.Scale = "D", .Fill = StatorColor, .HangingTicks = true, .Top = {22, 1, 0}},
+                  {.Scale = "C",
+                   .Part = RulePart::Slide,
+                   .Fill = SlideColor,
+                   .Top = {0, 0, 1},
+                   .ScaleLengthsAside = 1},
+                  {.Scale = "C",
+                   .Part = RulePart::Slide,
+                   .Fill = SlideColor,
+                   .Top = {0, 0, 1},
+                   .ScaleLengthsAside = -1},
+                  {.Scale = "D",
+                   .Fill = StatorColor,
+                   .HangingTicks = true,
+                   .Top = {2, 1, 1},
+                   .NumberingBase = 10}},
+        .OffersLinear = true,
+        // The C bands of both copies.
+        .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}, {{0, 0, 1}, {2, 1, 1}}},
+        .LowerCopy = true,
+        .Cursor = {CursorShape::Framed, {0, 2, 1}},
+        .SlideMeetsStator = {22, 1, 0},
+        .PracticeKinds = {"mul", "div", "add", "sub", "read"},
+        .ReadScale = "D",
+        .Loupe = {kLeastLoupeMagnification, kDefaultLoupeMagnification,
+                  kGreatestLoupeMagnification},
+        .StartCursorX = kStartCursorX,
+        .MakeModel = [] { return std::unique_ptr<RuleModel>(std::make_unique<SlideRuleModel>()); },
+    };
+    return rule;
+}
+
+}  // namespace rechenstab
