@@ -72,7 +72,7 @@ function renderNatively(c, png) {
 }
 
 function renderInModule(rule, c) {
-    rule._rs_create(c.program === 'sliderule' ? 0 : 1);
+    rule.ccall('rs_create', null, ['string'], [c.program]);
     if (c.scale) rule._rs_set_scale(c.scale);
     if (c.linear) rule._rs_set_mode(0);
     rule._rs_set_position(c.slide ?? 0, c.cursor ?? 150);

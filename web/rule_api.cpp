@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "canvas/device_scale.h"
+#include "core/rule_facts.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
+#include "core/rule_registry.h"
 #include "core/rule_texts.h"
 #include "core/setting_values.h"
 #include "web/current_session.h"
@@ -32,9 +35,9 @@ rechenstab::GripPoint grip;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void rs_create(int program) {
-    rechenstab::StartRuleSession(program == 1 ? rechenstab::WebProgram::FoldedRule
-                                              : rechenstab::WebProgram::SlideRule);
+// id: the rule's, "sliderule" or "foldedrule"; the first rule for any other.
+EMSCRIPTEN_KEEPALIVE void rs_create(const char* id) {
+    rechenstab::StartRuleSession(rechenstab::RuleNamed(id));
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {
@@ -168,6 +171,27 @@ EMSCRIPTEN_KEEPALIVE double rs_hairline_min() {
 
 EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
     return double(Model().HairlineMax());
+}
+
+// The ids of the rules, in the order the pages list them, as a JSON array of strings:
+// ["sliderule","foldedrule"]. For as long as the module runs.
+EMSCRIPTEN_KEEPALIVE const char* rs_rules() {
+    static const std::string ids = rechenstab::RuleIdsJson(rechenstab::Rules());
+    return ids.c_str();
+}
+
+// What the pages read of the rule with `id` instead of copying it, as one JSON object (see
+// core/rule_facts.h): its names (window, launcher, page), its box at the window's start size
+// (width, height), its startCursor, its loupe's least, default and greatest magnification,
+// whether it offers linear scales (linear) and a lowerCopy, its practiceKinds and readScale.
+// Null for an id no rule has; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_facts(const char* id) {
+    static std::string facts;
+    const rechenstab::RuleDescription* rule = id ? rechenstab::FindRule(id) : nullptr;
+    if (!rule)
+        return nullptr;
+    facts = rechenstab::RuleFactsJson(*rule);
+    return facts.c_str();
 }
 
 // UTF-8, valid until the next rs_create.

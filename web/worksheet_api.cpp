@@ -122,12 +122,13 @@ EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
     return Words(index, &rechenstab::WorksheetItem::exact);
 }
 
-// 0 the C/D rule, 1 the folded rule; 1 for logarithmic scales, 0 for linear ones.
-EMSCRIPTEN_KEEPALIVE int ws_program(int index) {
+// The id of the item's rule, "sliderule" or "foldedrule"; empty for an index off the sheet.
+EMSCRIPTEN_KEEPALIVE const char* ws_program(int index) {
     const rechenstab::WorksheetItem* item = Item(index);
-    return item && item->program == rechenstab::Program::FoldedRule;
+    return item ? item->rule->Id.data() : "";
 }
 
+// 1 for logarithmic scales, 0 for linear ones.
 EMSCRIPTEN_KEEPALIVE int ws_logarithmic(int index) {
     const rechenstab::WorksheetItem* item = Item(index);
     return item && item->mode == rechenstab::ScaleMode::Logarithmic;
@@ -154,14 +155,13 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
         return;
     }
     const rechenstab::WorksheetItem& item = *found;
+    const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(*item.rule);
+    picture.reset();
     picture = std::make_unique<rechenstab::RuleSession>(
-        item.program == rechenstab::Program::FoldedRule ? rechenstab::WebProgram::FoldedRule
-                                                        : rechenstab::WebProgram::SlideRule);
-    picture->SetLogarithmic(item.mode == rechenstab::ScaleMode::Logarithmic);
+        *item.rule,
+        rechenstab::SessionStart{
+            .Mode = item.mode, .DeviceScale = print.Scale, .LeastPenPixels = print.LeastPenPixels});
     rechenstab::RuleModel& model = picture->Model();
-    const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(item.program);
-    model.SetDeviceScale(print.Scale);
-    model.SetLeastPenPixels(print.LeastPenPixels);
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
     model.Drag.SlideOffset = setting.slide;
     model.Drag.CursorX = setting.cursor;

@@ -37,11 +37,11 @@
     function bind(module) {
         var c = ModuleText.create(module).wrap;
         return {
-            use: c("rp_use", null, ["number"]),
-            kindCount: c("rp_kind_count", "number", ["number"]),
-            kindName: c("rp_kind_name", "string", ["number", "number"]),
-            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
-            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            use: c("rp_use", null, ["string"]),
+            kindCount: c("rp_kind_count", "number", ["string"]),
+            kindName: c("rp_kind_name", "string", ["string", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["string", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["string", "number"]),
             minLevel: c("rp_min_level", "number", []),
             maxLevel: c("rp_max_level", "number", []),
             maxTaskNumber: c("rp_max_task_number", "number", []),

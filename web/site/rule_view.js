@@ -6,8 +6,8 @@ var RuleView = (function () {
     "use strict";
 
     var PROGRAMS = {
-        sliderule: { id: 0, width: 1164, height: 539, hasLinear: true, hasPanel: true },
-        foldedrule: { id: 1, width: 911, height: 428, hasLinear: false, hasPanel: false }
+        sliderule: { id: "sliderule", width: 1164, height: 539, hasLinear: true, hasPanel: true },
+        foldedrule: { id: "foldedrule", width: 911, height: 428, hasLinear: false, hasPanel: false }
     };
 
     // The model's key codes, by KeyboardEvent.key.
@@ -17,7 +17,7 @@ var RuleView = (function () {
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
         return {
-            create: c("rs_create", null, ["number"]),
+            create: c("rs_create", null, ["string"]),
             setScale: c("rs_set_scale", null, ["number"]),
             setLeastPen: c("rs_set_least_pen", "number", ["number"]),
             setMode: c("rs_set_mode", null, ["number"]),

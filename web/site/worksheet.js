@@ -45,10 +45,10 @@
             height: c("ws_height", "number", [])
         };
         practice = {
-            kindCount: c("rp_kind_count", "number", ["number"]),
-            kindName: c("rp_kind_name", "string", ["number", "number"]),
-            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
-            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            kindCount: c("rp_kind_count", "number", ["string"]),
+            kindName: c("rp_kind_name", "string", ["string", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["string", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["string", "number"]),
             minLevel: c("rp_min_level", "number", []),
             maxLevel: c("rp_max_level", "number", []),
             levelLabel: c("rp_level_label", "string", ["number"])
@@ -66,7 +66,7 @@
 
     // Both rules' kinds in one chooser, as the practice lists them.
     function listKinds() {
-        [0, 1].forEach(function (program) {
+        ["sliderule", "foldedrule"].forEach(function (program) {
             for (var i = 0; i < practice.kindCount(program); i++) {
                 kinds.push({ kind: practice.kindName(program, i),
                              scale: practice.kindScale(program, i) });
