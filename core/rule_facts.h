@@ -16,7 +16,7 @@ namespace rechenstab {
 // Texts are UTF-8, with quotes, backslashes and control characters escaped.
 std::string RuleFactsJson(const RuleDescription& rule);
 
-// The ids of `rules` in their order, as a JSON array: ["sliderule","foldedrule"].
+// The ids of `rules` in their order, as a JSON array: ["sliderule",…].
 std::string RuleIdsJson(const RuleRegistry& rules);
 
 }  // namespace rechenstab

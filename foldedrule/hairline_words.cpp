@@ -6,7 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
-#include "foldedrule/scene.h"
+#include "core/rule_scene.h"
 
 namespace rechenstab {
 namespace {

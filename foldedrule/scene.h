@@ -3,7 +3,6 @@
 
 #include "canvas/canvas.h"
 #include "core/drag.h"
-#include "core/rule_scene.h"
 
 namespace rechenstab {
 

@@ -8,7 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "foldedrule/scene.h"
+#include "core/rule_scene.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {

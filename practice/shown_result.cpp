@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "foldedrule/scene.h"
+#include "core/rule_scene.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {

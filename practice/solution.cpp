@@ -5,7 +5,7 @@
 
 #include "core/pixel_math.h"
 #include "core/power_of_ten.h"
-#include "foldedrule/scene.h"
+#include "core/rule_scene.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {

@@ -69,7 +69,7 @@ void SpeakTaskLineOnceChecked() {
 
 extern "C" {
 
-// rule: the rule's id, "sliderule" or "foldedrule"; the first rule for any other.
+// rule: one of the ids rs_rules lists; the first rule for any other.
 EMSCRIPTEN_KEEPALIVE void rp_use(const char* rule) {
     const rechenstab::RuleDescription& named = rechenstab::RuleNamed(rule);
     const rechenstab::RuleRegistry& rules = rechenstab::Rules();

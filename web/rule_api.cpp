@@ -35,7 +35,7 @@ rechenstab::GripPoint grip;
 
 extern "C" {
 
-// id: the rule's, "sliderule" or "foldedrule"; the first rule for any other.
+// id: one of the ids rs_rules lists; the first rule for any other.
 EMSCRIPTEN_KEEPALIVE void rs_create(const char* id) {
     rechenstab::StartRuleSession(rechenstab::RuleNamed(id));
 }
@@ -173,8 +173,8 @@ EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
     return double(Model().HairlineMax());
 }
 
-// The ids of the rules, in the order the pages list them, as a JSON array of strings:
-// ["sliderule","foldedrule"]. For as long as the module runs.
+// The ids of the rules, in the order the pages list them, as a JSON array of strings (see
+// core/rule_facts.h). For as long as the module runs.
 EMSCRIPTEN_KEEPALIVE const char* rs_rules() {
     static const std::string ids = rechenstab::RuleIdsJson(rechenstab::Rules());
     return ids.c_str();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rule_colors.h"
+#include "core/rule_scene.h"
 #include "tests/support/pixel_runs.h"
 #include "tests/support/recording_canvas.h"
 

@@ -11,6 +11,7 @@
 
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
+#include "core/rule_scene.h"
 #include "foldedrule/description.h"
 #include "foldedrule/hairline_words.h"
 #include "foldedrule/scene.h"

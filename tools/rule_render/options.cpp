@@ -133,11 +133,14 @@ std::string ProgramName(const RuleDescription& rule) {
     return std::string(rule.Id);
 }
 
-// "sliderule or foldedrule"
-std::string RuleIds() {
+// The rules' ids, `between` each two.
+std::string RuleIds(const std::string& between) {
     std::string ids;
-    for (const RuleDescription* rule : Rules())
-        ids += (ids.empty() ? "" : " or ") + ProgramName(*rule);
+    for (const RuleDescription* rule : Rules()) {
+        if (!ids.empty())
+            ids += between;
+        ids += rule->Id;
+    }
     return ids;
 }
 
@@ -246,7 +249,7 @@ std::string FinishTask(RenderOptions& o, const Given& given) {
 // A picture of the rule as the options set it, or as --multiply or --add does.
 std::string FinishPicture(RenderOptions& o, const Given& given) {
     if (!given.program)
-        return "--program sliderule|foldedrule is required";
+        return "--program " + RuleIds("|") + " is required";
     if (o.out.empty())
         return "--out FILE.png is required";
     if (given.mode && !o.rule->OffersLinear && o.mode == ScaleMode::Linear)
@@ -336,7 +339,7 @@ ParsedOptions ParseRenderOptions(const std::vector<std::string>& args) {
         if (option == "--program") {
             const RuleDescription* rule = FindRule(value);
             if (!rule)
-                return fail("unknown program '" + value + "' (" + RuleIds() + ")");
+                return fail("unknown program '" + value + "' (" + RuleIds(" or ") + ")");
             o.rule = rule;
             given.program = true;
         } else if (option == "--size") {
