@@ -9,6 +9,8 @@
 #include "canvas/color.h"
 #include "core/loupe.h"
 #include "core/rule_metrics.h"
+#include "core/scale.h"
+#include "core/scale_mode.h"
 
 namespace rechenstab {
 
@@ -38,19 +40,13 @@ enum class RulePart { Stator, Slide };
 
 // One band of the picture: which scale it carries, on which part, and where it stands.
 struct BandDescription {
-    // As the scale's own name writes it: "C", "D", "CF", "DF".
-    std::string_view Scale;
+    // The band's scale in the rule's scale kind.
+    const Scale& (*ScaleIn)(ScaleMode mode) = nullptr;
     RulePart Part = RulePart::Stator;
     Color Fill = 0;
-    // Ticks hang from the band's top edge instead of standing on its bottom edge.
-    bool HangingTicks = false;
     BoxRow Top;
-    // Shifted right by log10(π) of a scale length, wrapping round at the right index.
-    bool Folded = false;
     // A slide band drawn this many scale lengths aside of the slide's place: the lower copy.
     int ScaleLengthsAside = 0;
-    // The number at a linear band's left index.
-    int NumberingBase = 0;
     // Drawn onto the body of the slide band before it, so that no outline parts the two.
     bool SkipBody = false;
 };

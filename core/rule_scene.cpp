@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "core/rule_scene.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "core/extended.h"
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
@@ -15,19 +11,16 @@ namespace {
 
 void PaintBands(Canvas& canvas, const RuleDescription& rule, const RuleMetrics& box,
                 const DragState& drag, ScaleMode mode) {
-    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight, .Mode = mode};
+    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
     band.SlideBodySpansTwoBands = rule.SlideBodySpansTwoBands;
-    const int foldShift = FoldShiftFor(box.ScaleLength);
     for (const BandDescription& call : rule.Bands) {
         const std::int64_t a =
             call.Part == RulePart::Slide
                 ? std::int64_t{drag.SlideOffset} + call.ScaleLengthsAside * box.ScaleLength
                 : 0;
         canvas.SetBrushColor(call.Fill);
-        band.NumberingBase = call.NumberingBase;
-        band.FoldShift = call.Folded ? foldShift : 0;
         band.SkipBody = call.SkipBody;
-        DrawScaleBand(canvas, band, ToCanvas(a), ToCanvas(call.Top.On(box)), call.HangingTicks);
+        DrawScaleBand(canvas, call.ScaleIn(mode), band, ToCanvas(a), ToCanvas(call.Top.On(box)));
     }
 }
 
@@ -84,11 +77,6 @@ void PaintSolidHairline(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
 }
 
 }  // namespace
-
-int FoldShiftFor(std::int64_t scaleLength) {
-    const Extended log10Pi = std::log10(std::numbers::pi_v<Extended>);
-    return RoundToPixel(double(log10Pi * scaleLength));
-}
 
 void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
                     ScaleMode mode) {

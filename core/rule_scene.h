@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
-
 #include "canvas/canvas.h"
 #include "core/drag.h"
 #include "core/rule_description.h"
@@ -13,9 +11,5 @@ namespace rechenstab {
 // Draws `rule`'s bands and cursor onto `canvas`, whose image has the size of the paint box.
 void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
                     ScaleMode mode);
-
-// How far a folded band stands right of its ordinary one: log10(pi) of a scale length, so that
-// its index stands over pi.
-int FoldShiftFor(std::int64_t scaleLength);
 
 }  // namespace rechenstab

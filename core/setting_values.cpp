@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/pixel_math.h"
+#include "core/scales.h"
 
 namespace rechenstab {
 namespace {
@@ -58,16 +59,17 @@ void KeptSetting::Resize(const RuleMetrics& before, DragState& drag, const RuleM
 std::optional<long double> ScalePlaceOf(long double value, ScaleMode mode, bool onSlide) {
     if (!std::isfinite(value))
         return std::nullopt;
+    const Scale& scale = onSlide ? ScaleC(mode) : ScaleD(mode);
     if (mode == ScaleMode::Linear) {
         if (value >= 0 && value <= 10)
-            return value / 10;
+            return scale.Fraction(value);
         if (!onSlide && value > 10 && value <= 20)
-            return (value - 10) / 10;
+            return scale.Fraction(value - 10);
         return std::nullopt;
     }
     if (!(value > 0))
         return std::nullopt;
-    const long double exponent = std::log10(value);
+    const long double exponent = scale.Fraction(value);
     long double place = exponent - std::floor(exponent);
     // log10 of a power of ten can come out a hair below the whole number.
     const long double nearest = std::nearbyint(exponent);

@@ -3,6 +3,7 @@
 
 #include "core/rule_colors.h"
 #include "core/rule_texts.h"
+#include "core/scales.h"
 #include "foldedrule/model.h"
 
 namespace rechenstab {
@@ -14,19 +15,19 @@ const RuleDescription& FoldedRuleDescription() {
         .BoxWidth = FoldedRuleModel::kBoxWidth,
         .BoxHeight = FoldedRuleModel::kBoxHeight,
         // DF paints the body of the whole slide; C is drawn onto it.
-        .Bands = {{.Scale = "DF",
+        .Bands = {{.ScaleIn = [](ScaleMode) -> const Scale& { return ScaleDF(); },
                    .Part = RulePart::Slide,
                    .Fill = SlideColor,
-                   .HangingTicks = true,
-                   .Top = {22, 1, 0},
-                   .Folded = true},
-                  {.Scale = "C",
+                   .Top = {22, 1, 0}},
+                  {.ScaleIn = ScaleC,
                    .Part = RulePart::Slide,
                    .Fill = SlideColor,
                    .Top = {22, 2, 0},
                    .SkipBody = true},
-                  {.Scale = "D", .Fill = StatorColor, .HangingTicks = true, .Top = {24, 3, 0}},
-                  {.Scale = "CF", .Fill = StatorColor, .Top = {20, 0, 0}, .Folded = true}},
+                  {.ScaleIn = ScaleD, .Fill = StatorColor, .Top = {24, 3, 0}},
+                  {.ScaleIn = [](ScaleMode) -> const Scale& { return ScaleCF(); },
+                   .Fill = StatorColor,
+                   .Top = {20, 0, 0}}},
         .SlideBodySpansTwoBands = true,
         // Two rows more at the top than the slide's body, two less at the bottom.
         .SlideStrips = {{{20, 1, 0}, {22, 3, 0}}},

@@ -5,21 +5,21 @@
 #include <optional>
 
 #include "core/number_text.h"
-#include "core/power_of_ten.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 
 namespace rechenstab {
 namespace {
 
-// The value at `pixels` from a scale's left index, if the scale reaches there. A folded scale
-// has its index `foldShift` further right and its left part wrapped round from the right end.
-std::optional<double> ReadScale(std::int64_t pixels, std::int64_t scaleLength, int foldShift) {
+// The value at `pixels` from D's left index on `scale`, if the scale reaches there. A folded
+// scale has its index its fold shift further right and its left part wrapped round from the
+// right end.
+std::optional<double> ReadScale(std::int64_t pixels, std::int64_t scaleLength, const Scale& scale) {
     if (pixels < 0 || pixels > scaleLength)
         return std::nullopt;
-    std::int64_t fromIndex = pixels - foldShift;
+    std::int64_t fromIndex = pixels - scale.FoldShift(scaleLength);
     if (fromIndex < 0)
         fromIndex += scaleLength;
-    return PowerOfTen(std::int32_t(fromIndex), std::int32_t(scaleLength));
+    return scale.ValueAtPixels(std::int32_t(fromIndex), std::int32_t(scaleLength));
 }
 
 std::int64_t OnStator(const DragState& drag) {
@@ -35,7 +35,8 @@ std::string Text(double value) {
 std::string HairlineOnD(const DragState& drag, const RuleMetrics& box) {
     if (box.ScaleLength <= 0)
         return {};
-    const std::optional<double> d = ReadScale(OnStator(drag), box.ScaleLength, 0);
+    const std::optional<double> d =
+        ReadScale(OnStator(drag), box.ScaleLength, ScaleD(ScaleMode::Logarithmic));
     return d ? Text(*d) : std::string();
 }
 
@@ -43,7 +44,6 @@ std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
     const std::int64_t s = box.ScaleLength;
     if (s <= 0)
         return "Läufer: keine Skale";
-    const int fold = FoldShiftFor(s);
     const std::int64_t onStator = OnStator(drag);
     const std::int64_t onSlide = onStator - drag.SlideOffset;
     struct Reading {
@@ -51,10 +51,10 @@ std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
         std::optional<double> value;
     };
     const Reading readings[] = {
-        {"CF", ReadScale(onStator, s, fold)},
-        {"DF", ReadScale(onSlide, s, fold)},
-        {"C", ReadScale(onSlide, s, 0)},
-        {"D", ReadScale(onStator, s, 0)},
+        {"CF", ReadScale(onStator, s, ScaleCF())},
+        {"DF", ReadScale(onSlide, s, ScaleDF())},
+        {"C", ReadScale(onSlide, s, ScaleC(ScaleMode::Logarithmic))},
+        {"D", ReadScale(onStator, s, ScaleD(ScaleMode::Logarithmic))},
     };
     std::string read;
     for (const Reading& r : readings) {

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "core/power_of_ten.h"
-
 namespace rechenstab {
 namespace {
 
@@ -17,15 +15,14 @@ double Wrap(double place, double length) {
 
 double ScalePlaces::PlaceOf(double value) const {
     const double s = double(scaleLength);
-    const double fromIndex =
-        mode == ScaleMode::Logarithmic ? std::log10(value) * s : value / 10 * s;
+    const double fromIndex = scale.FractionInDouble(value) * s;
     return Wrap(fromIndex + double(shift), s);
 }
 
 double ScalePlaces::ValueAt(double pixels) const {
     const double s = double(scaleLength);
     const double fromIndex = Wrap(pixels - double(shift), s);
-    return mode == ScaleMode::Logarithmic ? PowerOfTen(fromIndex / s) : fromIndex / s * 10;
+    return scale.ValueAt(fromIndex / s);
 }
 
 double DistanceModulo(double place, double target, std::int64_t scaleLength) {

@@ -3,17 +3,20 @@
 
 #include <cstdint>
 
-#include "core/scale_mode.h"
+#include "core/scale.h"
 
 namespace rechenstab {
 
 // Where a scale puts a value, in pixels from its left index, and what it shows at a place;
 // a place is taken modulo the scale length, as the rule's copies and its two indices make it.
 struct ScalePlaces {
-    ScaleMode mode;
+    ScalePlaces(const Scale& scale, std::int64_t scaleLength)
+        : scale(scale), scaleLength(scaleLength), shift(scale.FoldShift(scaleLength)) {}
+
+    const Scale& scale;
     std::int64_t scaleLength;
-    // Pixels the scale is shifted right, wrapping round: FoldShift for CF and DF, else 0.
-    std::int64_t shift = 0;
+    // Pixels the scale is shifted right, wrapping round: the fold shift of CF and DF, else 0.
+    std::int64_t shift;
 
     // In [0, scaleLength): a logarithmic scale takes the value's digits, a linear one its
     // units modulo ten.

@@ -8,7 +8,7 @@
 
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {
@@ -19,8 +19,8 @@ struct Part {
     // What stands there, as the verdict begins: "der Index von C steht über", …
     const char* subject;
     const char* scale;
-    // FoldShift where the scale is CF.
-    std::int64_t shift;
+    // That scale, which says what it shows at the place.
+    const Scale& on;
     double place;
     // The value as the scale writes it, and where the scale puts it.
     DecimalArgument wanted;
@@ -34,7 +34,7 @@ struct Part {
 // lower copy's D is numbered 10 … 20.
 std::string ShownText(const ScalePlaces& places, double place, const DecimalArgument& wanted) {
     double shown = places.ValueAt(place);
-    if (places.mode == ScaleMode::Linear && wanted.Value() >= 10)
+    if (places.scale.Spacing() == ScaleMode::Linear && wanted.Value() >= 10)
         shown += 10;
     return FormatNumber(shown, 1, 2);
 }
@@ -43,13 +43,14 @@ std::string ShownText(const ScalePlaces& places, double place, const DecimalArgu
 
 double SettingTolerance(double valueOnScale, ScaleMode mode, std::int64_t scaleLength) {
     const double s = double(scaleLength);
+    const Scale& d = ScaleD(mode);
+    const double step = d.FinestStepAt(valueOnScale);
     double halfGraduation;
     if (mode == ScaleMode::Linear) {
-        halfGraduation = s * 0.05 / 10 / 2;
+        halfGraduation = s * step / 10 / 2;
     } else {
         const double v = valueOnScale;
-        const double step = v < 1.5 ? 0.01 : v < 3 ? 0.02 : 0.05;
-        halfGraduation = s * (std::log10(v + step) - std::log10(v)) / 2;
+        halfGraduation = s * (d.FractionInDouble(v + step) - d.FractionInDouble(v)) / 2;
     }
     return std::clamp(halfGraduation, 1.0, 3.0);
 }
@@ -64,8 +65,8 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
     if (task.a.IsZero())
         return {true, ""};
     const double value = task.a.Mantissa();
-    const ScalePlaces places{ScaleMode::Logarithmic, s,
-                             task.scale == ReadScale::CF ? FoldShiftFor(s) : 0};
+    const ScalePlaces places(
+        task.scale == ReadScale::CF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
     if (DistanceModulo(HairlineFromLeftIndex(drag), places.PlaceOf(value), s) <=
         SettingTolerance(value, ScaleMode::Logarithmic, s))
         return {true, ""};
@@ -74,7 +75,7 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
 
 SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s, int termPower) {
     const ScaleMode mode = ModeFor(task);
-    const ScalePlaces plain{mode, s, 0};
+    const ScalePlaces plain(ScaleD(mode), s);
     const double hairline = HairlineFromLeftIndex(drag);
     const double slide = drag.SlideOffset;
     // On C under the hairline; the lower copy continues the slide one length each way.
@@ -91,24 +92,27 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
         case TaskKind::Multiply:
         case TaskKind::Add:
             // Either index: the left one over a, or the right one, a scale length further.
-            parts.push_back({index, "D", 0, slide, a, plain.PlaceOf(a.Value()),
+            parts.push_back({index, "D", ScaleD(mode), slide, a, plain.PlaceOf(a.Value()),
                              slide >= -double(s) && slide <= double(s),
                              "kein Index von C steht über D"});
-            parts.push_back({"der Läufer steht über", "C", 0, onC, b, plain.PlaceOf(b.Value()),
-                             cUnderHairline, "unter dem Läufer steht kein C"});
+            parts.push_back({"der Läufer steht über", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline,
+                             "unter dem Läufer steht kein C"});
             break;
         case TaskKind::Divide:
         case TaskKind::Subtract:
-            parts.push_back({"der Läufer steht über", "D", 0, hairline, a, plain.PlaceOf(a.Value()),
-                             hairlineOnStator, "der Läufer steht neben dem Stab"});
-            parts.push_back({"unter dem Läufer steht", "C", 0, onC, b, plain.PlaceOf(b.Value()),
-                             cUnderHairline, "unter dem Läufer steht kein C"});
+            parts.push_back({"der Läufer steht über", "D", ScaleD(mode), hairline, a,
+                             plain.PlaceOf(a.Value()), hairlineOnStator,
+                             "der Läufer steht neben dem Stab"});
+            parts.push_back({"unter dem Läufer steht", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline,
+                             "unter dem Läufer steht kein C"});
             break;
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide: {
             const bool onCF = task.kind == TaskKind::PiMultiply;
-            const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
-            parts.push_back({"der Läufer steht über", onCF ? "CF" : "D", places.shift, hairline, a,
+            const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
+            parts.push_back({"der Läufer steht über", onCF ? "CF" : "D", places.scale, hairline, a,
                              places.PlaceOf(a.Value()), hairlineOnStator,
                              "der Läufer steht neben dem Stab"});
             break;
@@ -126,7 +130,7 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
             const double tolerance = SettingTolerance(part.wanted.Value(), mode, s);
             if (DistanceModulo(part.place, part.target, s) <= tolerance)
                 continue;
-            const ScalePlaces shownOn{mode, s, part.shift};
+            const ScalePlaces shownOn(part.on, s);
             fault = std::string(part.subject) + " " + ShownText(shownOn, part.place, part.wanted) +
                     " auf " + part.scale + ", gesucht ist " + DecimalText(part.wanted);
         }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/number_text.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {
@@ -19,8 +19,8 @@ struct ResultPlace {
 
 ResultPlace ResultPlaceAt(const Task& task, const Setting& setting, std::int64_t s) {
     const double hairline = double(std::int64_t{setting.cursor} + kHairlineFromCursor - kLeftIndex);
-    const ScalePlaces d{ModeFor(task), s, 0};
-    const ScalePlaces folded{ScaleMode::Logarithmic, s, FoldShiftFor(s)};
+    const ScalePlaces d(ScaleD(ModeFor(task)), s);
+    const ScalePlaces folded(ScaleCF(), s);
     switch (task.kind) {
         case TaskKind::Multiply:
         case TaskKind::Add:

@@ -5,7 +5,7 @@
 
 #include "core/pixel_math.h"
 #include "core/power_of_ten.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 #include "practice/rule_places.h"
 
 namespace rechenstab {
@@ -17,9 +17,7 @@ std::int32_t CursorFor(std::int64_t hairlineFromIndex) {
 
 // Pixels from the left index to where an operand stands on a scale without fold.
 double Place(const DecimalArgument& operand, const Task& task, std::int64_t s) {
-    const double value = OnScale(operand, task).Value();
-    return ModeFor(task) == ScaleMode::Logarithmic ? std::log10(value) * double(s)
-                                                   : value / 10 * double(s);
+    return ScaleD(ModeFor(task)).FractionInDouble(OnScale(operand, task).Value()) * double(s);
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
                 return {slide, kStartCursorX};
             const bool onCF = task.kind == TaskKind::PiMultiply ||
                               (task.kind == TaskKind::Read && task.scale == ReadScale::CF);
-            const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
+            const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
             return {slide, CursorFor(RoundToPixel(places.PlaceOf(task.a.Mantissa())))};
         }
     }
@@ -76,7 +74,7 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
 double ReadingResult(const Task& task, const DragState& drag, const RuleMetrics& box) {
     const std::int64_t s = box.ScaleLength;
     const bool onCF = task.scale == ReadScale::CF;
-    const ScalePlaces places{ScaleMode::Logarithmic, s, onCF ? FoldShiftFor(s) : 0};
+    const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
     const double hairline = double(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
     const double read = places.ValueAt(hairline);
     if (task.a.IsZero())

@@ -3,6 +3,7 @@
 
 #include "core/rule_colors.h"
 #include "core/rule_texts.h"
+#include "core/scales.h"
 #include "sliderule/model.h"
 
 namespace rechenstab {
@@ -15,23 +16,20 @@ const RuleDescription& SlideRuleDescription() {
         .BoxHeight = SlideRuleModel::kBoxHeight,
         // The lower rule continues the slide one scale length to either side, so a result that
         // runs off the stator is read on the other copy; its linear D band counts on from 10.
-        .Bands = {{.Scale = "C", .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
-                  {.Scale = "D", .Fill = StatorColor, .HangingTicks = true, .Top = {22, 1, 0}},
-                  {.Scale = "C",
-                   .Part = RulePart::Slide,
-                   .Fill = SlideColor,
-                   .Top = {0, 0, 1},
-                   .ScaleLengthsAside = 1},
-                  {.Scale = "C",
-                   .Part = RulePart::Slide,
-                   .Fill = SlideColor,
-                   .Top = {0, 0, 1},
-                   .ScaleLengthsAside = -1},
-                  {.Scale = "D",
-                   .Fill = StatorColor,
-                   .HangingTicks = true,
-                   .Top = {2, 1, 1},
-                   .NumberingBase = 10}},
+        .Bands =
+            {{.ScaleIn = ScaleC, .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
+             {.ScaleIn = ScaleD, .Fill = StatorColor, .Top = {22, 1, 0}},
+             {.ScaleIn = ScaleC,
+              .Part = RulePart::Slide,
+              .Fill = SlideColor,
+              .Top = {0, 0, 1},
+              .ScaleLengthsAside = 1},
+             {.ScaleIn = ScaleC,
+              .Part = RulePart::Slide,
+              .Fill = SlideColor,
+              .Top = {0, 0, 1},
+              .ScaleLengthsAside = -1},
+             {.ScaleIn = LowerScaleD, .Fill = StatorColor, .Top = {2, 1, 1}}},
         .OffersLinear = true,
         // The C bands of both copies.
         .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}, {{0, 0, 1}, {2, 1, 1}}},

@@ -7,7 +7,7 @@
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
-#include "core/power_of_ten.h"
+#include "core/scales.h"
 
 namespace rechenstab {
 namespace {
@@ -31,34 +31,38 @@ std::string Text(double v) {
 }
 
 void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
-    double v = Normalise(PowerOfTen(double(drag.SlideOffset) / s));
+    const Scale& c = ScaleC(ScaleMode::Logarithmic);
+    const Scale& d = ScaleD(ScaleMode::Logarithmic);
+    double v = Normalise(d.ValueAt(double(drag.SlideOffset) / s));
     readings.SetCell(2, 2, "1");
     readings.SetCell(2, 1, Text(v));
     readings.SetCell(1, 1, "1");
     readings.SetCell(1, 2, std::isfinite(v) ? Text(Normalise(10 / v)) : kNoReading);
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
-    readings.SetCell(2, 3, Text(Normalise(PowerOfTen(hairline, s))));
-    readings.SetCell(
-        1, 3,
-        Text(Normalise(PowerOfTen(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
+    readings.SetCell(2, 3, Text(Normalise(d.ValueAtPixels(hairline, s))));
+    readings.SetCell(1, 3,
+                     Text(Normalise(c.ValueAtPixels(
+                         WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
 }
 
 // Ten units per scale length; a negative reading belongs to the copy one scale length away.
-double LinearReading(std::int32_t pixels, std::int32_t s) {
-    const double v = WrapToInt32(std::int64_t{pixels} * 10) / double(s);
+double LinearReading(const Scale& scale, std::int32_t pixels, std::int32_t s) {
+    const double v = scale.ValueAtPixels(pixels, s);
     return v < 0 ? v + 10 : v;
 }
 
 void WriteLinear(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
-    const double v = LinearReading(drag.SlideOffset, s);
+    const Scale& c = ScaleC(ScaleMode::Linear);
+    const Scale& d = ScaleD(ScaleMode::Linear);
+    const double v = LinearReading(d, drag.SlideOffset, s);
     readings.SetCell(2, 2, "0");
     readings.SetCell(2, 1, Text(v));
     readings.SetCell(1, 1, "0");
     readings.SetCell(1, 2, Text(10 - v));
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
-    readings.SetCell(2, 3, Text(LinearReading(hairline, s)));
+    readings.SetCell(2, 3, Text(LinearReading(d, hairline, s)));
     readings.SetCell(
-        1, 3, Text(LinearReading(WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
+        1, 3, Text(LinearReading(c, WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
 }
 
 bool IsNumber(const std::string& text) {

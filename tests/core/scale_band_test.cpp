@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/rule_colors.h"
+#include "core/scales.h"
 #include "tests/support/pixel_runs.h"
 #include "tests/support/recording_canvas.h"
 
@@ -15,11 +16,11 @@ namespace {
 
 // One band drawn onto a fresh white image the size of a paint box.
 struct BandFixture {
-    BandFixture(int width, int height, const BandSettings& settings, int a, int y, bool hanging,
-                Color fill = SlideColor)
+    BandFixture(int width, int height, const Scale& scale, const BandSettings& settings, int a,
+                int y, Color fill = SlideColor)
         : image(width, height), canvas(image) {
         canvas.SetBrushColor(fill);
-        DrawScaleBand(canvas, settings, a, y, hanging);
+        DrawScaleBand(canvas, scale, settings, a, y);
     }
 
     int TextTop(std::string_view text) const {
@@ -47,19 +48,21 @@ struct BandFixture {
     RecordingCanvas canvas;
 };
 
-BandSettings Settings(int ruleLength, int bandHeight, ScaleMode mode = ScaleMode::Logarithmic) {
-    return {.RuleLength = ruleLength, .BandHeight = bandHeight, .Mode = mode};
+BandSettings Settings(int ruleLength, int bandHeight) {
+    return {.RuleLength = ruleLength, .BandHeight = bandHeight};
 }
 
-BandSettings Folded(int ruleLength, int bandHeight, int foldShift) {
+BandSettings Folded(int ruleLength, int bandHeight) {
     BandSettings band = Settings(ruleLength, bandHeight);
-    band.FoldShift = foldShift;
     band.SlideBodySpansTwoBands = true;
     return band;
 }
 
+const Scale& C = ScaleC(ScaleMode::Logarithmic);
+const Scale& D = ScaleD(ScaleMode::Logarithmic);
+
 TEST(ScaleBand, StandingBandRowsAtFullHeight) {
-    const BandFixture band(1200, 300, Settings(1124, 120), 0, 20, false);
+    const BandFixture band(1200, 300, C, Settings(1124, 120), 0, 20);
     // Body outline rows 20 and 141, ticks rising from row 140; the end ticks are 80 units.
     EXPECT_EQ("", CheckColumn(band.image, 600,
                               {{19, 19, kWhite},
@@ -81,7 +84,7 @@ TEST(ScaleBand, StandingBandRowsAtFullHeight) {
 }
 
 TEST(ScaleBand, HangingBandRowsAtFullHeight) {
-    const BandFixture band(1200, 400, Settings(1124, 120), 0, 142, true, StatorColor);
+    const BandFixture band(1200, 400, D, Settings(1124, 120), 0, 142, StatorColor);
     EXPECT_EQ(std::make_pair(142, 221), band.TickRows(40));
     EXPECT_EQ(std::make_pair(142, 221), band.TickRows(1124));
     EXPECT_EQ(245, band.TextTop("Skale D"));
@@ -92,7 +95,7 @@ TEST(ScaleBand, HangingBandRowsAtFullHeight) {
 }
 
 TEST(ScaleBand, LogarithmicPositionsRoundToColumns) {
-    const BandFixture band(1200, 300, Settings(1124, 120), 0, 20, false);
+    const BandFixture band(1200, 300, C, Settings(1124, 120), 0, 20);
     EXPECT_EQ(std::make_pair(61, 140), band.TickRows(366));  // 40 + 326.32
     EXPECT_EQ(363, band.TextLeft("2"));
     EXPECT_EQ(36, band.TextLeft("1"));
@@ -103,7 +106,7 @@ TEST(ScaleBand, LogarithmicPositionsRoundToColumns) {
 TEST(ScaleBand, LinearHalfPixelRoundsToEven) {
     // 1.25 scale units of s = 1084 is 135.5 pixels exactly.
     for (int a : {0, 1}) {
-        const BandFixture band(1200, 300, Settings(1124, 120, ScaleMode::Linear), a, 20, false);
+        const BandFixture band(1200, 300, ScaleC(ScaleMode::Linear), Settings(1124, 120), a, 20);
         EXPECT_EQ(std::make_pair(131, 140), band.TickRows(176)) << "a = " << a;
         EXPECT_EQ(std::make_pair(-1, -1), band.TickRows(a == 0 ? 175 : 177)) << "a = " << a;
     }
@@ -119,7 +122,7 @@ TEST(ScaleBand, TickLengthsFollowBandHeight) {
     const std::vector<Case> cases = {
         {120, 10, 50, 80}, {102, 8, 42, 68}, {114, 10, 48, 76}, {119, 10, 50, 79}};
     for (const Case& c : cases) {
-        const BandFixture band(1200, 300, Settings(1124, c.bandHeight), 0, 20, false);
+        const BandFixture band(1200, 300, C, Settings(1124, c.bandHeight), 0, 20);
         const int bottom = 20 + c.bandHeight;
         EXPECT_EQ(std::make_pair(bottom - c.shortTick + 1, bottom), band.TickRows(45))
             << "h = " << c.bandHeight;
@@ -132,7 +135,7 @@ TEST(ScaleBand, TickLengthsFollowBandHeight) {
 
 TEST(ScaleBand, FoldedBandWrapsPastTheRightIndex) {
     // L = 871, s = 831, shifted by log10(pi) of a scale length.
-    const BandFixture band(950, 300, Folded(871, 120, 413), 0, 20, false, StatorColor);
+    const BandFixture band(950, 300, ScaleCF(), Folded(871, 120), 0, 20, StatorColor);
     EXPECT_EQ(std::make_pair(61, 140), band.TickRows(453));  // both end ticks
     EXPECT_EQ(std::make_pair(-1, -1), band.TickRows(40));
     EXPECT_EQ(std::make_pair(-1, -1), band.TickRows(871));
@@ -145,17 +148,19 @@ TEST(ScaleBand, FoldedBandWrapsPastTheRightIndex) {
 }
 
 TEST(ScaleBand, FoldedTextIsTestedAtItsOwnLeftEdge) {
-    // The tick of 3.5 passes the right index and wraps; its text's left edge does not.
-    const BandFixture band(300, 300, Folded(240, 120, 99), 0, 20, false, StatorColor);
+    // The tick of 3.5 passes the right index and wraps; its text's left edge does not. The fold
+    // shift is 99 on s = 200.
+    const BandFixture band(300, 300, ScaleCF(), Folded(240, 120), 0, 20, StatorColor);
     EXPECT_EQ(std::make_pair(91, 140), band.TickRows(48));
     EXPECT_EQ(238, band.TextLeft("3,5"));
 }
 
 TEST(ScaleBand, FoldShiftZeroDrawsAnOrdinaryBand) {
-    const BandFixture standing(300, 300, Folded(120, 120, 0), 0, 20, false, StatorColor);
+    // On s = 1 log10(pi) of a scale length rounds to no pixel.
+    const BandFixture standing(300, 300, ScaleCF(), Folded(41, 120), 0, 20, StatorColor);
     EXPECT_NE(nullptr, standing.canvas.Find("Skale C"));
     EXPECT_NE(nullptr, standing.canvas.Find("10"));
-    const BandFixture hanging(300, 300, Folded(120, 120, 0), 0, 20, true, StatorColor);
+    const BandFixture hanging(300, 300, ScaleDF(), Folded(41, 120), 0, 20, StatorColor);
     EXPECT_NE(nullptr, hanging.canvas.Find("Skale D"));
 }
 
@@ -169,9 +174,9 @@ TEST(ScaleBand, FoldedRuleBodyHeights) {
     const std::vector<Case> cases = {
         {SlideColor, false, 261}, {StatorColor, false, 141}, {SlideColor, true, -1}};
     for (const Case& c : cases) {
-        BandSettings settings = Folded(400, 120, 0);
+        BandSettings settings = Folded(400, 120);
         settings.SkipBody = c.skipBody;
-        const BandFixture band(500, 300, settings, 0, 20, true, c.fill);
+        const BandFixture band(500, 300, D, settings, 0, 20, c.fill);
         const int x = 30;  // inside the body, clear of ticks and texts
         if (c.lastBodyRow < 0) {
             EXPECT_EQ("", CheckColumn(band.image, x, {{0, 299, kWhite}}));
@@ -188,7 +193,7 @@ TEST(ScaleBand, FoldedRuleBodyHeights) {
 }
 
 TEST(ScaleBand, SlideRuleBodyIgnoresTheSlideColour) {
-    const BandFixture band(500, 200, Settings(400, 50), 0, 20, false, SlideColor);
+    const BandFixture band(500, 200, C, Settings(400, 50), 0, 20, SlideColor);
     EXPECT_EQ("", CheckColumn(band.image, 30, {{71, 71, OutlineColor}, {72, 72, kWhite}}));
 }
 
@@ -200,17 +205,15 @@ std::vector<std::string> Texts(const BandFixture& band) {
 }
 
 TEST(ScaleBand, NumberingOfLinearAndLogarithmicBands) {
-    BandSettings linear = Settings(1124, 120, ScaleMode::Linear);
-    linear.NumberingBase = 10;
-    const BandFixture base10(1200, 300, linear, 0, 20, true, StatorColor);
+    const BandFixture base10(1200, 300, LowerScaleD(ScaleMode::Linear), Settings(1124, 120), 0, 20,
+                             StatorColor);
     const std::vector<std::string> expected = {
         "Skale D", "10",   "20",   "11",   "12",   "13",   "14",   "15",   "16",   "17",   "18",
         "19",      "10,5", "11,5", "12,5", "13,5", "14,5", "15,5", "16,5", "17,5", "18,5", "19,5"};
     EXPECT_EQ(expected, Texts(base10));
 
-    BandSettings log = linear;
-    log.Mode = ScaleMode::Logarithmic;
-    const BandFixture logBand(1200, 300, log, 0, 20, true, StatorColor);
+    const BandFixture logBand(1200, 300, LowerScaleD(ScaleMode::Logarithmic), Settings(1124, 120),
+                              0, 20, StatorColor);
     const std::vector<std::string> logTexts = Texts(logBand);
     ASSERT_EQ(28u, logTexts.size());
     EXPECT_EQ("10", logTexts[1]);
@@ -219,7 +222,7 @@ TEST(ScaleBand, NumberingOfLinearAndLogarithmicBands) {
 }
 
 TEST(ScaleBand, LeavesPenAndFillForTheNextCaller) {
-    const BandFixture band(200, 200, Settings(120, 20), 0, 20, false);
+    const BandFixture band(200, 200, C, Settings(120, 20), 0, 20);
     EXPECT_EQ(TickColor, band.canvas.PenColor());
     EXPECT_EQ(BrushStyle::Clear, band.canvas.BrushStyleNow());
 }
@@ -227,11 +230,11 @@ TEST(ScaleBand, LeavesPenAndFillForTheNextCaller) {
 TEST(ScaleBand, DegenerateSizesDrawWithoutFailing) {
     for (int ruleLength : {-100, 0, 39, 40, 41}) {
         for (int bandHeight : {-30, 0, 1}) {
-            const BandFixture band(60, 60, Settings(ruleLength, bandHeight), 0, 20, false);
+            const BandFixture band(60, 60, C, Settings(ruleLength, bandHeight), 0, 20);
             EXPECT_EQ(28u, band.canvas.texts.size());
         }
     }
-    const BandFixture far(60, 60, Settings(1124, 120), 2147483600, -2147483600, true);
+    const BandFixture far(60, 60, D, Settings(1124, 120), 2147483600, -2147483600);
     EXPECT_EQ("", CheckColumn(far.image, 30, {{0, 59, kWhite}}));
 }
 

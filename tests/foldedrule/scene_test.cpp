@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/rule_colors.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 #include "tests/support/pixel_runs.h"
 #include "tests/support/recording_canvas.h"
 
@@ -68,7 +68,7 @@ TEST(FoldedRuleScene, FoldedIndexStandsOverPi) {
                 rows.push_back(y);
         return rows.empty() ? std::make_pair(-1, -1) : std::make_pair(rows.front(), rows.back());
     };
-    EXPECT_EQ(413, FoldShiftFor(831));
+    EXPECT_EQ(413, ScaleCF().FoldShift(831));
     // CF stands on row 112, DF hangs from row 114; 80 units are 61 pixels at h = 92.
     EXPECT_EQ(std::make_pair(52, 112), tickRows(453, 20, 113));
     EXPECT_EQ(std::make_pair(114, 174), tickRows(453, 114, 206));

@@ -11,10 +11,9 @@
 
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
-#include "core/rule_scene.h"
+#include "core/scales.h"
 #include "foldedrule/description.h"
 #include "foldedrule/hairline_words.h"
-#include "foldedrule/scene.h"
 #include "practice/answer_check.h"
 #include "practice/demonstration.h"
 #include "practice/practice_session.h"
@@ -52,7 +51,7 @@ double ShownResult(const Task& task, Setting at, const RuleMetrics& box) {
             return 10.0 * wrap(at.slide) / s * std::pow(10.0, TermPower(task));
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide: {
-            const int fold = task.kind == TaskKind::PiDivide ? FoldShiftFor(s) : 0;
+            const int fold = task.kind == TaskKind::PiDivide ? ScaleCF().FoldShift(s) : 0;
             const double digits = PowerOfTen(wrap(hairline - fold), s);
             const double exact = *ExactResult(task);
             return digits * std::pow(10.0, std::round(std::log10(exact / digits)));

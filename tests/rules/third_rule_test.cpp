@@ -13,12 +13,12 @@
 #include "core/loupe.h"
 #include "core/loupe_control.h"
 #include "core/number_text.h"
-#include "core/power_of_ten.h"
 #include "core/rule_colors.h"
 #include "core/rule_description.h"
 #include "core/rule_model.h"
 #include "core/rule_registry.h"
 #include "core/rule_scene.h"
+#include "core/scales.h"
 #include "core/session_start.h"
 
 namespace rechenstab {
@@ -41,7 +41,8 @@ protected:
         const std::int64_t onD = HairlineX() - kLeftIndex;
         if (s <= 0 || onD < 0 || onD > s)
             return {};
-        return FormatNumber(PowerOfTen(std::int32_t(onD), std::int32_t(s)), 1, 2);
+        const Scale& d = ScaleD(ScaleMode::Logarithmic);
+        return FormatNumber(d.ValueAtPixels(std::int32_t(onD), std::int32_t(s)), 1, 2);
     }
 };
 
@@ -51,8 +52,9 @@ const RuleDescription& CDRule() {
         .Names = {"C/D", "C/D", "C/D"},
         .BoxWidth = 700,
         .BoxHeight = 300,
-        .Bands = {{.Scale = "C", .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
-                  {.Scale = "D", .Fill = StatorColor, .HangingTicks = true, .Top = {22, 1, 0}}},
+        .Bands =
+            {{.ScaleIn = ScaleC, .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
+             {.ScaleIn = ScaleD, .Fill = StatorColor, .Top = {22, 1, 0}}},
         .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}},
         .Cursor = {CursorShape::Framed, {22, 2, 0}},
         .SlideMeetsStator = {22, 1, 0},
