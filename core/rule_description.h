@@ -92,6 +92,8 @@ struct RuleDescription {
     bool SlideBodySpansTwoBands = false;
     // Where a press grabs the slide.
     std::vector<BoxStrip> SlideStrips;
+    // Whether a panel beside the picture shows the readings table and the task line.
+    bool ReadingsPanel = false;
     // Whether a second copy below continues the slide one scale length to either side.
     bool LowerCopy = false;
     CursorDescription Cursor;

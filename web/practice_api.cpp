@@ -69,7 +69,7 @@ void SpeakTaskLineOnceChecked() {
 
 extern "C" {
 
-// rule: one of the ids rs_rules lists; the first rule for any other.
+// rule: a rule's id, as rs_rule_id gives it; the first rule for any other.
 EMSCRIPTEN_KEEPALIVE void rp_use(const char* rule) {
     const rechenstab::RuleDescription& named = rechenstab::RuleNamed(rule);
     const rechenstab::RuleRegistry& rules = rechenstab::Rules();

@@ -6,13 +6,10 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <string>
 
 #include "canvas/device_scale.h"
-#include "core/rule_facts.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
-#include "core/rule_registry.h"
 #include "core/rule_texts.h"
 #include "core/setting_values.h"
 #include "web/current_session.h"
@@ -35,7 +32,7 @@ rechenstab::GripPoint grip;
 
 extern "C" {
 
-// id: one of the ids rs_rules lists; the first rule for any other.
+// id: a rule's, as rs_rule_id gives it; the first rule for any other.
 EMSCRIPTEN_KEEPALIVE void rs_create(const char* id) {
     rechenstab::StartRuleSession(rechenstab::RuleNamed(id));
 }
@@ -171,27 +168,6 @@ EMSCRIPTEN_KEEPALIVE double rs_hairline_min() {
 
 EMSCRIPTEN_KEEPALIVE double rs_hairline_max() {
     return double(Model().HairlineMax());
-}
-
-// The ids of the rules, in the order the pages list them, as a JSON array of strings (see
-// core/rule_facts.h). For as long as the module runs.
-EMSCRIPTEN_KEEPALIVE const char* rs_rules() {
-    static const std::string ids = rechenstab::RuleIdsJson(rechenstab::Rules());
-    return ids.c_str();
-}
-
-// What the pages read of the rule with `id` instead of copying it, as one JSON object (see
-// core/rule_facts.h): its names (window, launcher, page), its box at the window's start size
-// (width, height), its startCursor, its loupe's least, default and greatest magnification,
-// whether it offers linear scales (linear) and a lowerCopy, its practiceKinds and readScale.
-// Null for an id no rule has; valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* rs_rule_facts(const char* id) {
-    static std::string facts;
-    const rechenstab::RuleDescription* rule = id ? rechenstab::FindRule(id) : nullptr;
-    if (!rule)
-        return nullptr;
-    facts = rechenstab::RuleFactsJson(*rule);
-    return facts.c_str();
 }
 
 // UTF-8, valid until the next rs_create.

@@ -122,7 +122,7 @@ EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
     return Words(index, &rechenstab::WorksheetItem::exact);
 }
 
-// The id of the item's rule, one of those rs_rules lists; empty for an index off the sheet.
+// The id of the item's rule, as rs_rule_id gives it; empty for an index off the sheet.
 EMSCRIPTEN_KEEPALIVE const char* ws_program(int index) {
     const rechenstab::WorksheetItem* item = Item(index);
     return item ? item->rule->Id.data() : "";

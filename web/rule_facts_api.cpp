@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The facts of each rule a page may show, for the pages to read rather than copy: its id and
+// name, the size of its box, which parts it has, where it starts and how far its loupe
+// magnifies. A rule is named here by its index in the list of rules; an index there is no rule
+// of reads as 0 or null. The other functions name a rule by its id.
+#include <emscripten/emscripten.h>
+
+#include "core/rule_description.h"
+#include "core/rule_registry.h"
+
+namespace {
+
+const rechenstab::RuleDescription* Rule(int index) {
+    const rechenstab::RuleRegistry& rules = rechenstab::Rules();
+    return index >= 0 && std::size_t(index) < rules.size() ? *(rules.begin() + index) : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_count() {
+    return int(rechenstab::Rules().size());
+}
+
+// The rule's id, as a page's address and data-program name it and rs_create takes it.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_id(int index) {
+    return Rule(index) ? Rule(index)->Id.data() : nullptr;
+}
+
+// The page's title for the rule, UTF-8, for as long as the module runs.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_title(int index) {
+    return Rule(index) ? Rule(index)->Names.Page.data() : nullptr;
+}
+
+// The rule's box at the window's default size, in logical pixels.
+EMSCRIPTEN_KEEPALIVE int rs_rule_width(int index) {
+    return Rule(index) ? Rule(index)->BoxWidth : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_height(int index) {
+    return Rule(index) ? Rule(index)->BoxHeight : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_has_scale_choice(int index) {
+    return Rule(index) && Rule(index)->OffersLinear;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_has_panel(int index) {
+    return Rule(index) && Rule(index)->ReadingsPanel;
+}
+
+// The cursor's place after rs_create, the slide's being 0.
+EMSCRIPTEN_KEEPALIVE int rs_rule_start_cursor(int index) {
+    return Rule(index) ? Rule(index)->StartCursorX : 0;
+}
+
+// The loupe's magnifications, the least to the greatest, and the one it starts at.
+EMSCRIPTEN_KEEPALIVE int rs_rule_least_magnification(int index) {
+    return Rule(index) ? Rule(index)->Loupe.Least : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_greatest_magnification(int index) {
+    return Rule(index) ? Rule(index)->Loupe.Greatest : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_rule_usual_magnification(int index) {
+    return Rule(index) ? Rule(index)->Loupe.Default : 0;
+}
+
+}  // extern "C"
