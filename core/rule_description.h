@@ -94,8 +94,6 @@ struct RuleDescription {
     std::vector<BoxStrip> SlideStrips;
     // Whether a panel beside the picture shows the readings table and the task line.
     bool ReadingsPanel = false;
-    // Whether a second copy below continues the slide one scale length to either side.
-    bool LowerCopy = false;
     CursorDescription Cursor;
     // The row where the slide meets the stator: the loupe magnifies about its crossing with
     // the hairline.

@@ -34,7 +34,6 @@ const RuleDescription& SlideRuleDescription() {
         // The C bands of both copies.
         .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}, {{0, 0, 1}, {2, 1, 1}}},
         .ReadingsPanel = true,
-        .LowerCopy = true,
         .Cursor = {CursorShape::Framed, {0, 2, 1}},
         .SlideMeetsStator = {22, 1, 0},
         .PracticeKinds = {"mul", "div", "add", "sub", "read"},
