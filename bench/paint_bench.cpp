@@ -49,7 +49,7 @@ struct SlideRuleAtRest {
                             int(state.range(1)) + SlideRuleModel::kPanelHeight);
         model.SetDeviceScale(scale);
         model.FormActivate();
-        model.Drag.SlideOffset = 300;
+        model.Place({300, kStartCursorX});
         model.PB1Paint();
     }
     MemoryReadingsGrid readings;
@@ -77,7 +77,7 @@ void BM_SlideRuleLoupe(benchmark::State& state) {
     SlideRuleModel model(readings);
     Screen screen(model);
     model.FormActivate();
-    model.Drag.SlideOffset = 300;
+    model.Place({300, kStartCursorX});
     model.PB1Paint();
     const LoupeStrip strip{int(state.range(0)), int(state.range(1)), int(state.range(2))};
     Image loupe;
@@ -104,7 +104,7 @@ void BM_FoldedRulePaint(benchmark::State& state) {
     Screen screen(model);
     model.SetPaintBoxSize(int(state.range(0)), int(state.range(1)));
     model.FormActivate();
-    model.Drag.SlideOffset = 100;
+    model.Place({100, kStartCursorX});
     for (auto _ : state)
         model.PB1Paint();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "canvas/device_scale.h"
 #include "core/extended.h"
@@ -146,6 +147,20 @@ std::int64_t LoupeDragX(std::int64_t pressRuleX, std::int64_t pressLoupeX, std::
                         int magnification) {
     // Toward zero, so that the part stays put until the mouse has gone a whole step either way.
     return pressRuleX + (loupeX - pressLoupeX) / Within(magnification);
+}
+
+int PageLoupeHeight(const RuleMetrics& box, int pixelsPerInch, double deviceScale,
+                    double fittedScale, int magnification, double windowHeight) {
+    const int own = LoupeHeight(box, pixelsPerInch);
+    const int numbers =
+        NumbersStripHeight(box, pixelsPerInch) * Within(magnification) / kLeastLoupeMagnification;
+    // Halves up, as the pages have always rounded the window's share.
+    const double share = windowHeight * kPageLoupeMostShare;
+    const int most =
+        share >= 1 ? int(std::min(std::round(share), double(std::numeric_limits<int>::max()))) : 1;
+    return std::min(
+        {ToDevicePixels(own, deviceScale),
+         std::max(ToDevicePixels(own, fittedScale), ToDevicePixels(numbers, deviceScale)), most});
 }
 
 }  // namespace rechenstab

@@ -77,4 +77,16 @@ LoupeView PlaceLoupe(const RuleDescription& rule, const RuleMetrics& box, std::i
 std::int64_t LoupeDragX(std::int64_t pressRuleX, std::int64_t pressLoupeX, std::int64_t loupeX,
                         int magnification);
 
+// A web page's strip takes at most this share of its window's height.
+constexpr double kPageLoupeMostShare = 0.5;
+
+// A web page's strip under a rule drawn at `deviceScale`, in device pixels: as high as the
+// loupe is at that scale (LoupeHeight), so that at the default magnification it shows C's tenth
+// numbers and D's numbers whole. Under a rule the page zoomed from `fittedScale` it is no higher
+// than at the fitted scale, or than the strip that shows the numbers on both sides of the
+// slide's edge at `magnification` where that is higher: the rule keeps the screen. Never higher
+// than kPageLoupeMostShare of a window `windowHeight` device pixels high, nor lower than one.
+int PageLoupeHeight(const RuleMetrics& box, int pixelsPerInch, double deviceScale,
+                    double fittedScale, int magnification, double windowHeight);
+
 }  // namespace rechenstab

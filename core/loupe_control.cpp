@@ -32,6 +32,18 @@ bool LoupeControl::Turn(int steps) {
     return magnification_ != before;
 }
 
+void LoupeControl::SetMagnification(int magnification) {
+    magnification_ =
+        std::clamp(magnification, kLeastLoupeMagnification, kGreatestLoupeMagnification);
+}
+
+void LoupeControl::PaintOnPage(int width, double windowHeight, double fittedScale, Image& into) {
+    const int height =
+        PageLoupeHeight(model_.Metrics(), model_.PixelsPerInch(), model_.DeviceScale(), fittedScale,
+                        magnification_, windowHeight);
+    view_ = model_.PaintLoupe({width, height, magnification_}, into);
+}
+
 void LoupeControl::Paint(int width, int height, Image& into) {
     const double scale = model_.DeviceScale();
     const int shown =

@@ -26,10 +26,19 @@ public:
     // A turn of the wheel by `steps` notches, up (> 0) to magnify more; false when the
     // magnification stayed, at either end of its range.
     bool Turn(int steps);
+    // As a page's own chooser sets it, brought into the loupe's range.
+    void SetMagnification(int magnification);
 
     // Draws the rule around the hairline afresh into `into` for a strip of width x height
     // logical pixels, at the rule's device scale.
     void Paint(int width, int height, Image& into);
+    // A web page's strip, `width` device pixels wide and PageLoupeHeight high in a window
+    // `windowHeight` device pixels high, under a rule the page zoomed from `fittedScale`. It
+    // shows the magnification chosen on any height, centred on the numbers beside the slide's
+    // edge where it is low (PlaceLoupe).
+    void PaintOnPage(int width, double windowHeight, double fittedScale, Image& into);
+    // The part of the rule the strip showed at its last picture.
+    const LoupeView& View() const { return view_; }
 
     // Mouse events in the strip's logical pixels: a press grabs what the rule would grab at the
     // point the strip shows there, and moves pass on a logical pixel per magnification's worth.

@@ -40,11 +40,20 @@ int RuleModel::DeviceHeight() const {
 }
 
 void RuleModel::FormActivate() {
-    Drag.SlideDragging = false;
-    Drag.CursorDragging = false;
+    drag_.SlideDragging = false;
+    drag_.CursorDragging = false;
     ActivateBetweenFlagsAndPositions();
-    Drag.SlideOffset = 0;
-    Drag.CursorX = rule_.StartCursorX;
+    drag_.SlideOffset = 0;
+    drag_.CursorX = rule_.StartCursorX;
+}
+
+void RuleModel::Place(RulePlaces places) {
+    drag_.SlideOffset = places.SlideOffset;
+    drag_.CursorX = places.CursorX;
+}
+
+void RuleModel::PlaceWithinReach(std::int64_t slide, std::int64_t cursor) {
+    rechenstab::PlaceWithinReach(drag_, Metrics(), slide, cursor);
 }
 
 void RuleModel::PB1Paint() {
@@ -95,17 +104,17 @@ LoupeView RuleModel::PaintLoupe(const LoupeStrip& strip, Image& into) {
 
 void RuleModel::PB1MouseDown(int x, int y) {
     travel_ = {x, 0};
-    PressMouse(Drag, rule_, Metrics(), x, y, ShownColor(x, y));
+    PressMouse(drag_, rule_, Metrics(), x, y, ShownColor(x, y));
 }
 
 void RuleModel::PB1MouseMove(int x, bool shift) {
-    SlowDownGrab(Drag, travel_, x, shift && Dragging());
-    MoveMouse(Drag, Metrics(), x, [this] { PB1Paint(); });
+    SlowDownGrab(drag_, travel_, x, shift && Dragging());
+    MoveMouse(drag_, Metrics(), x, [this] { PB1Paint(); });
 }
 
 void RuleModel::PB1MouseUp(int x, bool shift) {
-    SlowDownGrab(Drag, travel_, x, shift && Dragging());
-    ReleaseMouse(Drag, Metrics(), x, [this] { PB1Paint(); });
+    SlowDownGrab(drag_, travel_, x, shift && Dragging());
+    ReleaseMouse(drag_, Metrics(), x, [this] { PB1Paint(); });
 }
 
 bool RuleModel::PB1KeyDown(const KeyPress& key) {
@@ -116,17 +125,17 @@ bool RuleModel::PB1KeyDown(const KeyPress& key) {
     const RuleMetrics box = Metrics();
     switch (key.Key) {
         case RuleKey::Home:
-            PutHairlineOnLeftIndex(Drag, box);
+            PutHairlineOnLeftIndex(drag_, box);
             break;
         case RuleKey::End:
-            PutHairlineOnRightIndex(Drag, box);
+            PutHairlineOnRightIndex(drag_, box);
             break;
         default: {
             const int pixels = StepOf(key);
             if (key.Ctrl)
-                StepSlide(Drag, pixels);
+                StepSlide(drag_, pixels);
             else
-                StepCursor(Drag, box, pixels);
+                StepCursor(drag_, box, pixels);
             break;
         }
     }
@@ -135,7 +144,7 @@ bool RuleModel::PB1KeyDown(const KeyPress& key) {
 }
 
 std::int64_t RuleModel::HairlineX() const {
-    return std::int64_t{Drag.CursorX} + kHairlineFromCursor;
+    return std::int64_t{drag_.CursorX} + kHairlineFromCursor;
 }
 
 std::int64_t RuleModel::HairlineMin() const {
@@ -152,7 +161,7 @@ void RuleModel::PutHairlineAt(double x) {
     // Brought within the travel first, so that any double fits the pixel type; the upper bound
     // last, as the drag rules do on a box too narrow for the travel.
     const double within = std::min(std::max(x, double(HairlineMin())), double(HairlineMax()));
-    PutHairlineNear(Drag, Metrics(), std::int64_t(std::nearbyint(within)));
+    PutHairlineNear(drag_, Metrics(), std::int64_t(std::nearbyint(within)));
     PB1Paint();
 }
 

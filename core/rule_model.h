@@ -16,6 +16,7 @@
 #include "core/rule_description.h"
 #include "core/rule_metrics.h"
 #include "core/scale_mode.h"
+#include "core/setting_values.h"
 
 namespace rechenstab {
 
@@ -38,8 +39,6 @@ public:
     virtual ~RuleModel() = default;
     RuleModel(const RuleModel&) = delete;
     RuleModel& operator=(const RuleModel&) = delete;
-
-    DragState Drag;
 
     // Receives each finished picture and must put it on the screen before returning.
     std::function<void(const Image&)> OnShow;
@@ -80,7 +79,18 @@ public:
     void PB1MouseDown(int x, int y);
     void PB1MouseMove(int x, bool shift = false);
     void PB1MouseUp(int x, bool shift = false);
-    bool Dragging() const { return Drag.SlideDragging || Drag.CursorDragging; }
+    bool Dragging() const { return drag_.SlideDragging || drag_.CursorDragging; }
+    // Where slide and cursor stand and what the mouse drags; only the calls here change it.
+    const DragState& Drag() const { return drag_; }
+    RulePlaces Places() const { return {drag_.SlideOffset, drag_.CursorX}; }
+
+    // Slide and cursor set from outside a drag, as given: a demonstration's step, a task's
+    // start, a worksheet's solution. Does not paint. A mouse drag under way goes on: the
+    // grabbed part keeps its hold and at the next move stands where the mouse holds it again.
+    void Place(RulePlaces places);
+    // As Place, but each part at the nearest place a drag can reach (PlaceWithinReach), for a
+    // setting nothing has checked, such as a page's address.
+    void PlaceWithinReach(std::int64_t slide, std::int64_t cursor);
 
     // Left and Right step the cursor one pixel, ten with Shift, the slide instead with Ctrl;
     // Up and Down step as Right and Left, PageUp and PageDown as Shift+Right and Shift+Left, as
@@ -165,6 +175,7 @@ protected:
 
 private:
     const RuleDescription& rule_;
+    DragState drag_;
     int width_;
     int height_;
     int pixelsPerInch_ = 96;

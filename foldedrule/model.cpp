@@ -10,15 +10,15 @@ namespace rechenstab {
 FoldedRuleModel::FoldedRuleModel() : RuleModel(FoldedRuleDescription()) {}
 
 void FoldedRuleModel::PB1Paintwmf(Canvas& canvas) {
-    PaintFoldedRuleScene(canvas, Drag);
+    PaintFoldedRuleScene(canvas, Drag());
 }
 
 std::string FoldedRuleModel::DescribeSetting() const {
-    return HairlineInWords(Drag, Metrics());
+    return HairlineInWords(Drag(), Metrics());
 }
 
 std::string FoldedRuleModel::ReadingOnDText() const {
-    return HairlineOnD(Drag, Metrics());
+    return HairlineOnD(Drag(), Metrics());
 }
 
 }  // namespace rechenstab

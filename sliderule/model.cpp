@@ -43,7 +43,7 @@ void SlideRuleModel::FitBox() {
 }
 
 void SlideRuleModel::PB1Paintwmf(Canvas& canvas) {
-    PaintSlideRuleScene(canvas, Drag, mode_, readings_);
+    PaintSlideRuleScene(canvas, Drag(), mode_, readings_);
 }
 
 std::string SlideRuleModel::DescribeSetting() const {

@@ -39,9 +39,9 @@ void DemonstrationPlayer::Frame() {
     const int duration = playing_->DurationMilliseconds();
     const int elapsed = int(std::min<qint64>(clock_.elapsed(), duration));
     const Setting at = playing_->At(elapsed, reducedMotion_);
-    if (at.slide != model_.Drag.SlideOffset || at.cursor != model_.Drag.CursorX) {
-        model_.Drag.SlideOffset = at.slide;
-        model_.Drag.CursorX = at.cursor;
+    const RulePlaces places{at.slide, at.cursor};
+    if (places != model_.Places()) {
+        model_.Place(places);
         paint_();
     }
     if (elapsed < duration)

@@ -57,15 +57,15 @@ PracticeController::PracticeController(const RuleDescription& rule, PracticePane
 }
 
 void PracticeController::KeepSettingAcrossResize(KeptSetting& kept, const RuleMetrics& before) {
-    const DragState was = model_.Drag;
-    kept.Resize(before, model_.Drag, model_.Metrics());
+    const DragState was = model_.Drag();
+    model_.Place(kept.Resize(before, model_.Places(), model_.Metrics()));
     const std::optional<DragState> mended =
-        KeptRight(session_.Current(), was, before, model_.Drag, model_.Metrics());
+        KeptRight(session_.Current(), was, before, model_.Drag(), model_.Metrics());
     if (!mended)
         return;
-    model_.Drag.SlideOffset = mended->SlideOffset;
-    model_.Drag.CursorX = mended->CursorX;
-    kept.MovedTo({model_.Drag.SlideOffset, model_.Drag.CursorX});
+    const RulePlaces right{mended->SlideOffset, mended->CursorX};
+    model_.Place(right);
+    kept.MovedTo(right);
 }
 
 void PracticeController::RuleActivated() {
@@ -85,7 +85,7 @@ void PracticeController::Choose() {
 void PracticeController::Check() {
     player_.Stop();
     const PracticeSession::Verdict verdict =
-        session_.Check(model_.Drag, model_.Metrics(), panel_.Answer->text().toStdString());
+        session_.Check(model_.Drag(), model_.Metrics(), panel_.Answer->text().toStdString());
     const auto tone = !verdict.counted ? PracticePanel::Tone::Neutral
                       : verdict.right  ? PracticePanel::Tone::Right
                                        : PracticePanel::Tone::Wrong;
@@ -100,7 +100,7 @@ void PracticeController::Check() {
 
 void PracticeController::Show() {
     player_.Stop();
-    const Demonstration demonstration = session_.Show(model_.Drag, model_.Metrics());
+    const Demonstration demonstration = session_.Show(model_.Drag(), model_.Metrics());
     panel_.ShowVerdict(QString(), PracticePanel::Tone::Neutral);
     ShowScore();
     player_.Play(demonstration, kReducedMotion, [this, words = Text(demonstration.Words())] {
@@ -125,10 +125,8 @@ void PracticeController::StartTask(bool paint) {
         hooks_.showReadings(false);
     if (hooks_.setMode)
         hooks_.setMode(session_.Mode());
-    if (const auto preset = session_.Preset(model_.Metrics())) {
-        model_.Drag.SlideOffset = preset->slide;
-        model_.Drag.CursorX = preset->cursor;
-    }
+    if (const auto preset = session_.Preset(model_.Metrics()))
+        model_.Place({preset->slide, preset->cursor});
     if (paint)
         hooks_.paint();
     ShowScore();

@@ -49,12 +49,11 @@ void RuleValueEntry::Open(QChar typed) {
 bool RuleValueEntry::Set(long double value, ValueTarget target) {
     if (model_.Dragging())
         return false;
-    const std::optional<RulePlaces> places = PlacesForValue(
-        model_.Metrics(), mode_(), {model_.Drag.SlideOffset, model_.Drag.CursorX}, value, target);
+    const std::optional<RulePlaces> places =
+        PlacesForValue(model_.Metrics(), mode_(), model_.Places(), value, target);
     if (!places)
         return false;
-    model_.Drag.SlideOffset = places->SlideOffset;
-    model_.Drag.CursorX = places->CursorX;
+    model_.Place(*places);
     paint_();
     return true;
 }

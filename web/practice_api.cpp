@@ -54,7 +54,7 @@ std::optional<rechenstab::TaskKind> KindAt(const char* rule, int index) {
 
 // Where a reading task sets the rule; the rule's own setting for a task that leaves it alone.
 rechenstab::Setting PresetOrRule() {
-    const rechenstab::DragState& drag = Rule().Drag;
+    const rechenstab::DragState& drag = Rule().Drag();
     return practice->Preset(Rule().Metrics())
         .value_or(rechenstab::Setting{drag.SlideOffset, drag.CursorX});
 }
@@ -200,19 +200,19 @@ EMSCRIPTEN_KEEPALIVE int rp_preset_cursor() {
 // The setting that solves the task, from the rule's slide where the task leaves it alone.
 EMSCRIPTEN_KEEPALIVE int rp_solution_slide() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset)
+                                       Rule().Drag().SlideOffset)
         .slide;
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_solution_cursor() {
     return rechenstab::SolutionSetting(practice->Current(), Rule().Metrics(),
-                                       Rule().Drag.SlideOffset)
+                                       Rule().Drag().SlideOffset)
         .cursor;
 }
 
 // Checks the rule's setting and the typed answer (UTF-8); the verdict's parts follow.
 EMSCRIPTEN_KEEPALIVE void rp_check(const char* answer) {
-    verdict = practice->Check(Rule().Drag, Rule().Metrics(), answer);
+    verdict = practice->Check(Rule().Drag(), Rule().Metrics(), answer);
     SpeakTaskLineOnceChecked();
 }
 
@@ -252,7 +252,7 @@ EMSCRIPTEN_KEEPALIVE int rp_score_in_a_row() {
 // Plans the solution's demonstration from the rule's setting; the page plays it by asking
 // where the rule stands at each moment, in milliseconds from its start.
 EMSCRIPTEN_KEEPALIVE void rp_show() {
-    demonstration = practice->Show(Rule().Drag, Rule().Metrics());
+    demonstration = practice->Show(Rule().Drag(), Rule().Metrics());
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_demo_duration() {

@@ -57,7 +57,7 @@ EMSCRIPTEN_KEEPALIVE void rs_set_mode(int logarithmic) {
 
 // A setting from an address or a demonstration, held to what a drag can reach.
 EMSCRIPTEN_KEEPALIVE void rs_set_position(int slide, int cursor) {
-    rechenstab::PlaceWithinReach(Model().Drag, Model().Metrics(), slide, cursor);
+    Model().PlaceWithinReach(slide, cursor);
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_paint() {
@@ -122,12 +122,10 @@ EMSCRIPTEN_KEEPALIVE int rs_set_value(const char* text, int target) {
     if (!value)
         return 0;
     const std::optional<rechenstab::RulePlaces> places = rechenstab::PlacesForValue(
-        model.Metrics(), Session().Mode(), {model.Drag.SlideOffset, model.Drag.CursorX}, *value,
-        kTargets[target]);
+        model.Metrics(), Session().Mode(), model.Places(), *value, kTargets[target]);
     if (!places)
         return 0;
-    model.Drag.SlideOffset = places->SlideOffset;
-    model.Drag.CursorX = places->CursorX;
+    model.Place(*places);
     model.PB1Paint();
     return 1;
 }
@@ -145,11 +143,11 @@ EMSCRIPTEN_KEEPALIVE int rs_height() {
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_slide() {
-    return Model().Drag.SlideOffset;
+    return Model().Drag().SlideOffset;
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_cursor() {
-    return Model().Drag.CursorX;
+    return Model().Drag().CursorX;
 }
 
 EMSCRIPTEN_KEEPALIVE int rs_dragging() {

@@ -12,6 +12,7 @@ RuleSession::RuleSession(const RuleDescription& rule, const SessionStart& start)
         width_ = picture.Width();
         height_ = picture.Height();
     };
+    loupe_.emplace(*model_);
 }
 
 void RuleSession::SetLogarithmic(bool logarithmic) {

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/loupe_control.h"
 #include "core/rule_description.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
@@ -23,6 +25,7 @@ public:
     RuleSession& operator=(const RuleSession&) = delete;
 
     RuleModel& Model() { return *model_; }
+    LoupeControl& Loupe() { return *loupe_; }
     // A rule without a choice of scale kind, readings or a task line ignores these and reads
     // as empty, its scales logarithmic.
     void SetLogarithmic(bool logarithmic);
@@ -39,6 +42,7 @@ public:
 
 private:
     std::unique_ptr<RuleModel> model_;
+    std::optional<LoupeControl> loupe_;
     std::string ruleName_;
     std::vector<std::uint8_t> rgba_;
     int width_ = 0;

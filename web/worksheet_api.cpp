@@ -38,13 +38,6 @@ const char* Words(int index, std::string rechenstab::WorksheetItem::*words) {
     return item ? (item->*words).c_str() : "";
 }
 
-const rechenstab::Setting* SettingOf(int index, int solved) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    if (!item)
-        return nullptr;
-    return solved ? &item->solution : &item->start;
-}
-
 }  // namespace
 
 extern "C" {
@@ -97,10 +90,6 @@ EMSCRIPTEN_KEEPALIVE const char* ws_error() {
     return error.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int ws_count() {
-    return int(items.size());
-}
-
 // An item's words, valid until the sheet is made anew; empty for an index off the sheet.
 EMSCRIPTEN_KEEPALIVE const char* ws_prompt(int index) {
     return Words(index, &rechenstab::WorksheetItem::prompt);
@@ -122,32 +111,9 @@ EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
     return Words(index, &rechenstab::WorksheetItem::exact);
 }
 
-// The id of the item's rule, as rs_rule_id gives it; empty for an index off the sheet.
-EMSCRIPTEN_KEEPALIVE const char* ws_program(int index) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    return item ? item->rule->Id.data() : "";
-}
-
-// 1 for logarithmic scales, 0 for linear ones.
-EMSCRIPTEN_KEEPALIVE int ws_logarithmic(int index) {
-    const rechenstab::WorksheetItem* item = Item(index);
-    return item && item->mode == rechenstab::ScaleMode::Logarithmic;
-}
-
-// solved: 0 the picture to work on, 1 the solution's setting.
-EMSCRIPTEN_KEEPALIVE int ws_slide(int index, int solved) {
-    const rechenstab::Setting* setting = SettingOf(index, solved);
-    return setting ? setting->slide : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int ws_cursor(int index, int solved) {
-    const rechenstab::Setting* setting = SettingOf(index, solved);
-    return setting ? setting->cursor : 0;
-}
-
-// Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi; the
-// picture's RGBA bytes and size follow. An index off the sheet draws nothing and leaves no
-// picture.
+// Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi, set as the
+// task starts (solved 0) or as its solution sets it (1); the picture's RGBA bytes and size
+// follow. An index off the sheet draws nothing and leaves no picture.
 EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
     const rechenstab::WorksheetItem* found = Item(index);
     if (!found) {
@@ -163,8 +129,7 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
             .Mode = item.mode, .DeviceScale = print.Scale, .LeastPenPixels = print.LeastPenPixels});
     rechenstab::RuleModel& model = picture->Model();
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
-    model.Drag.SlideOffset = setting.slide;
-    model.Drag.CursorX = setting.cursor;
+    model.Place({setting.slide, setting.cursor});
     model.PB1Paint();
 }
 

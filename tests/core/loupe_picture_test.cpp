@@ -11,6 +11,7 @@
 
 #include "canvas/device_scale.h"
 #include "core/loupe.h"
+#include "core/loupe_control.h"
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
 #include "core/scale_band.h"
@@ -53,8 +54,7 @@ struct Rule {
         }
         model->SetDeviceScale(setting.deviceScale);
         model->FormActivate();
-        model->Drag.SlideOffset = setting.slide;
-        model->Drag.CursorX = setting.cursor;
+        model->Place({setting.slide, setting.cursor});
         model->PB1Paint();
     }
     MemoryReadingsGrid readings;
@@ -198,7 +198,7 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTicksAndDsNumbersWholeAndCutsNoN
             view.Left + setting.width / kDefaultLoupeMagnification, setting.width);
         ASSERT_GT(left, 120);
 
-        rule.model->Drag.CursorX = -100000;
+        rule.model->Place({rule.model->Drag().SlideOffset, -100000});
         rule.model->PB1Paint();
         const Image& whole = rule.model->Shown();
         auto at = [&](std::int64_t x, std::int64_t y) {
@@ -318,7 +318,7 @@ TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
                     .Contains(view.RuleY(pressY)));
 
     rule.model->PB1MouseDown(int(view.RuleX(pressX)), int(view.RuleY(pressY)));
-    ASSERT_TRUE(rule.model->Drag.SlideDragging);
+    ASSERT_TRUE(rule.model->Drag().SlideDragging);
     struct Step {
         int loupeX;
         std::int32_t slide;
@@ -326,11 +326,54 @@ TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
     for (const Step step : {Step{102, 300}, Step{103, 301}, Step{110, 303}, Step{91, 297}}) {
         rule.model->PB1MouseMove(
             int(LoupeDragX(view.RuleX(pressX), pressX, step.loupeX, view.Magnification)));
-        EXPECT_EQ(rule.model->Drag.SlideOffset, step.slide) << "loupe x " << step.loupeX;
+        EXPECT_EQ(rule.model->Drag().SlideOffset, step.slide) << "loupe x " << step.loupeX;
     }
     rule.model->PB1MouseUp(int(LoupeDragX(view.RuleX(pressX), pressX, 91, view.Magnification)));
-    EXPECT_EQ(rule.model->Drag.SlideOffset, 297);
+    EXPECT_EQ(rule.model->Drag().SlideOffset, 297);
 }
 
+// A page's strip through the loupe's control: as high as half a low window allows, drawn at the
+// magnification chosen, as the model draws that strip, where a window's loupe would drop to
+// the least on a strip that low; a drag in it is the finer grip.
+TEST(LoupePicture, APagesStripKeepsItsMagnificationAndIsAFinerGrip) {
+    const Setting setting{"", false, 1164, 539, 300, 150};
+    Rule rule(setting);
+    LoupeControl loupe(*rule.model);
+    loupe.SetMagnification(4);
+    Image strip;
+    // Half of 300 rows, under the loupe's own 414.
+    loupe.PaintOnPage(1164, 300, 1, strip);
+    ASSERT_EQ(strip.Width(), 1164);
+    ASSERT_EQ(strip.Height(), 150);
+    EXPECT_EQ(loupe.View().Magnification, 4);
+    Image direct;
+    const LoupeView view = rule.model->PaintLoupe({1164, 150, 4}, direct);
+    EXPECT_EQ(loupe.View().Left, view.Left);
+    EXPECT_EQ(loupe.View().Top, view.Top);
+    EXPECT_EQ(PixelsOf(strip), PixelsOf(direct));
+
+    const int pressX = 100;
+    const int pressY = 10;
+    const RuleMetrics box(setting.width, setting.height);
+    ASSERT_TRUE(SlideRuleDescription().SlideStrips[0].On(box).Contains(view.RuleY(pressY)));
+    ASSERT_NE(rule.model->ShownColor(int(view.RuleX(pressX)), int(view.RuleY(pressY))),
+              CursorColor);
+    loupe.MouseDown(pressX, pressY);
+    ASSERT_TRUE(rule.model->Drag().SlideDragging);
+    struct Step {
+        int loupeX;
+        std::int32_t slide;
+    };
+    for (const Step step : {Step{103, 300}, Step{104, 301}, Step{121, 305}, Step{95, 299}}) {
+        loupe.MouseMove(step.loupeX);
+        EXPECT_EQ(rule.model->Drag().SlideOffset, step.slide) << "loupe x " << step.loupeX;
+    }
+    loupe.MouseUp(95);
+    EXPECT_FALSE(rule.model->Dragging());
+    EXPECT_EQ(rule.model->Drag().SlideOffset, 299);
+
+    loupe.Paint(1164, 150, strip);
+    EXPECT_EQ(loupe.ShownMagnification(), kLeastLoupeMagnification);
+}
 }  // namespace
 }  // namespace rechenstab

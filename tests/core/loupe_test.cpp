@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "canvas/device_scale.h"
 #include "core/loupe.h"
@@ -243,6 +244,44 @@ TEST(Loupe, TheRuleBesideTheLoupeIsTheTallestWhoseStripFits) {
         }
         for (int box = 0; box <= 1600; ++box)
             ASSERT_EQ(RuleHeightBesideLoupe(1164, box + strip(box), pixelsPerInch), box) << box;
+    }
+}
+
+// A page's strip: the loupe's own height at the rule's scale, held under a zoomed rule to that of
+// the fitted rule or of the numbers beside the slide's edge at the magnification, and to half
+// the window. 1164 x 539 at 96 ppi: the loupe 414 rows, the numbers' strip 156 at twice.
+TEST(Loupe, APagesStripKeepsToTheFittedRuleTheNumbersAndHalfTheWindow) {
+    struct Case {
+        const char* name;
+        int width, height;
+        double deviceScale, fittedScale;
+        int magnification;
+        double windowHeight;
+        int strip;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"fitted", 1164, 539, 1, 1, 3, 2000, 414},
+        {"folded rule", 911, 428, 1, 1, 3, 2000, 327},
+        {"fitted at a pixel ratio of 2", 1164, 539, 2, 2, 3, 2000, 828},
+        {"shrunk to half", 1164, 539, 0.5, 0.5, 3, 2000, 207},
+        {"zoomed twice: the numbers at three times", 1164, 539, 2, 1, 3, 2000, 468},
+        {"zoomed twice: the fitted rule's above the numbers at twice", 1164, 539, 2, 1, 2, 2000,
+         414},
+        {"zoomed twice at eight times: the loupe's own", 1164, 539, 2, 1, 8, 2000, 828},
+        {"a magnification past the greatest", 1164, 539, 2, 1, 99, 2000, 828},
+        {"a magnification under the least", 1164, 539, 2, 1, 0, 2000, 414},
+        {"half the window", 1164, 539, 1, 1, 3, 600, 300},
+        {"half a row rounds up", 1164, 539, 1, 1, 3, 601, 301},
+        {"a window of a row", 1164, 539, 1, 1, 3, 1, 1},
+        {"no window", 1164, 539, 1, 1, 3, 0, 1},
+        {"no number", 1164, 539, 1, 1, 3, nan, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PageLoupeHeight(RuleMetrics(c.width, c.height), 96, c.deviceScale, c.fittedScale,
+                                  c.magnification, c.windowHeight),
+                  c.strip)
+            << c.name;
     }
 }
 

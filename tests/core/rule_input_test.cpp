@@ -52,18 +52,16 @@ TEST_P(KeySteps, MoveByTheDragRulesAndRepaint) {
     const KeyCase& c = GetParam();
     Rule rule(c.program);
     RuleModel& model = *rule.model;
-    model.Drag.SlideOffset = c.slide;
-    model.Drag.CursorX = c.cursor;
+    model.Place({c.slide, c.cursor});
     const int paints = model.RenderCount();
 
     EXPECT_TRUE(model.PB1KeyDown(c.key));
-    EXPECT_EQ(model.Drag.SlideOffset, c.wantSlide);
-    EXPECT_EQ(model.Drag.CursorX, c.wantCursor);
+    EXPECT_EQ(model.Drag().SlideOffset, c.wantSlide);
+    EXPECT_EQ(model.Drag().CursorX, c.wantCursor);
     EXPECT_EQ(model.RenderCount(), paints + 1);
 
     Rule placed(c.program);
-    placed.model->Drag.SlideOffset = c.wantSlide;
-    placed.model->Drag.CursorX = c.wantCursor;
+    placed.model->Place({c.wantSlide, c.wantCursor});
     placed.model->PB1Paint();
     EXPECT_EQ(model.SettingText(), placed.model->SettingText());
     for (int row = 0; row < 4; ++row)
@@ -122,7 +120,7 @@ TEST(RuleKeys, AltKeysAreNotTheRules) {
     Rule rule(Program::SlideRule);
     const int paints = rule.model->RenderCount();
     EXPECT_FALSE(rule.model->PB1KeyDown({RuleKey::Left, false, false, true}));
-    EXPECT_EQ(rule.model->Drag.CursorX, 150);
+    EXPECT_EQ(rule.model->Drag().CursorX, 150);
     EXPECT_EQ(rule.model->RenderCount(), paints);
 }
 
@@ -131,20 +129,20 @@ TEST(RuleKeys, AreTakenButIgnoredDuringAMouseDrag) {
         Rule rule(program);
         RuleModel& model = *rule.model;
         model.PB1MouseDown(500, rule.SlideY());
-        ASSERT_TRUE(model.Drag.SlideDragging);
+        ASSERT_TRUE(model.Drag().SlideDragging);
         const int paints = model.RenderCount();
         for (RuleKey key : {RuleKey::Left, RuleKey::Right, RuleKey::Home, RuleKey::End, RuleKey::Up,
                             RuleKey::Down, RuleKey::PageUp, RuleKey::PageDown}) {
             EXPECT_TRUE(model.PB1KeyDown(Key(key, true, false)));
             EXPECT_TRUE(model.PB1KeyDown(Key(key, false, true)));
         }
-        EXPECT_EQ(model.Drag.SlideOffset, 0);
-        EXPECT_EQ(model.Drag.CursorX, 150);
+        EXPECT_EQ(model.Drag().SlideOffset, 0);
+        EXPECT_EQ(model.Drag().CursorX, 150);
         EXPECT_EQ(model.RenderCount(), paints);
         // After the release the keys work again.
         model.PB1MouseUp(500);
         model.PB1KeyDown(Key(RuleKey::Right));
-        EXPECT_EQ(model.Drag.CursorX, 151);
+        EXPECT_EQ(model.Drag().CursorX, 151);
     }
 }
 
@@ -172,7 +170,7 @@ TEST_P(FineDrag, ShiftMovesATenthAndLettingGoContinuesWithoutAJump) {
     const int y = c.cursor ? 12 : 80;
     ASSERT_EQ(model.ShownColor(c.pressX, y) == CursorColor, c.cursor);
     model.PB1MouseDown(c.pressX, y);
-    auto position = [&] { return c.cursor ? model.Drag.CursorX : model.Drag.SlideOffset; };
+    auto position = [&] { return c.cursor ? model.Drag().CursorX : model.Drag().SlideOffset; };
     for (const Move& m : c.moves) {
         model.PB1MouseMove(m.x, m.shift);
         EXPECT_EQ(position(), m.want) << "after the move to " << m.x;
@@ -219,16 +217,76 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FineDrag, ShiftWithoutADragChangesNothing) {
     Rule rule(Program::FoldedRule);
     RuleModel& model = *rule.model;
-    const DragState before = model.Drag;
+    const DragState before = model.Drag();
     model.PB1MouseMove(900, true);
     model.PB1MouseUp(950, true);
-    EXPECT_EQ(model.Drag.GrabOffset, before.GrabOffset);
-    EXPECT_EQ(model.Drag.SlideOffset, before.SlideOffset);
+    EXPECT_EQ(model.Drag().GrabOffset, before.GrabOffset);
+    EXPECT_EQ(model.Drag().SlideOffset, before.SlideOffset);
     // Travel outside a drag does not count toward the next one.
     model.PB1MouseDown(500, rule.SlideY());
     model.PB1MouseMove(510, true);
-    EXPECT_EQ(model.Drag.SlideOffset, 1);
+    EXPECT_EQ(model.Drag().SlideOffset, 1);
 }
 
+// A setting placed from outside stands as given and paints nothing; during a mouse drag the
+// grabbed part keeps its hold, so that the next move, plain or with Shift, puts it where the
+// mouse holds it, as if nothing had placed it.
+TEST(RulePlace, SetsThePartsWithoutAPaintAndLeavesADragItsHold) {
+    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+        SCOPED_TRACE(program == Program::SlideRule ? "sliderule" : "foldedrule");
+        Rule rule(program);
+        RuleModel& model = *rule.model;
+        const int paints = model.RenderCount();
+        model.Place({-300, 700});
+        EXPECT_EQ(model.Places(), (RulePlaces{-300, 700}));
+        EXPECT_EQ(model.RenderCount(), paints);
+        EXPECT_FALSE(model.Dragging());
+
+        // Grabbed 800 pixels right of its offset.
+        model.PB1MouseDown(500, rule.SlideY());
+        ASSERT_TRUE(model.Drag().SlideDragging);
+        model.Place({40, 60});
+        EXPECT_TRUE(model.Drag().SlideDragging);
+        EXPECT_EQ(model.Places(), (RulePlaces{40, 60}));
+        model.PB1MouseMove(510);
+        EXPECT_EQ(model.Places(), (RulePlaces{-290, 60}));
+        // Twenty pixels with Shift: two for the slide.
+        model.PB1MouseMove(530, true);
+        EXPECT_EQ(model.Places(), (RulePlaces{-288, 60}));
+        model.PB1MouseUp(530);
+        EXPECT_FALSE(model.Dragging());
+        EXPECT_EQ(model.Places(), (RulePlaces{-288, 60}));
+    }
+}
+
+// A setting nothing has checked is held to what a drag could reach on the box as it is now.
+TEST(RulePlace, WithinReachHoldsTheSettingToTheBoxAsItIsNow) {
+    struct Case {
+        Program program;
+        int width;
+        std::int64_t slide, cursor;
+        RulePlaces placed;
+    };
+    // A scale length and the cursor's travel of width - 80 and -20 .. width - 100.
+    const Case cases[] = {
+        {Program::SlideRule, 600, 5000, 5000, {520, 500}},
+        {Program::SlideRule, 600, -5000, -5000, {-520, -20}},
+        {Program::SlideRule, 600, 300, 400, {300, 400}},
+        {Program::FoldedRule, 300, 5000, 5000, {220, 200}},
+        {Program::FoldedRule, 300, -221, 201, {-220, 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << ": " << c.slide << ", " << c.cursor);
+        Rule rule(c.program);
+        if (auto* slideRule = dynamic_cast<SlideRuleModel*>(rule.model.get()))
+            slideRule->SetClientSize(c.width, 300 + SlideRuleModel::kPanelHeight);
+        else
+            static_cast<FoldedRuleModel&>(*rule.model).SetPaintBoxSize(c.width, 300);
+        const int paints = rule.model->RenderCount();
+        rule.model->PlaceWithinReach(c.slide, c.cursor);
+        EXPECT_EQ(rule.model->Places(), c.placed);
+        EXPECT_EQ(rule.model->RenderCount(), paints);
+    }
+}
 }  // namespace
 }  // namespace rechenstab

@@ -49,7 +49,7 @@ Image ModelPicture(const RuleState& state, double scale) {
     const auto paint = [&](RuleModel& model) {
         model.SetDeviceScale(scale);
         model.FormActivate();
-        model.Drag = DragOf(state);
+        model.Place({state.slide, state.cursor});
         model.PB1Paint();
         return CopyOf(model.Shown());
     };

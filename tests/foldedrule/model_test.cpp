@@ -18,9 +18,9 @@ TEST(FoldedRuleModel, CursorIsGrabbedByItsYellowStripAndStopsAtTheRightIndex) {
     ASSERT_EQ(model.ShownColor(212, 10), CursorColor);
     model.PB1MouseDown(212, 10);
     model.PB1MouseMove(5000);
-    EXPECT_EQ(model.Drag.CursorX, 811);
+    EXPECT_EQ(model.Drag().CursorX, 811);
     model.PB1MouseUp(5000);
-    EXPECT_FALSE(model.Drag.CursorDragging);
+    EXPECT_FALSE(model.Drag().CursorDragging);
     EXPECT_EQ(model.RenderCount(), 3);
 }
 
@@ -38,7 +38,7 @@ TEST(FoldedRuleModel, OneSlideStripFollowsTheBoxHeight) {
         model.FormActivate();
         model.PB1Paint();
         model.PB1MouseDown(700, c.y);
-        EXPECT_EQ(model.Drag.SlideDragging, c.grabs) << c.height << ", " << c.y;
+        EXPECT_EQ(model.Drag().SlideDragging, c.grabs) << c.height << ", " << c.y;
     }
 }
 
@@ -75,8 +75,7 @@ TEST(FoldedRuleModel, SaysTheHairlinesReadingsOnAllFourScales) {
     for (const Case& c : cases) {
         FoldedRuleModel model;
         model.SetPaintBoxSize(c.width, 428);
-        model.Drag.SlideOffset = c.slide;
-        model.Drag.CursorX = c.cursor;
+        model.Place({c.slide, c.cursor});
         model.PB1Paint();
         SCOPED_TRACE(testing::Message() << c.width << ", " << c.slide << ", " << c.cursor);
         EXPECT_EQ(model.SettingText(), c.words);

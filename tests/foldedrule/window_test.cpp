@@ -30,7 +30,7 @@ namespace rechenstab {
 namespace {
 
 QImage Expected(const TFrstab& form) {
-    return FoldedRulePicture(form.Model.Drag, form.PB1->size(), form.PB1->logicalDpiY());
+    return FoldedRulePicture(form.Model.Drag(), form.PB1->size(), form.PB1->logicalDpiY());
 }
 
 // The drag state right after activation.
@@ -181,7 +181,7 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
         QTest::mouseRelease(twin.PB1, Qt::LeftButton, {}, c.release);
         QCoreApplication::processEvents();
 
-        ExpectSameDrag(form.Model.Drag, twin.Model.Drag);
+        ExpectSameDrag(form.Model.Drag(), twin.Model.Drag());
         EXPECT_EQ(form.PB1->ShownImage(), twin.PB1->ShownImage());
         EXPECT_TRUE(form.isVisible());
         EXPECT_TRUE(form.rechenst->isVisible());
@@ -194,11 +194,10 @@ TEST(FoldedWindowLayout, ADoubleClickIsOnlyItsPresses) {
 
 TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
     TFrstab form;
-    form.Model.Drag = {.SlideOffset = 90,
-                       .CursorX = 500,
-                       .GrabOffset = 0,
-                       .SlideDragging = true,
-                       .CursorDragging = true};
+    // The slide held in its strip before any picture.
+    form.Model.Place({90, 500});
+    form.Model.PB1MouseDown(90, 200);
+    ASSERT_TRUE(form.Model.Drag().SlideDragging);
     WithoutActivation filter(form);
     ShowAndWait(form);
     ASSERT_TRUE(filter.firstPainted.has_value());
@@ -216,27 +215,26 @@ TEST(FoldedWindowActivation, FirstPictureHasTheHairlineAt210EvenWithoutFocus) {
 
 TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint) {
     TFrstab form;
-    form.Model.Drag = {.SlideOffset = 40,
-                       .CursorX = 0,
-                       .GrabOffset = 3,
-                       .SlideDragging = true,
-                       .CursorDragging = true};
+    form.Model.Place({40, 0});
+    form.Model.PB1MouseDown(43, 200);
+    ASSERT_TRUE(form.Model.Drag().SlideDragging);
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
     ActivateAndWait(form);
-    ExpectSameDrag(form.Model.Drag, {.SlideOffset = 0,
-                                     .CursorX = 150,
-                                     .GrabOffset = 3,
-                                     .SlideDragging = false,
-                                     .CursorDragging = false});
+    ExpectSameDrag(form.Model.Drag(), {.SlideOffset = 0,
+                                       .CursorX = 150,
+                                       .GrabOffset = 3,
+                                       .SlideDragging = false,
+                                       .CursorDragging = false});
 
     const DragState set{.SlideOffset = 17,
                         .CursorX = 7,
                         .GrabOffset = 0,
                         .SlideDragging = true,
                         .CursorDragging = false};
-    form.Model.Drag = set;
+    form.Model.Place({set.SlideOffset, set.CursorX});
+    form.Model.PB1MouseDown(set.SlideOffset + set.GrabOffset, 200);
     ShowAndWait(other);
     ActivateAndWait(other);
     EXPECT_FALSE(form.isActiveWindow());
@@ -244,7 +242,7 @@ TEST(FoldedWindowActivation, ActivationResetsTheDragStateOnlyOnceAndDoesNotPaint
     form.hide();
     ShowAndWait(form);
     ActivateAndWait(form);
-    ExpectSameDrag(form.Model.Drag, set);
+    ExpectSameDrag(form.Model.Drag(), set);
 
     QCoreApplication::processEvents();
     const int before = form.Model.RenderCount();
@@ -281,14 +279,14 @@ TEST(FoldedWindowDrag, PressMoveAndReleaseOnTheBoxMoveCursorOrSlide) {
         QTest::mousePress(form.PB1, c.button, {}, c.press);
         QTest::mouseMove(form.PB1, c.to);
         // Each step is on the screen when the handler returns.
-        EXPECT_EQ(form.Model.Drag.CursorX, c.cursorX);
-        EXPECT_EQ(form.Model.Drag.SlideOffset, c.slideOffset);
+        EXPECT_EQ(form.Model.Drag().CursorX, c.cursorX);
+        EXPECT_EQ(form.Model.Drag().SlideOffset, c.slideOffset);
         EXPECT_EQ(OnScreen(&form, form.PB1->geometry()), Expected(form));
         QTest::mouseRelease(form.PB1, c.button, {}, c.to);
-        EXPECT_FALSE(form.Model.Drag.CursorDragging);
-        EXPECT_FALSE(form.Model.Drag.SlideDragging);
-        EXPECT_EQ(form.Model.Drag.CursorX, c.cursorX);
-        EXPECT_EQ(form.Model.Drag.SlideOffset, c.slideOffset);
+        EXPECT_FALSE(form.Model.Drag().CursorDragging);
+        EXPECT_FALSE(form.Model.Drag().SlideDragging);
+        EXPECT_EQ(form.Model.Drag().CursorX, c.cursorX);
+        EXPECT_EQ(form.Model.Drag().SlideOffset, c.slideOffset);
         const QImage shown = form.PB1->ShownImage();
         EXPECT_EQ(shown, Expected(form));
         EXPECT_EQ(Rgb(shown, c.cursorX + 60, 200), CursorLineColor);
@@ -351,14 +349,14 @@ TEST(FoldedWindowEsc, EscAloneClosesTheWindowAndNoOtherKeyDoesAnything) {
             QCoreApplication::processEvents();
             // The rule has the focus and takes keys of its own; Esc still closes.
             ASSERT_EQ(QApplication::focusWidget(), form.PB1);
-            const DragState before = form.Model.Drag;
+            const DragState before = form.Model.Drag();
             const int renders = form.Model.RenderCount();
             Press(form, path, c.key, c.modifiers);
             QCoreApplication::processEvents();
             EXPECT_EQ(form.isVisible(), !c.closes);
             EXPECT_EQ(watch.closes, c.closes ? 1 : 0);
             if (!c.closes) {
-                ExpectSameDrag(form.Model.Drag, before);
+                ExpectSameDrag(form.Model.Drag(), before);
                 EXPECT_EQ(form.Model.RenderCount(), renders);
             }
         }
@@ -382,7 +380,7 @@ TEST(FoldedWindowEsc, EscClosesInTheMiddleOfADrag) {
             QWindow* window = form.windowHandle();
             QTest::mousePress(window, Qt::LeftButton, {}, c.press);
             QTest::mouseMove(window, c.press + QPoint(40, 0));
-            ASSERT_TRUE(form.Model.Drag.CursorDragging || form.Model.Drag.SlideDragging);
+            ASSERT_TRUE(form.Model.Drag().CursorDragging || form.Model.Drag().SlideDragging);
             ASSERT_EQ(QApplication::focusWidget(), form.PB1);
             Press(form, path, Qt::Key_Escape, Qt::NoModifier);
             QCoreApplication::processEvents();
@@ -401,7 +399,7 @@ TEST(FoldedWindowEsc, EscClosesAfterTheRuleTookKeys) {
         ActivateAndWait(form);
         for (Qt::Key key : {Qt::Key_Right, Qt::Key_End, Qt::Key_Home})
             QTest::keyClick(form.windowHandle(), key);
-        ASSERT_EQ(form.Model.Drag.CursorX, -20);
+        ASSERT_EQ(form.Model.Drag().CursorX, -20);
         Press(form, path, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::processEvents();
         EXPECT_FALSE(form.isVisible());

@@ -33,7 +33,7 @@ public:
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override {
-        PaintRuleScene(canvas, Rule(), Drag, ScaleMode::Logarithmic);
+        PaintRuleScene(canvas, Rule(), Drag(), ScaleMode::Logarithmic);
     }
     std::string DescribeSetting() const override { return "D: " + ReadingOnDText(); }
     std::string ReadingOnDText() const override {
@@ -108,8 +108,8 @@ TEST(ThirdRule, StartsAtItsOwnBoxWithTheCursorWhereItsDescriptionPutsIt) {
     EXPECT_EQ(model->RuleName(), "C/D");
     EXPECT_EQ(model->Shown().Width(), 700);
     EXPECT_EQ(model->Shown().Height(), 300);
-    EXPECT_EQ(model->Drag.SlideOffset, 0);
-    EXPECT_EQ(model->Drag.CursorX, kStartCursorX);
+    EXPECT_EQ(model->Drag().SlideOffset, 0);
+    EXPECT_EQ(model->Drag().CursorX, kStartCursorX);
     // The hairline 170 pixels right of D's left index.
     EXPECT_NEAR(model->ReadingOnD().Value, std::pow(10.0, 170.0 / kScaleLength), 0.005);
     EXPECT_EQ(model->SettingText(), "D: 1,88");
@@ -135,10 +135,10 @@ TEST(ThirdRule, DrawsItsTwoBandsAndItsCursorAndNothingBelow) {
 TEST(ThirdRule, ItsSlideAndCursorDragAndOnlyItsSlideStripGrabsTheSlide) {
     const std::unique_ptr<RuleModel> model = Started();
     model->PB1MouseDown(400, kCTop + 30);
-    EXPECT_TRUE(model->Drag.SlideDragging);
+    EXPECT_TRUE(model->Drag().SlideDragging);
     model->PB1MouseMove(470);
     model->PB1MouseUp(475);
-    EXPECT_EQ(model->Drag.SlideOffset, 75);
+    EXPECT_EQ(model->Drag().SlideOffset, 75);
     // C's left index, the tick of its 1, went with the slide.
     EXPECT_GT(TickRows(model->Shown(), kLeftIndex + 75, kCTop, kDTop - 1), 10);
 
@@ -146,26 +146,26 @@ TEST(ThirdRule, ItsSlideAndCursorDragAndOnlyItsSlideStripGrabsTheSlide) {
     model->PB1MouseDown(400, kDTop + 30);
     EXPECT_FALSE(model->Dragging());
     model->PB1MouseUp(500);
-    EXPECT_EQ(model->Drag.SlideOffset, 75);
+    EXPECT_EQ(model->Drag().SlideOffset, 75);
 
     const std::optional<int> yellow = FirstWith(model->Shown(), CursorColor, 12, 0, 700);
     ASSERT_TRUE(yellow);
     model->PB1MouseDown(*yellow, 12);
-    EXPECT_TRUE(model->Drag.CursorDragging);
+    EXPECT_TRUE(model->Drag().CursorDragging);
     model->PB1MouseUp(*yellow + 200);
-    EXPECT_EQ(model->Drag.CursorX, kStartCursorX + 200);
-    EXPECT_EQ(model->Drag.SlideOffset, 75);
+    EXPECT_EQ(model->Drag().CursorX, kStartCursorX + 200);
+    EXPECT_EQ(model->Drag().SlideOffset, 75);
 }
 
 TEST(ThirdRule, ItsKeysStepCursorAndSlideWithinTheTravelOfItsD) {
     const std::unique_ptr<RuleModel> model = Started();
     const int paints = model->RenderCount();
     EXPECT_TRUE(model->PB1KeyDown({RuleKey::Right}));
-    EXPECT_EQ(model->Drag.CursorX, kStartCursorX + 1);
+    EXPECT_EQ(model->Drag().CursorX, kStartCursorX + 1);
     EXPECT_TRUE(model->PB1KeyDown({RuleKey::Left, true}));
-    EXPECT_EQ(model->Drag.CursorX, kStartCursorX - 9);
+    EXPECT_EQ(model->Drag().CursorX, kStartCursorX - 9);
     EXPECT_TRUE(model->PB1KeyDown({RuleKey::PageUp, false, true}));
-    EXPECT_EQ(model->Drag.SlideOffset, 10);
+    EXPECT_EQ(model->Drag().SlideOffset, 10);
     EXPECT_TRUE(model->PB1KeyDown({RuleKey::End}));
     EXPECT_EQ(model->HairlineX(), kLeftIndex + kScaleLength);
     EXPECT_TRUE(model->PB1KeyDown({RuleKey::Home}));
@@ -201,9 +201,9 @@ TEST(ThirdRule, ItsLoupeMagnifiesWhereItsSlideMeetsItsStatorAndGripsFiner) {
     // Three of the strip's pixels move the slide one of the rule's.
     const int y = (kDTop - 5 - int(view.Top)) * kDefaultLoupeMagnification;
     loupe.MouseDown(30, y);
-    ASSERT_TRUE(model->Drag.SlideDragging);
+    ASSERT_TRUE(model->Drag().SlideDragging);
     loupe.MouseUp(30 + 3 * 7);
-    EXPECT_EQ(model->Drag.SlideOffset, 7);
+    EXPECT_EQ(model->Drag().SlideOffset, 7);
 }
 
 // The reading is the words' value, and D's tick for it stands at the hairline in the picture.
@@ -223,7 +223,7 @@ TEST(ThirdRule, ItsReadingsOnDAreThoseUnderTheHairline) {
         EXPECT_DOUBLE_EQ(model->ReadingOnD().Value, NumberTextToValue(c.text));
         EXPECT_EQ(model->SettingText(), "D: " + c.text);
         // With the cursor put aside, the column shows D's long tick for the whole number.
-        model->Drag.CursorX = c.value < 5 ? 500 : 0;
+        model->Place({model->Drag().SlideOffset, c.value < 5 ? 500 : 0});
         model->PB1Paint();
         const int rows = TickRows(model->Shown(), int(hairline), kDTop, kDBottom);
         EXPECT_GT(rows, 10);

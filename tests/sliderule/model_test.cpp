@@ -42,29 +42,40 @@ struct Shown {
 };
 
 TEST(SlideRuleModel, ActivationWritesHeadersBetweenFlagsAndPositionsWithoutPainting) {
-    HeaderWatch readings;
-    SlideRuleModel model(readings);
-    readings.watched = &model.Drag;
-    const Shown shown(model);
-    model.Drag = {.SlideOffset = 77,
-                  .CursorX = 900,
-                  .GrabOffset = 33,
-                  .SlideDragging = true,
-                  .CursorDragging = true};
-    model.FormActivate();
+    // A drag of either part under way, the slide pressed in its upper C band, the cursor on
+    // its yellow ring; slide and cursor placed away from where activation puts them.
+    struct Grab {
+        const char* part;
+        int x;
+        int y;
+    };
+    for (const Grab& grab : {Grab{"slide", 110, 100}, Grab{"cursor", 905, 12}}) {
+        SCOPED_TRACE(grab.part);
+        HeaderWatch readings;
+        SlideRuleModel model(readings);
+        model.Place({77, 900});
+        model.PB1Paint();
+        model.PB1MouseDown(grab.x, grab.y);
+        ASSERT_TRUE(model.Dragging());
+        const int grabOffset = model.Drag().GrabOffset;
+        readings.watched = &model.Drag();
+        const int renders = model.RenderCount();
+        const Shown shown(model);
+        model.FormActivate();
 
-    EXPECT_FALSE(readings.atHeaders.SlideDragging);
-    EXPECT_FALSE(readings.atHeaders.CursorDragging);
-    EXPECT_EQ(readings.atHeaders.SlideOffset, 77);
-    EXPECT_EQ(readings.atHeaders.CursorX, 900);
-    EXPECT_EQ(readings.Cell(1, 0), "obere Skale");
-    EXPECT_EQ(readings.Cell(2, 0), "untere Skale");
-    EXPECT_EQ(readings.Cell(0, 3), "Läufer");
-    EXPECT_EQ(model.Drag.SlideOffset, 0);
-    EXPECT_EQ(model.Drag.CursorX, 150);
-    EXPECT_EQ(model.Drag.GrabOffset, 33);
-    EXPECT_EQ(model.RenderCount(), 0);
-    EXPECT_EQ(shown.count, 0);
+        EXPECT_FALSE(readings.atHeaders.SlideDragging);
+        EXPECT_FALSE(readings.atHeaders.CursorDragging);
+        EXPECT_EQ(readings.atHeaders.SlideOffset, 77);
+        EXPECT_EQ(readings.atHeaders.CursorX, 900);
+        EXPECT_EQ(readings.Cell(1, 0), "obere Skale");
+        EXPECT_EQ(readings.Cell(2, 0), "untere Skale");
+        EXPECT_EQ(readings.Cell(0, 3), "Läufer");
+        EXPECT_EQ(model.Drag().SlideOffset, 0);
+        EXPECT_EQ(model.Drag().CursorX, 150);
+        EXPECT_EQ(model.Drag().GrabOffset, grabOffset);
+        EXPECT_EQ(model.RenderCount(), renders);
+        EXPECT_EQ(shown.count, 0);
+    }
 }
 
 TEST(SlideRuleModel, BottomPanelTakesItsRowsFromThePaintBox) {
@@ -122,10 +133,9 @@ TEST(SlideRuleModel, PressesHitTheShownPictureInsideTheBox) {
     ASSERT_EQ(model.ShownColor(150, 12), CursorColor);
 
     // The cursor moves on without a paint: the screen still shows it where it was.
-    model.Drag.CursorX = 600;
+    model.Place({model.Drag().SlideOffset, 600});
     model.PB1MouseDown(150, 12);
-    EXPECT_TRUE(model.Drag.CursorDragging);
-    model.Drag.CursorDragging = false;
+    EXPECT_TRUE(model.Drag().CursorDragging);
 
     // The box grows without a paint: below the old picture nothing is shown yet.
     model.PB1DblClick();
@@ -151,8 +161,8 @@ TEST(SlideRuleModel, DragsRepaintAndRewriteTheReadings) {
     EXPECT_EQ(shown.count, 1);
     model.PB1MouseMove(250);
     model.PB1MouseUp(400);
-    EXPECT_EQ(model.Drag.SlideOffset, 300);
-    EXPECT_FALSE(model.Drag.SlideDragging);
+    EXPECT_EQ(model.Drag().SlideOffset, 300);
+    EXPECT_FALSE(model.Drag().SlideDragging);
     EXPECT_EQ(shown.count, 3);
     EXPECT_EQ(readings.Cell(2, 1), "1,89");
     EXPECT_EQ(readings.TaskLine(), "1,89 · 7,59 = 14,3");
@@ -203,15 +213,14 @@ Outcome RunAt(const Setting& s, double scale) {
     model.SetClientSize(s.width, s.height + SlideRuleModel::kPanelHeight);
     model.SetScaleMode(s.mode);
     model.FormActivate();
-    model.Drag.SlideOffset = s.slide;
-    model.Drag.CursorX = s.cursor;
+    model.Place({s.slide, s.cursor});
     model.PB1Paint();
     for (const auto& [x, y, to] : s.drags) {
         model.PB1MouseDown(x, y);
         model.PB1MouseMove((x + to) / 2);
         model.PB1MouseUp(to);
     }
-    Outcome out{model.Drag, {}, readings.TaskLine()};
+    Outcome out{model.Drag(), {}, readings.TaskLine()};
     for (int row = 0; row < MemoryReadingsGrid::kRows; ++row)
         for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column)
             out.cells.push_back(readings.Cell(column, row));
@@ -290,7 +299,7 @@ TEST(SlideRuleModel, SaysTheSettingAsTheTableAndTaskLineShowIt) {
     model.PB1KeyDown({RuleKey::Left, false, true});
     EXPECT_EQ(announced, 1);
 
-    model.Drag.SlideOffset = 300;
+    model.Place({300, model.Drag().CursorX});
     model.PB1Paint();
     EXPECT_EQ(model.SettingText(),
               "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D. "
@@ -309,7 +318,7 @@ TEST(SlideRuleModel, KeepsTheTaskLineOutOfTheWordsWhileItIsHidden) {
     MemoryReadingsGrid readings;
     SlideRuleModel model(readings);
     model.FormActivate();
-    model.Drag.SlideOffset = 300;
+    model.Place({300, model.Drag().CursorX});
     model.SetTaskLineSpoken(false);
     model.PB1Paint();
     EXPECT_EQ(model.SettingText(), "Zunge: 1 über 1,89 auf D. Läufer: 7,59 auf C, 1,43 auf D");
@@ -341,7 +350,7 @@ TEST(SlideRuleModel, ItsValueIsTheReadingOnD) {
         SlideRuleModel model(readings);
         model.FormActivate();
         model.SetScaleMode(c.mode);
-        model.Drag.CursorX = c.cursor;
+        model.Place({model.Drag().SlideOffset, c.cursor});
         model.PB1Paint();
         const RuleModel::ScaleReading d = model.ReadingOnD();
         EXPECT_DOUBLE_EQ(d.Value, c.value);
@@ -403,7 +412,7 @@ TEST(SlideRuleModel, TellsTheSettingDuringADragTwiceASecondAndAtTheRelease) {
 
     // Each move changes the readings; one every 100 ms for 1.2 s.
     model.PB1MouseDown(300, 60);
-    ASSERT_TRUE(model.Drag.SlideDragging);
+    ASSERT_TRUE(model.Drag().SlideDragging);
     for (int step = 1; step <= 12; ++step) {
         now += std::chrono::milliseconds(100);
         model.PB1MouseMove(300 + 7 * step);
@@ -434,7 +443,7 @@ TEST(SlideRuleModel, TellsTheSettingOfAPartMovingOnItsOwnTwiceASecondAndAtItsEnd
     // Sixty pictures a second for a second, the slide a pixel further each time.
     for (int frame = 1; frame <= 60; ++frame) {
         now += std::chrono::milliseconds(16);
-        model.Drag.SlideOffset += 3;
+        model.Place({model.Drag().SlideOffset + 3, model.Drag().CursorX});
         model.PB1Paint();
     }
     EXPECT_EQ(told.size(), 2u);
@@ -470,7 +479,7 @@ TEST(SlideRuleModel, PutsTheHairlineWhereAScreenReaderSetsIt) {
         const int renders = model.RenderCount();
         model.PutHairlineAt(c.asked);
         EXPECT_EQ(model.HairlineX(), c.hairline);
-        EXPECT_EQ(model.Drag.CursorX, c.hairline - kHairlineFromCursor);
+        EXPECT_EQ(model.Drag().CursorX, c.hairline - kHairlineFromCursor);
         EXPECT_EQ(model.RenderCount(), std::isnan(c.asked) ? renders : renders + 1);
     }
     // Not while the mouse holds the slide.

@@ -134,7 +134,7 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheReadingOnDNamedAfterTheProgramAndDescr
 
         w.box->setFocus();
         QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ShiftModifier);
-        ASSERT_EQ(w.model->Drag.CursorX, 160);
+        ASSERT_EQ(w.model->Drag().CursorX, 160);
         const QString moved = Words(w.ExpectedWords());
         EXPECT_NE(moved, QString::fromUtf8(rule.atStart));
         EXPECT_EQ(access->text(QAccessible::Value), moved);

@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         QCoreApplication::processEvents();
         ASSERT_EQ(form.PB1->size(), QSize(1164, 539));
-        ASSERT_EQ(form.Model.Drag.SlideOffset, 0);
-        ASSERT_EQ(form.Model.Drag.CursorX, 150);
+        ASSERT_EQ(form.Model.Drag().SlideOffset, 0);
+        ASSERT_EQ(form.Model.Drag().CursorX, 150);
     }
 
     QPoint InWindow(int x, int y) const { return form.PB1->mapTo(&form, QPoint(x, y)); }
@@ -60,8 +60,8 @@ protected:
 
     // Picture, grid and task line against a headless render of the same positions.
     void ExpectShows(int slideOffset, int cursorX) {
-        EXPECT_EQ(form.Model.Drag.SlideOffset, slideOffset);
-        EXPECT_EQ(form.Model.Drag.CursorX, cursorX);
+        EXPECT_EQ(form.Model.Drag().SlideOffset, slideOffset);
+        EXPECT_EQ(form.Model.Drag().CursorX, cursorX);
         const Rendered expected = Headless(form, slideOffset, cursorX);
         EXPECT_TRUE(form.PB1->ShownImage() == expected.picture)
             << "picture differs from slide " << slideOffset << ", cursor " << cursorX;
@@ -80,12 +80,12 @@ protected:
 TEST_F(DragWindow, SlideFollowsTheUpperBandAndShowsItsReadingsAtEveryStep) {
     ASSERT_NE(form.Model.ShownColor(300, 100), CursorColor);
     Press(300, 100);
-    EXPECT_TRUE(form.Model.Drag.SlideDragging);
-    EXPECT_FALSE(form.Model.Drag.CursorDragging);
+    EXPECT_TRUE(form.Model.Drag().SlideDragging);
+    EXPECT_FALSE(form.Model.Drag().CursorDragging);
     for (int x : {340, 450, 520, 600}) {
         SCOPED_TRACE(x);
         Move(x, 100);
-        EXPECT_TRUE(form.Model.Drag.SlideDragging);
+        EXPECT_TRUE(form.Model.Drag().SlideDragging);
         ExpectShows(x - 300, 150);
     }
     // Slide 300, cursor 150, read before the button comes up.
@@ -100,7 +100,7 @@ TEST_F(DragWindow, SlideFollowsTheUpperBandAndShowsItsReadingsAtEveryStep) {
     EXPECT_EQ(form.Label2->text(), QString::fromUtf8("1,89 · 7,59 = 14,3"));
 
     Release(600, 100);
-    EXPECT_FALSE(form.Model.Drag.SlideDragging);
+    EXPECT_FALSE(form.Model.Drag().SlideDragging);
     ExpectShows(300, 150);
     EXPECT_EQ(form.SG1->Cell(1, 3), "7,59");
     EXPECT_EQ(form.Label2->text(), QString::fromUtf8("1,89 · 7,59 = 14,3"));
@@ -109,16 +109,16 @@ TEST_F(DragWindow, SlideFollowsTheUpperBandAndShowsItsReadingsAtEveryStep) {
 TEST_F(DragWindow, CursorFollowsItsYellowFrameAndTheRingMovesWithIt) {
     ASSERT_EQ(form.Model.ShownColor(200, 12), CursorColor);
     Press(200, 12);
-    EXPECT_TRUE(form.Model.Drag.CursorDragging);
-    EXPECT_FALSE(form.Model.Drag.SlideDragging);
-    EXPECT_EQ(form.Model.Drag.GrabOffset, 50);
+    EXPECT_TRUE(form.Model.Drag().CursorDragging);
+    EXPECT_FALSE(form.Model.Drag().SlideDragging);
+    EXPECT_EQ(form.Model.Drag().GrabOffset, 50);
     for (int x : {230, 260, 300}) {
         SCOPED_TRACE(x);
         Move(x, 40);
         ExpectShows(0, x - 50);
     }
     Release(300, 40);
-    EXPECT_FALSE(form.Model.Drag.CursorDragging);
+    EXPECT_FALSE(form.Model.Drag().CursorDragging);
     ExpectShows(0, 250);
     // The ring's top strip now runs from 246 to 373 inside the blue frame at 245 and 374, and
     // where it started there is none of it left.
@@ -152,14 +152,13 @@ TEST_F(DragWindow, ReleaseEndsTheDragAndLaterMovesChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form.Model.Drag.SlideOffset = 0;
-        form.Model.Drag.CursorX = 150;
+        form.Model.Place({0, 150});
         form.PB1Paint();
         Press(c.press.x(), c.press.y());
         Move((c.press.x() + c.releaseX) / 2, c.press.y());
         Release(c.releaseX, c.press.y());
-        EXPECT_FALSE(form.Model.Drag.SlideDragging);
-        EXPECT_FALSE(form.Model.Drag.CursorDragging);
+        EXPECT_FALSE(form.Model.Drag().SlideDragging);
+        EXPECT_FALSE(form.Model.Drag().CursorDragging);
         ExpectShows(c.slideOffset, c.cursorX);
 
         const int renders = form.Model.RenderCount();

@@ -44,12 +44,14 @@ TEST_P(FineDrag, ShiftMovesTheGrabbedPartATenthOfTheWay) {
     ASSERT_TRUE(w.Open());
     const QPoint press = c.cursor ? QPoint(200, 12) : w.OnSlide();
     ASSERT_EQ(w.model->ShownColor(press.x(), press.y()) == CursorColor, c.cursor);
-    auto position = [&] { return c.cursor ? w.model->Drag.CursorX : w.model->Drag.SlideOffset; };
+    auto position = [&] {
+        return c.cursor ? w.model->Drag().CursorX : w.model->Drag().SlideOffset;
+    };
     const int start = position();
     auto at = [&](int travel) { return w.InWindow(press.x() + travel, press.y()); };
 
     QTest::mousePress(w.Handle(), Qt::LeftButton, {}, at(0));
-    ASSERT_TRUE(c.cursor ? w.model->Drag.CursorDragging : w.model->Drag.SlideDragging);
+    ASSERT_TRUE(c.cursor ? w.model->Drag().CursorDragging : w.model->Drag().SlideDragging);
     for (const Move& m : c.moves) {
         SCOPED_TRACE(m.travel);
         QTest::mouseEvent(QTest::MouseMove, w.Handle(), Qt::NoButton, Held(m.shift), at(m.travel));

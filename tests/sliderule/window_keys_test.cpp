@@ -110,8 +110,8 @@ TEST_P(KeySteps, MoveThePartAndShowItWithItsReadings) {
     const int renders = w.model->RenderCount();
 
     QTest::keyClick(w.Handle(), c.key, c.modifiers);
-    EXPECT_EQ(w.model->Drag.SlideOffset, c.wantSlide);
-    EXPECT_EQ(w.model->Drag.CursorX, c.wantCursor);
+    EXPECT_EQ(w.model->Drag().SlideOffset, c.wantSlide);
+    EXPECT_EQ(w.model->Drag().CursorX, c.wantCursor);
     EXPECT_EQ(w.model->RenderCount() - renders, c.taken ? 1 : 0);
     MemoryReadingsGrid readings;
     const QImage expected = w.Expected(&readings);
@@ -176,7 +176,7 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
         const QPoint press = w.OnSlide();
         QTest::mousePress(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x(), press.y()));
         QTest::mouseMove(w.Handle(), w.InWindow(press.x() + 30, press.y()));
-        ASSERT_TRUE(w.model->Drag.SlideDragging);
+        ASSERT_TRUE(w.model->Drag().SlideDragging);
         ASSERT_EQ(w.box, QApplication::focusWidget());
         const QImage during = w.box->ShownImage();
         struct Key {
@@ -188,17 +188,17 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
               Key{Qt::Key_Right, Qt::ControlModifier}, Key{Qt::Key_Home, {}}, Key{Qt::Key_End, {}},
               Key{Qt::Key_Up, {}}, Key{Qt::Key_PageDown, {}}}) {
             QTest::keyClick(w.Handle(), k.key, k.modifiers);
-            EXPECT_EQ(w.model->Drag.SlideOffset, 30);
-            EXPECT_EQ(w.model->Drag.CursorX, 150);
-            EXPECT_TRUE(w.model->Drag.SlideDragging);
+            EXPECT_EQ(w.model->Drag().SlideOffset, 30);
+            EXPECT_EQ(w.model->Drag().CursorX, 150);
+            EXPECT_TRUE(w.model->Drag().SlideDragging);
         }
         EXPECT_EQ(w.box->ShownImage(), during);
         // The grab is where it was: the slide goes on following the mouse.
         QTest::mouseMove(w.Handle(), w.InWindow(press.x() + 40, press.y()));
-        EXPECT_EQ(w.model->Drag.SlideOffset, 40);
+        EXPECT_EQ(w.model->Drag().SlideOffset, 40);
         QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, w.InWindow(press.x() + 40, press.y()));
         QTest::keyClick(w.Handle(), Qt::Key_Right);
-        EXPECT_EQ(w.model->Drag.CursorX, 151);
+        EXPECT_EQ(w.model->Drag().CursorX, 151);
         EXPECT_EQ(w.box->ShownImage(), w.Expected());
     }
 }
@@ -460,7 +460,7 @@ TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
     // The slide moved first, so that C's place differs from D's.
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-    const RulePlaces before{w.model->Drag.SlideOffset, w.model->Drag.CursorX};
+    const RulePlaces before{w.model->Drag().SlideOffset, w.model->Drag().CursorX};
     const std::optional<RulePlaces> want = PlacesForValue(
         w.model->Metrics(), ScaleMode::Logarithmic, before, *TypedNumber(c.typed), c.target);
     ASSERT_TRUE(want);
@@ -477,8 +477,8 @@ TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
     QTest::keyClicks(field, typed.mid(1));
     EXPECT_EQ(field->text(), typed);
     QTest::keyClick(w.Handle(), Qt::Key_Return, c.modifiers);
-    EXPECT_EQ(w.model->Drag.SlideOffset, want->SlideOffset);
-    EXPECT_EQ(w.model->Drag.CursorX, want->CursorX);
+    EXPECT_EQ(w.model->Drag().SlideOffset, want->SlideOffset);
+    EXPECT_EQ(w.model->Drag().CursorX, want->CursorX);
     EXPECT_EQ(w.box->ShownImage(), w.Expected());
     EXPECT_EQ(QApplication::focusWidget(), w.box);
     EXPECT_TRUE(QTest::qWaitFor(
@@ -510,21 +510,21 @@ TEST(SetByValueField, EscClosesOnlyTheFieldAndNoNumberSetsNothing) {
         RuleWindow w(program);
         ASSERT_TRUE(w.Open());
         w.box->setFocus(Qt::TabFocusReason);
-        const DragState before = w.model->Drag;
+        const DragState before = w.model->Drag();
         QTest::keyClick(w.Handle(), '0');
         auto* field = w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry"));
         ASSERT_NE(field, nullptr);
         // 0 stands nowhere on a logarithmic scale.
         QTest::keyClick(w.Handle(), Qt::Key_Return);
         EXPECT_TRUE(field->isVisible());
-        EXPECT_EQ(w.model->Drag.CursorX, before.CursorX);
+        EXPECT_EQ(w.model->Drag().CursorX, before.CursorX);
         QTest::keyClick(w.Handle(), Qt::Key_Escape);
         ASSERT_TRUE(RunEventLoopDry());
         EXPECT_TRUE(w.form->isVisible());
         EXPECT_EQ(w.form->findChild<QLineEdit*>(QStringLiteral("ValueEntry")), nullptr);
         EXPECT_EQ(QApplication::focusWidget(), w.box);
-        EXPECT_EQ(w.model->Drag.SlideOffset, before.SlideOffset);
-        EXPECT_EQ(w.model->Drag.CursorX, before.CursorX);
+        EXPECT_EQ(w.model->Drag().SlideOffset, before.SlideOffset);
+        EXPECT_EQ(w.model->Drag().CursorX, before.CursorX);
         // With the rule's focus Esc still closes the folded rule.
         if (program == RuleId("foldedrule")) {
             QTest::keyClick(w.Handle(), Qt::Key_Escape);

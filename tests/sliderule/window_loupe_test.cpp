@@ -112,7 +112,7 @@ TEST_P(Loupe, ShowsWhatTheModelDrawsForItAndFollowsAKeyStep) {
     EXPECT_EQ(LoupeOnScreen(w), before);
 
     QTest::keyClick(w.Handle(), Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(w.model->Drag.SlideOffset, 1);
+    EXPECT_EQ(w.model->Drag().SlideOffset, 1);
     const QImage after = w.Loupe().Strip()->ShownImage();
     EXPECT_NE(after, before);
     EXPECT_EQ(after, ExpectedLoupe(w));
@@ -161,15 +161,15 @@ TEST_P(Loupe, ADragInItMovesTheSlideAPixelPerMagnificationsWorth) {
     auto at = [&](int loupeX) { return loupe.Strip()->mapTo(w.form, QPoint(loupeX, y)); };
 
     QTest::mousePress(w.Handle(), Qt::LeftButton, {}, at(x));
-    ASSERT_TRUE(w.model->Drag.SlideDragging);
+    ASSERT_TRUE(w.model->Drag().SlideDragging);
     const struct {
         int loupeX;
         int wantSlide;
     } moves[] = {{x + 3, 0}, {x + 4, 1}, {x + 41, 10}, {x - 5, -1}, {x - 8, -2}};
     for (const auto& move : moves) {
         QTest::mouseMove(w.Handle(), at(move.loupeX));
-        EXPECT_EQ(w.model->Drag.SlideOffset, move.wantSlide) << move.loupeX;
-        EXPECT_EQ(w.model->Drag.CursorX, 150);
+        EXPECT_EQ(w.model->Drag().SlideOffset, move.wantSlide) << move.loupeX;
+        EXPECT_EQ(w.model->Drag().CursorX, 150);
     }
     // L waits while the mouse drags, as the rule's keys do: the strip stays under the mouse.
     w.box->setFocus(Qt::TabFocusReason);
@@ -178,7 +178,7 @@ TEST_P(Loupe, ADragInItMovesTheSlideAPixelPerMagnificationsWorth) {
     EXPECT_TRUE(loupe.Button->isChecked());
     QTest::mouseRelease(w.Handle(), Qt::LeftButton, {}, at(x + 13));
     EXPECT_FALSE(w.model->Dragging());
-    EXPECT_EQ(w.model->Drag.SlideOffset, 3);
+    EXPECT_EQ(w.model->Drag().SlideOffset, 3);
     EXPECT_EQ(w.box->ShownImage(), w.Expected());
     EXPECT_EQ(loupe.Strip()->ShownImage(), ExpectedLoupe(w));
 }

@@ -119,7 +119,8 @@ public:
     }
 
     // Steps a part with its keys, ten pixels at a time while it is that far off.
-    void StepTo(std::int32_t& part, std::int32_t target, Qt::KeyboardModifiers part_modifier) {
+    void StepTo(const std::int32_t& part, std::int32_t target,
+                Qt::KeyboardModifiers part_modifier) {
         for (int guard = 0; part != target && guard < 2000; ++guard) {
             const int off = target - part;
             const Qt::Key key = off > 0 ? Qt::Key_Right : Qt::Key_Left;
@@ -130,21 +131,21 @@ public:
     // Sets the solution with the rule's keys; the rule must have the focus.
     void SetSolutionByKeys() {
         const Setting target =
-            SolutionSetting(Current(), model->Metrics(), model->Drag.SlideOffset);
-        StepTo(model->Drag.SlideOffset, target.slide, Qt::ControlModifier);
-        StepTo(model->Drag.CursorX, target.cursor, Qt::NoModifier);
+            SolutionSetting(Current(), model->Metrics(), model->Drag().SlideOffset);
+        StepTo(model->Drag().SlideOffset, target.slide, Qt::ControlModifier);
+        StepTo(model->Drag().CursorX, target.cursor, Qt::NoModifier);
     }
 
     // The answer a careful learner reads off the rule now.
     std::string RightAnswer() const {
         const Task& task = Current();
         if (task.kind == TaskKind::Read)
-            return ResultText(ReadingResult(task, model->Drag, model->Metrics()));
+            return ResultText(ReadingResult(task, model->Drag(), model->Metrics()));
         return ResultText(*ExactResult(task));
     }
 
     bool SettingRight() const {
-        return CheckSetting(Current(), model->Drag, model->Metrics()).right;
+        return CheckSetting(Current(), model->Drag(), model->Metrics()).right;
     }
 
     QWidget* form = nullptr;
@@ -251,7 +252,7 @@ TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
         w.SetSolutionByKeys();
         ASSERT_TRUE(w.SettingRight());
         const QSize start = w.form->size();
-        const DragState set = w.model->Drag;
+        const DragState set = w.model->Drag();
         for (const QSize size :
              {QSize(1366, 700), QSize(1920, 1000), w.form->minimumSize(), start}) {
             SCOPED_TRACE(size.width());
@@ -259,8 +260,8 @@ TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
             ASSERT_TRUE(RunEventLoopDry());
             EXPECT_TRUE(w.SettingRight());
         }
-        EXPECT_EQ(w.model->Drag.SlideOffset, set.SlideOffset);
-        EXPECT_EQ(w.model->Drag.CursorX, set.CursorX);
+        EXPECT_EQ(w.model->Drag().SlideOffset, set.SlideOffset);
+        EXPECT_EQ(w.model->Drag().CursorX, set.CursorX);
         // The next check after the resizes finds the setting right.
         QTest::keyClicks(w.Named<QLineEdit>("practiceAnswer"),
                          QString::fromStdString(w.RightAnswer()));
@@ -271,12 +272,11 @@ TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
     TForm1 plain;
     plain.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&plain));
-    plain.Model.Drag.SlideOffset = 123;
-    plain.Model.Drag.CursorX = 456;
+    plain.Model.Place({123, 456});
     plain.resize(1500, 800);
     ASSERT_TRUE(RunEventLoopDry());
-    EXPECT_EQ(plain.Model.Drag.SlideOffset, 123);
-    EXPECT_EQ(plain.Model.Drag.CursorX, 456);
+    EXPECT_EQ(plain.Model.Drag().SlideOffset, 123);
+    EXPECT_EQ(plain.Model.Drag().CursorX, 456);
 }
 
 // Esc closes the practice only from the rule: in the open drop-down it closes the list, in the
@@ -437,7 +437,7 @@ TEST_P(PracticeShow, PlaysTheSolutionToItsEnd) {
     PracticeWindow w(c.program);
     ASSERT_TRUE(w.Open());
     ASSERT_NO_FATAL_FAILURE(w.ChooseByKeys(c.kind, c.level));
-    const Demonstration expected = Demonstrate(w.Current(), w.model->Drag, w.model->Metrics());
+    const Demonstration expected = Demonstrate(w.Current(), w.model->Drag(), w.model->Metrics());
     ASSERT_FALSE(expected.Steps().empty());
     const int renders = w.model->RenderCount();
 
@@ -447,8 +447,8 @@ TEST_P(PracticeShow, PlaysTheSolutionToItsEnd) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.practice->Demonstrating(); },
                                 expected.DurationMilliseconds() + 5000));
 
-    EXPECT_EQ(w.model->Drag.SlideOffset, expected.End().slide);
-    EXPECT_EQ(w.model->Drag.CursorX, expected.End().cursor);
+    EXPECT_EQ(w.model->Drag().SlideOffset, expected.End().slide);
+    EXPECT_EQ(w.model->Drag().CursorX, expected.End().cursor);
     EXPECT_TRUE(w.SettingRight());
     EXPECT_EQ(w.Verdict().toStdString(), expected.Words());
     // More pictures than steps: the parts travelled rather than jumped.
@@ -486,10 +486,10 @@ TEST_P(PracticeShowStopped, ByAPressOrARuleKey) {
         w.Key(Qt::Key_Right);
     }
     EXPECT_FALSE(w.practice->Demonstrating());
-    const DragState stopped = w.model->Drag;
+    const DragState stopped = w.model->Drag();
     QTest::qWait(300);
-    EXPECT_EQ(w.model->Drag.SlideOffset, stopped.SlideOffset);
-    EXPECT_EQ(w.model->Drag.CursorX, stopped.CursorX);
+    EXPECT_EQ(w.model->Drag().SlideOffset, stopped.SlideOffset);
+    EXPECT_EQ(w.model->Drag().CursorX, stopped.CursorX);
     EXPECT_TRUE(w.Verdict().isEmpty());
 }
 

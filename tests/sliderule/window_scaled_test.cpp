@@ -56,7 +56,7 @@ TEST(ScaledWindow, ALogicalPixelOfDragMovesThePictureByTwoDevicePixels) {
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(150, 12));
     QTest::mouseMove(window, QPoint(151, 12));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(151, 12));
-    EXPECT_EQ(form.Model.Drag.CursorX, 151);
+    EXPECT_EQ(form.Model.Drag().CursorX, 151);
     EXPECT_EQ(form.PB1->ShownImage(), SlideRulePicture(At(0, 151), ScaleMode::Logarithmic,
                                                        QSize(1164, 539), 96, nullptr, kScale));
     // The hairline, dotted grey, stood in device columns 420 and 421; now in 422 and 423.

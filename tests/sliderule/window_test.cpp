@@ -389,30 +389,28 @@ TEST(WindowActivation, FirstPictureOfAWindowOpenedWithoutFocusHasTheCursorAt150)
 
 TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
     TForm1 form;
-    form.Model.Drag = {.SlideOffset = 40,
-                       .CursorX = 0,
-                       .GrabOffset = 3,
-                       .SlideDragging = true,
-                       .CursorDragging = true};
+    // The slide held by its C band, 3 pixels right of its offset, before any picture.
+    form.Model.Place({40, 0});
+    form.Model.PB1MouseDown(43, 100);
+    ASSERT_TRUE(form.Model.Drag().SlideDragging);
     QWidget other;
     other.resize(100, 100);
     ShowAndWait(form);
-    EXPECT_FALSE(form.Model.Drag.SlideDragging);
-    EXPECT_FALSE(form.Model.Drag.CursorDragging);
-    EXPECT_EQ(form.Model.Drag.SlideOffset, 0);
-    EXPECT_EQ(form.Model.Drag.CursorX, 150);
-    EXPECT_EQ(form.Model.Drag.GrabOffset, 3);
+    EXPECT_FALSE(form.Model.Drag().SlideDragging);
+    EXPECT_FALSE(form.Model.Drag().CursorDragging);
+    EXPECT_EQ(form.Model.Drag().SlideOffset, 0);
+    EXPECT_EQ(form.Model.Drag().CursorX, 150);
+    EXPECT_EQ(form.Model.Drag().GrabOffset, 3);
     EXPECT_EQ(form.Cell(1, 0), [] {
         MemoryReadingsGrid g;
         WriteReadingsHeaders(g);
         return g.Cell(1, 0);
     }());
 
-    form.Model.Drag = {.SlideOffset = 17,
-                       .CursorX = 7,
-                       .GrabOffset = 0,
-                       .SlideDragging = true,
-                       .CursorDragging = false};
+    form.Model.Place({17, 7});
+    form.Model.PB1MouseDown(17, 100);
+    ASSERT_TRUE(form.Model.Drag().SlideDragging);
+    ASSERT_EQ(form.Model.Drag().GrabOffset, 0);
     ActivateAndWait(form);
     ShowAndWait(other);
     ActivateAndWait(other);
@@ -421,9 +419,9 @@ TEST(WindowActivation, ActivationResetsTheDragStateOnlyOnce) {
     form.hide();
     ShowAndWait(form);
     ActivateAndWait(form);
-    EXPECT_EQ(form.Model.Drag.CursorX, 7);
-    EXPECT_EQ(form.Model.Drag.SlideOffset, 17);
-    EXPECT_TRUE(form.Model.Drag.SlideDragging);
+    EXPECT_EQ(form.Model.Drag().CursorX, 7);
+    EXPECT_EQ(form.Model.Drag().SlideOffset, 17);
+    EXPECT_TRUE(form.Model.Drag().SlideDragging);
 }
 
 TEST(WindowPainting, EachPaintRendersTheSceneOnce) {
@@ -460,7 +458,7 @@ TEST(WindowPainting, HandlerPaintIsOnScreenBeforeItReturns) {
     QCoreApplication::processEvents();
     for (int cursorX : {400, -30, 1100}) {
         SCOPED_TRACE(cursorX);
-        form.Model.Drag.CursorX = cursorX;
+        form.Model.Place({form.Model.Drag().SlideOffset, cursorX});
         form.PB1Paint();
         const QImage expected =
             SlideRulePicture(Activated(cursorX), ScaleMode::Logarithmic, form.PB1->size());

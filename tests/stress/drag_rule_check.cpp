@@ -46,13 +46,13 @@ DragRuleCheck::Tally& DragRuleCheck::Tally::operator+=(const Tally& other) {
 }
 
 void DragRuleCheck::Before() {
-    before_ = model_.Drag;
+    before_ = model_.Drag();
     rendersBefore_ = model_.RenderCount();
 }
 
 std::string DragRuleCheck::AfterPress(int x, int y) {
     const DragState& was = before_;
-    const DragState& now = model_.Drag;
+    const DragState& now = model_.Drag();
     const std::string at = At(x, y) + " from " + Describe(was);
     if (now.SlideOffset != was.SlideOffset || now.CursorX != was.CursorX)
         return "a press moved slide or cursor" + at;
@@ -87,7 +87,7 @@ std::string DragRuleCheck::AfterPress(int x, int y) {
 
 std::string DragRuleCheck::AfterKey(const KeyPress& key, bool taken) {
     const DragState& was = before_;
-    const DragState& now = model_.Drag;
+    const DragState& now = model_.Drag();
     const int painted = model_.RenderCount() - rendersBefore_;
     const std::string what = "a key from " + Describe(was);
     if (taken == key.Alt)
@@ -121,7 +121,7 @@ std::string DragRuleCheck::AfterKey(const KeyPress& key, bool taken) {
 
 std::string DragRuleCheck::AfterDragStep(int x, bool release, std::optional<int> fineFrom) {
     const DragState& was = before_;
-    const DragState& now = model_.Drag;
+    const DragState& now = model_.Drag();
     const std::string what = std::string(release ? "release" : "move") + " to x " +
                              std::to_string(x) + " from " + Describe(was);
     const int painted = model_.RenderCount() - rendersBefore_;

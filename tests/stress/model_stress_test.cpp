@@ -99,7 +99,7 @@ private:
     RuleModel& model() { return program_.model; }
 
     void Fail(const std::string& what) {
-        log_.Fail(what + " (after: " + Describe(model().Drag) + ")");
+        log_.Fail(what + " (after: " + Describe(model().Drag()) + ")");
     }
     void FailIf(const std::string& problem) {
         if (!problem.empty())
@@ -124,9 +124,8 @@ private:
             start = "start on a box of " + Size(w, h) + ", ";
         }
         model().FormActivate();
-        model().Drag.SlideOffset = StartPosition(random_, 0);
-        model().Drag.CursorX = StartPosition(random_, kStartCursorX);
-        log_.Event(start + Describe(model().Drag));
+        model().Place({StartPosition(random_, 0), StartPosition(random_, kStartCursorX)});
+        log_.Event(start + Describe(model().Drag()));
         Paint();
     }
 
@@ -220,14 +219,14 @@ private:
         if constexpr (kSlideRule) {
             log_.Event("double click" + OnTheBox(p));
             const bool panel = program_.model.PanelVisible();
-            const DragState drag = model().Drag;
+            const DragState drag = model().Drag();
             const int renders = model().RenderCount();
             program_.model.PB1DblClick();
             if (program_.model.PanelVisible() == panel)
                 Fail("a double click did not toggle the panel");
             if (model().RenderCount() != renders)
                 Fail("a double click repainted");
-            if (!SameDrag(model().Drag, drag))
+            if (!SameDrag(model().Drag(), drag))
                 Fail("a double click changed the drag state");
             CheckLayout();
         }
@@ -251,7 +250,7 @@ private:
     void Resize() {
         const int w = WindowSide(random_, 1400, 4000);
         const int h = WindowSide(random_, 800, 3000);
-        const DragState drag = model().Drag;
+        const DragState drag = model().Drag();
         const int renders = model().RenderCount();
         if constexpr (kSlideRule) {
             log_.Event("client area to " + Size(w, h));
@@ -263,7 +262,7 @@ private:
         }
         if (model().RenderCount() != renders)
             Fail("a resize painted");
-        if (!SameDrag(model().Drag, drag))
+        if (!SameDrag(model().Drag(), drag))
             Fail("a resize changed the drag state");
     }
 
@@ -301,7 +300,7 @@ private:
             Fail("after a paint the box shows a picture of another size");
         if constexpr (kSlideRule) {
             FailIf(CheckReadings(program_.readings, program_.readings.TaskLine(),
-                                 program_.model.Mode(), model().Drag, model().Width()));
+                                 program_.model.Mode(), model().Drag(), model().Width()));
         }
     }
 
@@ -333,7 +332,7 @@ private:
             fresh.model.SetPaintBoxSize(model().Width(), model().Height());
         }
         fresh.model.FormActivate();
-        fresh.model.Drag = model().Drag;
+        fresh.model.Place(model().Places());
         fresh.model.PB1Paint();
         if (model().Width() > 0 && model().Height() > 0) {
             const int row = FirstDifferentRow(model().Shown(), fresh.model.Shown());

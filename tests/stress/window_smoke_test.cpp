@@ -170,7 +170,7 @@ private:
     using Window = typename Program::Window;
 
     void Fail(const std::string& what) {
-        log_.Fail(what + " (after: " + Describe(window_.Model.Drag) + ")");
+        log_.Fail(what + " (after: " + Describe(window_.Model.Drag()) + ")");
     }
     void FailIf(const std::string& problem) {
         if (!problem.empty())
@@ -232,8 +232,8 @@ private:
         if (!RunEventLoopDry())
             return Fail("the toolkit kept posting events");
         const RuleModel& twin = twin_.model;
-        if (!SameDrag(window_.Model.Drag, twin.Drag))
-            return Fail("a model driven alike is at " + Describe(twin.Drag));
+        if (!SameDrag(window_.Model.Drag(), twin.Drag()))
+            return Fail("a model driven alike is at " + Describe(twin.Drag()));
         const QSize box = window_.PB1->size();
         if (box != QSize(twin.Width(), twin.Height()) ||
             box != QSize(window_.Model.Width(), window_.Model.Height()))
@@ -256,7 +256,7 @@ private:
             if (twin.RenderCount() != rendersChecked_) {
                 rendersChecked_ = twin.RenderCount();
                 FailIf(CheckReadings(twin_.readings, twin_.readings.TaskLine(), twin_.model.Mode(),
-                                     twin.Drag, twin.Width()));
+                                     twin.Drag(), twin.Width()));
             }
         }
     }
@@ -296,8 +296,8 @@ private:
         DragState drag;
         drag.SlideOffset = StartPosition(random_, 0);
         drag.CursorX = StartPosition(random_, kStartCursorX);
-        window_.Model.Drag = drag;
-        twin_.model.Drag = drag;
+        window_.Model.Place({drag.SlideOffset, drag.CursorX});
+        twin_.model.Place({drag.SlideOffset, drag.CursorX});
         log_.Event("paint at " + Describe(drag));
         window_.PB1->OnPaint();
         Settle();

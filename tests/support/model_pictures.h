@@ -18,7 +18,7 @@ inline QImage PictureAfterActivation(RuleModel& model, const DragState& drag, in
     model.SetPixelsPerInch(dpi);
     model.SetDeviceScale(scale);
     model.FormActivate();
-    model.Drag = drag;
+    model.Place({drag.SlideOffset, drag.CursorX});
     model.PB1Paint();
     return ToQImage(model.Shown());
 }

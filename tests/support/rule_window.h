@@ -65,8 +65,7 @@ public:
 
     // Puts slide and cursor where given and paints, as the handlers do.
     void Place(int slideOffset, int cursorX) {
-        model->Drag.SlideOffset = slideOffset;
-        model->Drag.CursorX = cursorX;
+        model->Place({slideOffset, cursorX});
         if (slideRule_)
             slideRule_->PB1Paint();
         else
@@ -77,8 +76,8 @@ public:
     // for sliderule `readings` gets the table and task line that go with it.
     QImage Expected(MemoryReadingsGrid* readings = nullptr) const {
         DragState drag;
-        drag.SlideOffset = model->Drag.SlideOffset;
-        drag.CursorX = model->Drag.CursorX;
+        drag.SlideOffset = model->Drag().SlideOffset;
+        drag.CursorX = model->Drag().CursorX;
         if (slideRule_)
             return SlideRulePicture(drag, ScaleMode::Logarithmic, box->size(), box->logicalDpiY(),
                                     readings);
@@ -100,8 +99,7 @@ public:
         }
         twin->SetPixelsPerInch(box->logicalDpiY());
         twin->FormActivate();
-        twin->Drag.SlideOffset = model->Drag.SlideOffset;
-        twin->Drag.CursorX = model->Drag.CursorX;
+        twin->Place({model->Drag().SlideOffset, model->Drag().CursorX});
         twin->PB1Paint();
         return twin->SettingText();
     }

@@ -26,7 +26,7 @@ protected:
         if (watched == &form_ && event->type() == QEvent::WindowActivate)
             return true;
         if (watched == form_.PB1 && event->type() == QEvent::Paint && !firstPainted) {
-            firstPainted = form_.Model.Drag;
+            firstPainted = form_.Model.Drag();
         }
         return false;
     }

@@ -73,8 +73,7 @@ void RenderSession::Run() {
     const Setting start = options_.solved
                               ? SolutionSetting(*options_.task, model_->Metrics(), options_.slide)
                               : Setting{options_.slide, options_.cursor};
-    model_->Drag.SlideOffset = start.slide;
-    model_->Drag.CursorX = start.cursor;
+    model_->Place({start.slide, start.cursor});
     model_->PB1Paint();
     for (const InputEvent& event : options_.events) {
         switch (event.kind) {
@@ -95,7 +94,7 @@ void RenderSession::Run() {
 }
 
 std::string RenderSession::Report() const {
-    const DragState& drag = model_->Drag;
+    const DragState& drag = model_->Drag();
     std::string text = "slide " + std::to_string(drag.SlideOffset) + " cursor " +
                        std::to_string(drag.CursorX) + "\n";
     const std::optional<std::string> taskLine = model_->TaskLine();

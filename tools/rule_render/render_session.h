@@ -29,7 +29,7 @@ public:
     std::string DeviceSize() const;
 
     const Image& Shown() const { return model_->Shown(); }
-    const DragState& Drag() const { return model_->Drag; }
+    const DragState& Drag() const { return model_->Drag(); }
     RuleMetrics Metrics() const { return model_->Metrics(); }
     // "slide N cursor N", then for a rule with readings the table row by row (cells separated
     // by a tab) and the task line.

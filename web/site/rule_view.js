@@ -69,9 +69,6 @@ var RuleView = (function () {
     var TOUCH_REACH = 6;
     var TOUCH_SLOP = 4;
 
-    // The loupe's strip takes at most this share of the window's height.
-    var LOUPE_MOST_SHARE = 0.5;
-
     // The least height, in CSS pixels, that a zoomed rule's box keeps for the element it leaves
     // on the screen, and the room kept under that element.
     var LEAST_BOX_HEIGHT = 120;
@@ -213,14 +210,14 @@ var RuleView = (function () {
         }
 
         // Draws the loupe's strip afresh for the picture just shown: as wide as the rule's box
-        // shows the rule, at its magnification of the rule's device scale.
+        // shows the rule, at its magnification of the rule's device scale, as high as the module
+        // lets it be in the window.
         function showLoupe() {
             if (!loupe || loupe.hidden) return;
             var dpr = window.devicePixelRatio || 1;
             var cssWidth = Math.min(box.clientWidth, program.width * fit * zoom);
             var w = Math.max(1, Math.floor(cssWidth * dpr));
-            var h = Math.max(1, Math.round(window.innerHeight * LOUPE_MOST_SHARE * dpr));
-            api.loupePaint(w, h, loupeMagnification, fit * dpr);
+            api.loupePaint(w, window.innerHeight * dpr, loupeMagnification, fit * dpr);
             putPixels(module, loupe, api.loupePixels(), api.loupeWidth(), api.loupeHeight());
             loupe.style.width = api.loupeWidth() / dpr + "px";
             loupe.style.height = api.loupeHeight() / dpr + "px";
