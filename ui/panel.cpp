@@ -29,14 +29,12 @@ void Panel::SetColor(Color color) {
 }
 
 void Panel::AlignChild(QWidget* child, Align align) {
-    const int extent =
-        align == Align::Left || align == Align::Right ? child->width() : child->height();
     auto it = std::find_if(aligned_.begin(), aligned_.end(),
                            [child](const Aligned& a) { return a.widget == child; });
     if (it != aligned_.end()) {
-        *it = {child, align, extent};
+        *it = {child, align, child->height()};
     } else {
-        aligned_.push_back({child, align, extent});
+        aligned_.push_back({child, align, child->height()});
         child->installEventFilter(this);
         QObject::connect(child, &QObject::destroyed, this, [this, child] {
             std::erase_if(aligned_, [child](const Aligned& a) { return a.widget == child; });
@@ -46,37 +44,25 @@ void Panel::AlignChild(QWidget* child, Align align) {
 }
 
 void Panel::Realign() {
-    // The free area, right and bottom exclusive.
-    int left = 0, top = 0, right = width(), bottom = height();
-    for (Align edge : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+    // The free rows, bottom exclusive.
+    int top = 0, bottom = height();
+    for (Align edge : {Align::Top, Align::Bottom, Align::Client}) {
         for (const Aligned& a : aligned_) {
             if (a.align != edge || a.widget->isHidden())
                 continue;
-            const int freeWidth = std::max(right - left, 0);
             const int freeHeight = std::max(bottom - top, 0);
-            const int across = std::min(
-                a.extent, edge == Align::Left || edge == Align::Right ? freeWidth : freeHeight);
+            const int across = std::min(a.height, freeHeight);
             switch (edge) {
                 case Align::Top:
-                    a.widget->setGeometry(left, top, freeWidth, across);
+                    a.widget->setGeometry(0, top, width(), across);
                     top += across;
                     break;
                 case Align::Bottom:
-                    a.widget->setGeometry(left, bottom - across, freeWidth, across);
+                    a.widget->setGeometry(0, bottom - across, width(), across);
                     bottom -= across;
                     break;
-                case Align::Left:
-                    a.widget->setGeometry(left, top, across, freeHeight);
-                    left += across;
-                    break;
-                case Align::Right:
-                    a.widget->setGeometry(right - across, top, across, freeHeight);
-                    right -= across;
-                    break;
                 case Align::Client:
-                    a.widget->setGeometry(left, top, freeWidth, freeHeight);
-                    break;
-                case Align::None:
+                    a.widget->setGeometry(0, top, width(), freeHeight);
                     break;
             }
         }

@@ -9,9 +9,9 @@
 
 namespace rechenstab::ui {
 
-// How a child sits in its panel: docked to an edge at its own height or width, filling what
-// the docked ones leave, or where it was put.
-enum class Align { None, Top, Bottom, Left, Right, Client };
+// How a child sits in its panel: docked to the top or bottom edge at its own height, or filling
+// what the docked ones leave.
+enum class Align { Top, Bottom, Client };
 
 // A plain, flat container with a solid background that keeps its aligned children in place
 // whenever it is resized or one of them is shown or hidden.
@@ -22,8 +22,8 @@ public:
 
     void SetColor(Color color);
     // `child` must be a child of this panel. Children are arranged edge by edge (top, bottom,
-    // left, right, then the rest), each edge in the order they were aligned; hidden ones take
-    // no room. A docked child keeps the height (or width) it has now wherever there is room.
+    // then the rest), each edge in the order they were aligned; hidden ones take no room. A
+    // docked child keeps the height it has now wherever there is room.
     void AlignChild(QWidget* child, Align align);
 
     // Places the aligned children at once; a resize or show/hide does it by itself.
@@ -37,7 +37,7 @@ private:
     struct Aligned {
         QWidget* widget;
         Align align;
-        int extent;  // height at the top or bottom, width at the left or right
+        int height;
     };
     std::vector<Aligned> aligned_;
 };
