@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/trim.h"
 #include "core/number_text.h"
 #include "practice/answer_check.h"
 #include "practice/setting_check.h"
 
 namespace rechenstab {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 std::string PowerText(long long power) {
     return FormatNumber(std::pow(10.0, double(power)), 1, int(std::max(0LL, -power)));

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <utility>
 
+#include "canvas/trim.h"
 #include "core/rule_registry.h"
 
 namespace rechenstab {
@@ -25,13 +26,6 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kKindNames{{
 constexpr char kMinus[] = "\u2212";
 constexpr char kDot[] = "\u00B7";
 constexpr char kPi[] = "\u03C0";
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 struct Operator {
     std::string_view text;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/trim.h"
 #include "practice/answer_check.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
@@ -11,13 +12,6 @@
 
 namespace rechenstab {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\n");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
-}
 
 std::string Prompt(const Task& task) {
     if (task.kind != TaskKind::Read)
@@ -128,7 +122,8 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(';', start), text.size());
         // A ";" at the end, or two in a row, leave no task out.
-        if (const std::string_view part = Trim(text.substr(start, end - start)); !part.empty())
+        if (const std::string_view part = Trim(text.substr(start, end - start), " \t\n");
+            !part.empty())
             written.push_back(part);
         start = end + 1;
     }

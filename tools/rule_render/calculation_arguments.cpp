@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "tools/rule_render/calculation_arguments.h"
 
-#include <optional>
 #include <string>
 
 #include "practice/decimal_argument.h"
 
 namespace rechenstab {
 
-std::string ReadCalculation(TaskKind kind, std::string_view a, std::string_view b, Task& task) {
+std::optional<OptionError> ReadCalculation(TaskKind kind, std::string_view a, std::string_view b,
+                                           Task& task) {
     // Each value on its own first: joined, "2 + 3" and "4" would read as one more term.
     for (const std::string_view operand : {a, b}) {
         if (!ParseDecimalArgument(operand))
-            return (std::string(1, '\'').append(operand) += '\'') + " is not a number";
+            return OptionError{(std::string(1, '\'').append(operand) += '\'') + " is not a number"};
     }
     const char* operation = kind == TaskKind::Add ? " + " : " * ";
     const std::string text = std::string(a) + operation + std::string(b);
     std::string error;
     const std::optional<Task> read = ParseTask(text, error);
     if (!read)
-        return error;
+        return OptionError{error};
     task = *read;
-    return "";
+    return std::nullopt;
 }
 
 }  // namespace rechenstab

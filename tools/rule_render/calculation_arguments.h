@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
+#include <optional>
 #include <string_view>
 
 #include "practice/task.h"
+#include "tools/rule_render/option_error.h"
 
 namespace rechenstab {
 
 // Reads --multiply's factors or --add's terms as the command line gives them into a task of
 // `kind` (Multiply or Add), as --solve would read "A * B" or "A + B": the same tasks are
-// accepted and refused for the same reason. Empty when read, else one line saying why not.
-std::string ReadCalculation(TaskKind kind, std::string_view a, std::string_view b, Task& task);
+// accepted and refused for the same reason.
+std::optional<OptionError> ReadCalculation(TaskKind kind, std::string_view a, std::string_view b,
+                                           Task& task);
 
 }  // namespace rechenstab

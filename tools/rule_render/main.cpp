@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
         std::cout << "rule-render " << kVersion << "\n";
         return 0;
     }
-    if (!parsed.error.empty()) {
-        std::cerr << "rule-render: " << parsed.error << "\n";
+    if (parsed.error) {
+        std::cerr << "rule-render: " << parsed.error->message << "\n";
         return 2;
     }
     const RenderOptions& options = parsed.options;
@@ -36,8 +36,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     RenderSession session(options);
-    if (const std::string refusal = session.Refusal(); !refusal.empty()) {
-        std::cerr << "rule-render: " << refusal << "\n";
+    if (const std::optional<OptionError> refusal = session.Refusal()) {
+        std::cerr << "rule-render: " << refusal->message << "\n";
         return 2;
     }
     if (!options.out.empty()) {

@@ -6,24 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/rule_model.h"
 #include "core/rule_registry.h"
 #include "core/scale_mode.h"
 #include "practice/series.h"
 #include "practice/task.h"
+#include "tools/rule_render/input_events.h"
+#include "tools/rule_render/option_error.h"
 
 namespace rechenstab {
-
-// A mouse press, move or release on the paint box, or a key pressed on the rule.
-struct InputEvent {
-    enum class Kind { Down, Move, Up, Key };
-    Kind kind;
-    int x = 0;
-    int y = 0;
-    // Held during a move or release: the grabbed part travels a tenth of the way.
-    bool shift = false;
-    KeyPress key{RuleKey::Left};
-};
 
 // What is printed: the rule's report, a series of tasks without any rule, or the verdict on a
 // task at the rule's setting.
@@ -77,16 +67,11 @@ struct ParsedOptions {
     bool help = false;
     // --version was, and --help was not: show the version and look at nothing else.
     bool version = false;
-    // One line saying what is wrong; empty when the arguments are good.
-    std::string error;
+    // None when the arguments are good.
+    std::optional<OptionError> error;
 };
 
 ParsedOptions ParseRenderOptions(const std::vector<std::string>& args);
-
-// "down X Y; move X Y [shift]; up X Y [shift]; key [Shift+][Ctrl+]NAME; ..." with NAME one of
-// Left, Right, Up, Down, PageUp, PageDown, Home, End,
-// with signed 32-bit coordinates; false when malformed.
-bool ParseInputEvents(const std::string& text, std::vector<InputEvent>& events);
 
 constexpr int kMaxSide = 16384;
 constexpr int kMaxDpi = 2400;
@@ -96,5 +81,16 @@ constexpr double kMaxScale = 16;
 constexpr double kMinWidthMm = 1;
 constexpr double kMaxWidthMm = 10000;
 constexpr int kMaxSeriesCount = 1000;
+
+// The values an option takes, both ends included.
+struct Range {
+    double low;
+    double high;
+
+    bool Holds(double value) const { return value >= low && value <= high; }
+};
+
+// A number as the help and the refusals write it: "0.25", "16", "10000".
+std::string OptionNumberText(double number);
 
 }  // namespace rechenstab

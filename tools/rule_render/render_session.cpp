@@ -51,22 +51,23 @@ std::string RenderSession::DeviceSize() const {
     return std::to_string(model_->DeviceWidth()) + "x" + std::to_string(model_->DeviceHeight());
 }
 
-std::string RenderSession::Refusal() const {
+std::optional<OptionError> RenderSession::Refusal() const {
     if (options_.widthMm && !(options_.scale >= kMinScale && options_.scale <= kMaxScale))
-        return "--width-mm " + MillimetreText(*options_.widthMm) + " at " +
-               std::to_string(options_.printDpi) + " dpi needs a scale of " +
-               ScaleText(options_.scale) + ", outside 0.25 to 16";
+        return OptionError{"--width-mm " + MillimetreText(*options_.widthMm) + " at " +
+                           std::to_string(options_.printDpi) + " dpi needs a scale of " +
+                           ScaleText(options_.scale) + ", outside " + OptionNumberText(kMinScale) +
+                           " to " + OptionNumberText(kMaxScale)};
     const int width = model_->DeviceWidth();
     const int height = model_->DeviceHeight();
     if (width > kMaxSide || height > kMaxSide)
-        return "the picture would be " + DeviceSize() + " device pixels, more than " +
-               std::to_string(kMaxSide) + " on a side";
+        return OptionError{"the picture would be " + DeviceSize() + " device pixels, more than " +
+                           std::to_string(kMaxSide) + " on a side"};
     if (!options_.out.empty() && (width == 0 || height == 0))
-        return "a picture of " + DeviceSize() + " device pixels is too small to draw";
+        return OptionError{"a picture of " + DeviceSize() + " device pixels is too small to draw"};
     if (options_.task && model_->Metrics().ScaleLength <= 0)
-        return "a rule " + std::to_string(model_->Width()) +
-               " pixels wide has no scale to calculate on (more than 80 needed)";
-    return "";
+        return OptionError{"a rule " + std::to_string(model_->Width()) +
+                           " pixels wide has no scale to calculate on (more than 80 needed)"};
+    return std::nullopt;
 }
 
 void RenderSession::Run() {

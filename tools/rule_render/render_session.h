@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "canvas/image.h"
 #include "core/rule_model.h"
+#include "tools/rule_render/option_error.h"
 #include "tools/rule_render/options.h"
 
 namespace rechenstab {
@@ -16,10 +18,10 @@ class RenderSession {
 public:
     explicit RenderSession(const RenderOptions& options);
 
-    // Why the picture asked for is not drawn, in one line, or empty: more device pixels on a
-    // side than kMaxSide or none at all, a --width-mm that needs a scale out of range, or a
-    // task on a rule too short to have a scale.
-    std::string Refusal() const;
+    // Why the picture asked for is not drawn, or none: more device pixels on a side than
+    // kMaxSide or none at all, a --width-mm that needs a scale out of range, or a task on a
+    // rule too short to have a scale.
+    std::optional<OptionError> Refusal() const;
 
     void Run();
 
