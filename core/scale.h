@@ -50,6 +50,7 @@ struct IndexNumber {
 class Scale {
 public:
     struct Parts {
+        // The scale's letters, as its band prints them after "Skale" and words name it: "CF".
         std::string Name;
         ScaleMode Spacing = ScaleMode::Logarithmic;
         TickDirection Direction = TickDirection::Standing;

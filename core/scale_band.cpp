@@ -85,7 +85,7 @@ void BandPainter::Paint() {
     DrawTick(80, double(rightIndex_));
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
-    DrawTickLabel(115, scale_.Name(), double(a_ + 46));
+    DrawTickLabel(115, "Skale " + scale_.Name(), double(a_ + 46));
     for (const IndexNumber& number : scale_.IndexNumbers())
         DrawTickLabel(98, number.Text,
                       number.AtRightIndex ? double(rightIndex_ - 10) : double(a_ + 36));

@@ -70,29 +70,29 @@ Scale FoldedAtPi(const char* name, const Scale& unfolded) {
 }  // namespace
 
 const Scale& ScaleC(ScaleMode mode) {
-    static const Scale decade = Decade("Skale C", TickDirection::Standing);
-    static const Scale units = TenUnits("Skale C", TickDirection::Standing, 0);
+    static const Scale decade = Decade("C", TickDirection::Standing);
+    static const Scale units = TenUnits("C", TickDirection::Standing, 0);
     return mode == ScaleMode::Logarithmic ? decade : units;
 }
 
 const Scale& ScaleD(ScaleMode mode) {
-    static const Scale decade = Decade("Skale D", TickDirection::Hanging);
-    static const Scale units = TenUnits("Skale D", TickDirection::Hanging, 0);
+    static const Scale decade = Decade("D", TickDirection::Hanging);
+    static const Scale units = TenUnits("D", TickDirection::Hanging, 0);
     return mode == ScaleMode::Logarithmic ? decade : units;
 }
 
 const Scale& LowerScaleD(ScaleMode mode) {
-    static const Scale units = TenUnits("Skale D", TickDirection::Hanging, 10);
+    static const Scale units = TenUnits("D", TickDirection::Hanging, 10);
     return mode == ScaleMode::Logarithmic ? ScaleD(mode) : units;
 }
 
 const Scale& ScaleCF() {
-    static const Scale folded = FoldedAtPi("Skale CF", ScaleC(ScaleMode::Logarithmic));
+    static const Scale folded = FoldedAtPi("CF", ScaleC(ScaleMode::Logarithmic));
     return folded;
 }
 
 const Scale& ScaleDF() {
-    static const Scale folded = FoldedAtPi("Skale DF", ScaleD(ScaleMode::Logarithmic));
+    static const Scale folded = FoldedAtPi("DF", ScaleD(ScaleMode::Logarithmic));
     return folded;
 }
 

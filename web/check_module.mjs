@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Usage: node --no-experimental-fetch web/check_module.mjs [MODULE.js] [RULE-RENDER]
 // Drives the web module through its C functions and compares every picture, position, reading
-// and task line with what the desktop build's rule-render draws and prints for the same state:
+// and task line with what the desktop build's rule-render draws and prints for the same state,
+// and each rule's facts the pages read (rs_rule_*) with its start in both:
 // either form, build-web/wasm/rechenstab.js with the wasm inside unless told, or
 // build-web/wasm/stream/rechenstab.js, which reads its rechenstab.wasm and the font in it.
 // Exits 1 when any case differs.
@@ -134,9 +135,47 @@ function compare(c, native, web, report) {
     return faults;
 }
 
+// What the module tells the pages of rule `index` (rs_rule_*), against what the module itself
+// does at that rule's start and what rule-render draws and takes for the program of its id.
+function checkFacts(rule, index, png) {
+    const string = (name) => rule.UTF8ToString(rule[`_rs_rule_${name}`](index));
+    const number = (name) => rule[`_rs_rule_${name}`](index);
+    const facts = { id: string('id'), name: string('title'), width: number('width'),
+                    height: number('height'), scaleChoice: number('has_scale_choice') === 1,
+                    panel: number('has_panel') === 1, startCursor: number('start_cursor') };
+    const faults = [];
+    rule.ccall('rs_create', null, ['string'], [facts.id]);
+    rule._rs_paint();
+    const own = { name: rule.UTF8ToString(rule._rs_rule_name()), width: rule._rs_width(),
+                  height: rule._rs_height(), slide: rule._rs_slide(), cursor: rule._rs_cursor() };
+    const expected = { name: facts.name, width: facts.width, height: facts.height, slide: 0,
+                       cursor: facts.startCursor };
+    if (JSON.stringify(own) !== JSON.stringify(expected)) {
+        faults.push(`the module's own start ${JSON.stringify(own)}`);
+    }
+    const report = execFileSync(ruleRender, ['--program', facts.id, '--out', png], { encoding: 'utf8' });
+    const native = readPng(png);
+    if (native.width !== facts.width || native.height !== facts.height) {
+        faults.push(`rule-render draws ${native.width}×${native.height}`);
+    }
+    const lines = report.trimEnd().split('\n');
+    if (lines[0] !== `slide 0 cursor ${facts.startCursor}`) faults.push(`rule-render starts at ${lines[0]}`);
+    if ((lines.length > 1) !== facts.panel) faults.push(`rule-render prints ${lines.length} lines`);
+    let linear = true;
+    try {
+        execFileSync(ruleRender, ['--program', facts.id, '--mode', 'linear', '--out', png], { stdio: 'ignore' });
+    } catch {
+        linear = false;
+    }
+    if (linear !== facts.scaleChoice) faults.push(`rule-render ${linear ? 'takes' : 'refuses'} --mode linear`);
+    return { facts, faults };
+}
+
 const rule = await createRequire(import.meta.url)(modulePath)();
 const folder = mkdtempSync(join(tmpdir(), 'rule-check-'));
 let failed = 0;
+let factsFailed = 0;
+const ruleCount = rule._rs_rule_count();
 try {
     for (const c of cases) {
         const png = join(folder, 'native.png');
@@ -148,8 +187,15 @@ try {
         console.log(`${faults.length ? 'DIFFERS' : 'same   '} ${c.name} (${size})` +
                     faults.map((f) => `\n        ${f}`).join(''));
     }
+    for (let index = 0; index < ruleCount; ++index) {
+        const { facts, faults } = checkFacts(rule, index, join(folder, 'native.png'));
+        factsFailed += faults.length > 0;
+        console.log(`${faults.length ? 'DIFFERS' : 'same   '} facts of rule ${index}: ${JSON.stringify(facts)}` +
+                    faults.map((f) => `\n        ${f}`).join(''));
+    }
 } finally {
     rmSync(folder, { recursive: true });
 }
 console.log(`${cases.length - failed} of ${cases.length} cases the same as rule-render (${modulePath})`);
-process.exitCode = failed ? 1 : 0;
+console.log(`${ruleCount - factsFailed} of ${ruleCount} rules' facts as the module and rule-render have them`);
+process.exitCode = failed || factsFailed || ruleCount < 1 ? 1 : 0;

@@ -204,6 +204,28 @@ std::vector<std::string> Texts(const BandFixture& band) {
     return texts;
 }
 
+TEST(ScaleBand, DrawsTheGraduationItsScaleGives) {
+    // A scale of the test's own: a decade with only its even units, numbered.
+    const Scale evens({.Name = "E",
+                       .Direction = TickDirection::Standing,
+                       .Ticks = {{.First = 2,
+                                  .Last = 8,
+                                  .Step = 2,
+                                  .Divisor = 1,
+                                  .Length = 50,
+                                  .Numbers = TickNumbers{.Units = 96, .Left = -3, .Decimals = 0}}},
+                       .IndexNumbers = {{false, "1"}}});
+    const BandFixture band(1200, 300, evens, Settings(1124, 120), 0, 20);
+    // 40 + log10(v) · 1084 for 2, 4, 6, 8; 40 and 1124 are the index ticks.
+    for (const int x : {366, 693, 884, 1019})
+        EXPECT_EQ(std::make_pair(91, 140), band.TickRows(x)) << x;
+    for (const int x : {557, 797, 955})  // 3, 5, 7
+        EXPECT_EQ(std::make_pair(-1, -1), band.TickRows(x)) << x;
+    const std::vector<std::string> expected = {"Skale E", "1", "2", "4", "6", "8"};
+    EXPECT_EQ(expected, Texts(band));
+    EXPECT_EQ(690, band.TextLeft("4"));
+}
+
 TEST(ScaleBand, NumberingOfLinearAndLogarithmicBands) {
     const BandFixture base10(1200, 300, LowerScaleD(ScaleMode::Linear), Settings(1124, 120), 0, 20,
                              StatorColor);

@@ -27,13 +27,10 @@ TEST(Scale, NamesAndTickDirections) {
         TickDirection direction;
     };
     const Case cases[] = {
-        {LogC, "Skale C", TickDirection::Standing},
-        {LogD, "Skale D", TickDirection::Hanging},
-        {ScaleCF(), "Skale CF", TickDirection::Standing},
-        {ScaleDF(), "Skale DF", TickDirection::Hanging},
-        {LinearC, "Skale C", TickDirection::Standing},
-        {LinearD, "Skale D", TickDirection::Hanging},
-        {LowerLinearD, "Skale D", TickDirection::Hanging},
+        {LogC, "C", TickDirection::Standing},        {LogD, "D", TickDirection::Hanging},
+        {ScaleCF(), "CF", TickDirection::Standing},  {ScaleDF(), "DF", TickDirection::Hanging},
+        {LinearC, "C", TickDirection::Standing},     {LinearD, "D", TickDirection::Hanging},
+        {LowerLinearD, "D", TickDirection::Hanging},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.name, c.scale.Name());

@@ -3,8 +3,9 @@
 // compiled while it streams, and from the disk the one file with the wasm inside; the rule's box
 // at its final size from the first layout and the page no wider than a phone, down to 320 pixels,
 // before and after; nothing shifting on any page as it loads;
-// the loading notice until the first picture; the failure notice for every way the module can
-// fail to come, over http and from the disk.
+// the loading notice until the first picture; the room the markup holds for the rule the size
+// the module gives it; the failure notice for every way the module can fail to come, over http
+// and from the disk.
 //
 // Usage: node load_test.js SITE_DIR RULE_RENDER
 //        (or WEB_SITE, RULE_RENDER in the environment; CHROMIUM for the browser)
@@ -172,6 +173,34 @@ for (const [name, address] of OTHER_PAGES) {
         });
     }
 }
+
+// Each: a page, the element whose size it writes into its markup to hold the room before the
+// module comes, and the rule shown there, by its id (null: the module's first, where the
+// practice starts).
+const ROOMS = [["sliderule.html", "canvas#rule", "sliderule"], ["foldedrule.html", "canvas#rule", "foldedrule"],
+               ["practice.html", "canvas#rule", null],
+               ["index.html", "a[href='sliderule.html'] img", "sliderule"],
+               ["index.html", "a[href='foldedrule.html'] img", "foldedrule"]];
+
+test("the room a page's markup holds for a rule is the size the module gives that rule", async () => {
+    const page = await h.openPage(DESKTOP);
+    await load(page, `${h.baseUrl}/sliderule.html`);
+    const rules = await page.evaluate(async () => RuleFacts.read(await RuleModule.ready));
+    for (const [file, selector, id] of ROOMS) {
+        const markup = fs.readFileSync(path.join(site, file), "utf8");
+        const room = await page.evaluate((markup, selector) => {
+            const element = new DOMParser().parseFromString(markup, "text/html").querySelector(selector);
+            return element && { width: Number(element.getAttribute("width")),
+                                height: Number(element.getAttribute("height")),
+                                program: element.ownerDocument.body.getAttribute("data-program") };
+        }, markup, selector);
+        const rule = id === null ? rules[0] : rules.find((r) => r.id === id);
+        assert.ok(room && rule, `${file}: ${selector} and the rule ${id}`);
+        assert.deepEqual([room.width, room.height], [rule.width, rule.height], `${file}: ${selector}`);
+        if (room.program !== null) assert.equal(room.program, rule.id, `${file} shows the rule of its data-program`);
+    }
+    await closeClean(page);
+});
 
 // Each: how the module fails to come, the page, the file spoiled and what it holds instead
 // (null: gone), and whether the page is opened from the disk.

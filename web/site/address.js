@@ -12,12 +12,9 @@ var RuleAddress = (function () {
 
     var INT32_MIN = -2147483648;
     var INT32_MAX = 2147483647;
-    // The page's magnifications: 1 fits the rule to the window.
+    // The page's magnifications: 1 fits the rule to the window. The loupe's are the rule's own
+    // (RuleFacts).
     var MAX_ZOOM = 4;
-    // The loupe's, from 2 to 8 times the rule.
-    var MIN_MAGNIFICATION = 2;
-    var MAX_MAGNIFICATION = 8;
-    var DEFAULT_MAGNIFICATION = 3;
 
     // Plain decimal integers only: "1e3", "0x10", " 5" or "5.0" are not positions anyone wrote.
     function readInt32(text, fallback) {
@@ -78,58 +75,67 @@ var RuleAddress = (function () {
         return text.length < MAX_SEED.length || text <= MAX_SEED ? text : null;
     }
 
+    // The seed in the fields `f` of an address: its value, null where there is none, and
+    // whether it is refused, there but unreadable.
+    function seedField(f) {
+        var value = f.seed === undefined ? null : readSeed(f.seed);
+        return { value: value, refused: f.seed !== undefined && value === null };
+    }
+
     // For an address without a seed: a new series, different for each visit.
     function randomSeed() {
         return String(crypto.getRandomValues(new Uint32Array(1))[0]);
     }
 
-    // hasLinear and hasPanel say which parts the program has: foldedrule is always logarithmic
-    // and has no panel, so its address carries neither.
-    function parse(hash, program) {
+    // The setting of `rule` (RuleFacts) in `hash`. Its hasLinear and hasPanel say which parts
+    // the rule has: foldedrule is always logarithmic and has no panel, so its address carries
+    // neither.
+    function parse(hash, rule) {
         var f = fields(hash);
         var state = {
             slide: readInt32(f.slide, 0),
-            cursor: readInt32(f.cursor, 150),
+            cursor: readInt32(f.cursor, rule.startCursor),
             logarithmic: true,
             panel: true
         };
-        if (program.hasLinear) state.logarithmic = f.mode !== "linear";
-        if (program.hasPanel) state.panel = readFlag(f.panel, true);
-        state.view = parseView(f);
+        if (rule.hasLinear) state.logarithmic = f.mode !== "linear";
+        if (rule.hasPanel) state.panel = readFlag(f.panel, true);
+        state.view = parseView(f, rule);
         return state;
     }
 
-    // The view's parts from the fields of an address.
-    function parseView(f) {
+    // The view's parts from the fields of an address, for `rule`'s loupe.
+    function parseView(f, rule) {
+        var loupe = rule.magnification;
         var zoom = readInt32(f.zoom, 1);
-        var magnification = readInt32(f.magnification, DEFAULT_MAGNIFICATION);
+        var magnification = readInt32(f.magnification, loupe.usual);
         return {
             zoom: zoom >= 1 && zoom <= MAX_ZOOM ? zoom : 1,
             // null: as the window's width suggests.
             loupe: readFlag(f.loupe, null),
-            magnification: magnification >= MIN_MAGNIFICATION && magnification <= MAX_MAGNIFICATION
-                ? magnification : DEFAULT_MAGNIFICATION,
+            magnification: magnification >= loupe.least && magnification <= loupe.greatest
+                ? magnification : loupe.usual,
             embed: readFlag(f.embed, false)
         };
     }
 
-    // The view's parts of an address, those that differ from the usual view only: the fitted
-    // rule's address stays as short as before.
-    function formatView(view) {
+    // The view's parts of an address, those that differ from `rule`'s usual view only: the
+    // fitted rule's address stays as short as before.
+    function formatView(view, rule) {
         var parts = [];
         if (view.zoom > 1) parts.push("zoom=" + view.zoom);
         if (view.loupe !== null) parts.push("loupe=" + (view.loupe ? "1" : "0"));
-        if (view.magnification !== DEFAULT_MAGNIFICATION) parts.push("magnification=" + view.magnification);
+        if (view.magnification !== rule.magnification.usual) parts.push("magnification=" + view.magnification);
         if (view.embed) parts.push("embed=1");
         return parts;
     }
 
-    function format(state, program) {
+    function format(state, rule) {
         var parts = [];
-        if (program.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
+        if (rule.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
         parts.push("slide=" + state.slide, "cursor=" + state.cursor);
-        if (program.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
-        return "#" + parts.concat(formatView(state.view)).join("&");
+        if (rule.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
+        return "#" + parts.concat(formatView(state.view, rule)).join("&");
     }
 
     // Puts `hash` into the address without a new history entry.
@@ -144,8 +150,5 @@ var RuleAddress = (function () {
 
     return { parse: parse, format: format, parseView: parseView, formatView: formatView,
              write: write, fields: fields, hasControlCharacter: hasControlCharacter,
-             readInt32: readInt32, readSeed: readSeed, randomSeed: randomSeed, MAX_ZOOM: MAX_ZOOM,
-             MIN_MAGNIFICATION: MIN_MAGNIFICATION, MAX_MAGNIFICATION: MAX_MAGNIFICATION };
+             readInt32: readInt32, seedField: seedField, randomSeed: randomSeed, MAX_ZOOM: MAX_ZOOM };
 })();
-
-if (typeof module !== "undefined") module.exports = RuleAddress;

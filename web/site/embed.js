@@ -34,11 +34,11 @@ var RuleEmbed = (function () {
         function refit() {
             var wanted = "";
             if (document.body.hasAttribute("data-embed")) {
-                var program = view.program();
+                var rule = view.rule();
                 var others = main.offsetHeight - box.offsetHeight;
                 // A pixel less: the canvas is nudged onto the device pixels by up to one.
                 var height = window.innerHeight - others - 1;
-                wanted = Math.max(1, Math.floor(height * program.width / program.height)) + "px";
+                wanted = Math.max(1, Math.floor(height * rule.width / rule.height)) + "px";
             }
             if (wanted === cap) return;
             cap = wanted;
@@ -58,27 +58,17 @@ var RuleEmbed = (function () {
     // so that the last setting of a drag or a held key always follows.
     function settingPoster(current) {
         var sent = null;
-        var timer = 0;
-        var lastPost = -Infinity;
-
-        function send() {
-            timer = 0;
+        var send = Throttle.create(SETTING_INTERVAL, function () {
             var setting = current();
             var key = JSON.stringify(setting);
-            if (key === sent) return;
+            if (key === sent) return false;
             sent = key;
-            lastPost = performance.now();
             post(Object.assign({ type: "rechenstab-setting" }, setting));
-        }
+            return true;
+        });
 
         return function changed() {
-            if (!framed || timer) return;
-            var wait = lastPost + SETTING_INTERVAL - performance.now();
-            if (wait <= 0) {
-                send();
-            } else {
-                timer = setTimeout(send, wait);
-            }
+            if (framed) send();
         };
     }
 

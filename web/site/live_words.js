@@ -7,28 +7,18 @@ var LiveWords = (function () {
 
     function throttled(region, intervalMs) {
         var pending = null;
-        var timer = 0;
-        var lastWrite = -Infinity;
-
-        function write() {
-            timer = 0;
-            // The same words again would be spoken again.
-            if (pending !== region.textContent) {
-                region.textContent = pending;
-                lastWrite = performance.now();
-            }
+        var write = Throttle.create(intervalMs, function () {
+            var words = pending;
             pending = null;
-        }
+            // The same words again would be spoken again.
+            if (words === region.textContent) return false;
+            region.textContent = words;
+            return true;
+        });
 
         return function say(words) {
             pending = words;
-            if (timer) return;
-            var wait = lastWrite + intervalMs - performance.now();
-            if (wait <= 0) {
-                write();
-            } else {
-                timer = setTimeout(write, wait);
-            }
+            write();
         };
     }
 

@@ -15,35 +15,38 @@ var PracticeAddress = (function () {
     }
 
     // kind and scale as written, for the page to match against the kinds the module offers;
-    // seed null where the address has none; refusal the name of the page text saying why the
+    // the view read for the loupe of the rule `ruleOf(kind, scale)` returns (RuleFacts); seed
+    // null where the address has none; refusal the name of the page text saying why the
     // address is not followed, null where it is.
-    function parse(hash, maxTask) {
+    function parse(hash, maxTask, ruleOf) {
         var f = RuleAddress.fields(hash);
-        var seed = f.seed === undefined ? null : RuleAddress.readSeed(f.seed);
+        var seed = RuleAddress.seedField(f);
         var task = f.task === undefined ? 1 : readTask(f.task, maxTask);
         var refusal = RuleAddress.hasControlCharacter(hash) ? "AddressControlRefused"
-            : f.seed !== undefined && seed === null ? "AddressSeedRefused"
+            : seed.refused ? "AddressSeedRefused"
             : task === null ? "AddressTaskRefused"
             : null;
+        var kind = f.kind || "";
+        var scale = f.scale || "";
         return {
-            kind: f.kind || "",
-            scale: f.scale || "",
+            kind: kind,
+            scale: scale,
             level: RuleAddress.readInt32(f.level, 1),
-            seed: seed,
+            seed: seed.value,
             task: task,
-            view: RuleAddress.parseView(f),
+            view: RuleAddress.parseView(f, ruleOf(kind, scale)),
             refusal: refusal
         };
     }
 
-    function format(state) {
+    // The address of `state`, with those of its view's parts that differ from the usual view of
+    // `rule`, the task's rule.
+    function format(state, rule) {
         var parts = ["kind=" + encodeURIComponent(state.kind)];
         if (state.scale) parts.push("scale=" + encodeURIComponent(state.scale));
         parts.push("level=" + state.level, "seed=" + state.seed, "task=" + state.task);
-        return "#" + parts.concat(RuleAddress.formatView(state.view)).join("&");
+        return "#" + parts.concat(RuleAddress.formatView(state.view, rule)).join("&");
     }
 
     return { parse: parse, format: format };
 })();
-
-if (typeof module !== "undefined") module.exports = PracticeAddress;

@@ -16,7 +16,8 @@
     var practice = null;
     // The view's part of the address: zoom and loupe, as on the rule pages.
     var viewState = null;
-    // The chooser's entries: the rule, the kind's short name and the scale a reading task reads.
+    // The chooser's entries: the rule (RuleFacts), the kind's short name and the scale a reading
+    // task reads.
     var kinds = [];
     var current = null;
     // The demonstration under way: its animation frame and start time.
@@ -24,7 +25,7 @@
 
     // The rule's setting as a host page is told it.
     function setting() {
-        return { program: current.program, mode: practice.logarithmic() ? "log" : "linear",
+        return { program: current.rule.id, mode: practice.logarithmic() ? "log" : "linear",
                  slide: api.slide(), cursor: api.cursor(), words: api.settingText() };
     }
     var postSetting = RuleEmbed.settingPoster(setting);
@@ -78,13 +79,12 @@
 
     // One chooser with a group per rule, named as the rule is.
     function listKinds() {
-        [["sliderule", "SlideRuleName"], ["foldedrule", "FoldedRuleName"]].forEach(function (rule) {
-            var id = RuleView.PROGRAMS[rule[0]].id;
+        view.rules().forEach(function (rule) {
+            var id = rule.id;
             var group = document.createElement("optgroup");
-            group.label = api.ruleText(rule[1]);
+            group.label = rule.name;
             for (var i = 0; i < practice.kindCount(id); i++) {
-                var entry = { program: rule[0], id: id, kind: practice.kindName(id, i),
-                              scale: practice.kindScale(id, i) };
+                var entry = { rule: rule, kind: practice.kindName(id, i), scale: practice.kindScale(id, i) };
                 kinds.push(entry);
                 var option = new Option(practice.kindLabel(id, i), String(kinds.length - 1));
                 // As the address writes the entry.
@@ -109,7 +109,7 @@
 
     // The readings would give the result away: only the C/D rule has them, and only once checked.
     function revealReadings() {
-        $("practice-readings").hidden = !(current.program === "sliderule" && practice.checked());
+        $("practice-readings").hidden = !(current.rule.hasPanel && practice.checked());
     }
 
     function say(words, right) {
@@ -124,7 +124,8 @@
     function rememberAddress() {
         RuleAddress.write(PracticeAddress.format({ kind: current.kind, scale: current.scale,
                                                    level: practice.level(), seed: practice.seed(),
-                                                   task: practice.number(), view: viewState }));
+                                                   task: practice.number(), view: viewState },
+                                                 current.rule));
     }
 
     // Ends a demonstration where it stands: the learner has taken the rule or moved on.
@@ -137,9 +138,9 @@
 
     // Puts the chosen rule up; a new rule starts in its own start setting.
     function useKind(entry) {
-        if (!current || current.program !== entry.program) {
-            view.use(entry.program);
-            practice.use(entry.id);
+        if (!current || current.rule !== entry.rule) {
+            view.use(entry.rule.id);
+            practice.use(entry.rule.id);
         }
         current = entry;
         kindChoice.value = String(kinds.indexOf(entry));
@@ -183,7 +184,9 @@
     }
 
     function followAddress() {
-        var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber());
+        var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber(), function (kind, scale) {
+            return kindNamed(kind, scale).rule;
+        });
         if (address.refusal) {
             // A link that cannot be followed must not pass for one that was: the task and view
             // shown stay, on a first visit the practice's start, and the verdict line says why.
@@ -215,7 +218,7 @@
         $("practice-score").textContent = practice.scoreText();
         revealReadings();
         RuleEmbed.postVerdict({
-            program: current.program,
+            program: current.rule.id,
             task: { kind: current.kind, scale: current.scale, level: practice.level(),
                     seed: practice.seed(), number: practice.number(), text: practice.taskText() },
             setting: setting(),
@@ -258,9 +261,7 @@
             loupe: $("loupe"),
             onShow: function () {
                 if (!current) return;
-                if (current.program === "sliderule") {
-                    RuleView.showReadings(api, $("readings"), $("task"));
-                }
+                if (current.rule.hasPanel) ReadingsTable.show(api, $("readings"), $("task"));
                 postSetting();
             },
             beforeInput: stopDemonstration
@@ -271,10 +272,10 @@
         // refused with words, rather than cut silently to a text that passes.
         answer.maxLength = practice.maxTextLength() + 1;
         listKinds();
-        RuleView.showTexts("data-rule-texts", api.ruleText);
-        RuleView.showLabels("data-rule-labels", api.ruleText);
-        RuleView.showNames("data-rule-names", api.ruleText);
-        RuleView.showTexts("data-practice-texts", practice.text);
+        ElementTexts.showTexts("data-rule-texts", api.ruleText);
+        ElementTexts.showLabels("data-rule-labels", api.ruleText);
+        ElementTexts.showNames("data-rule-names", api.ruleText);
+        ElementTexts.showTexts("data-practice-texts", practice.text);
         tools = RuleTools.create(view, function () { return viewState; }, rememberAddress);
         ValueEntry.create(module, view, $("rule"), $("rule-box"));
         $("practice").hidden = false;
@@ -301,5 +302,5 @@
         document.body.setAttribute("data-ready", "1");
     }
 
-    RuleView.load(start);
+    RuleLoading.start(start);
 })();

@@ -5,13 +5,16 @@
     "use strict";
 
     var programName = document.body.getAttribute("data-program");
-    var program = RuleView.PROGRAMS[programName];
     var panel = document.getElementById("panel");
     var refusal = document.getElementById("address-refusal");
     // An address holding a control character (%00 …) is not followed: it would not be what it
     // says. The rule stays as it is, on a first visit at its start, and a line tells why.
     var refused = RuleAddress.hasControlCharacter(location.hash);
-    var state = RuleAddress.parse(refused ? "" : location.hash, program);
+    // The address the page was opened with, read once the module has told the rule's facts
+    // (RuleFacts): its start cursor, its parts, its loupe.
+    var firstAddress = refused ? "" : location.hash;
+    var rule = null;
+    var state = null;
     var view = null;
     var api = null;
     var tools = null;
@@ -21,9 +24,9 @@
     });
 
     function showPicture() {
-        if (program.hasPanel) {
-            RuleView.showReadings(api, document.getElementById("readings"),
-                                  document.getElementById("task"));
+        if (rule.hasPanel) {
+            ReadingsTable.show(api, document.getElementById("readings"),
+                               document.getElementById("task"));
         }
         postSetting();
     }
@@ -31,16 +34,16 @@
     function rememberAddress() {
         state.slide = api.slide();
         state.cursor = api.cursor();
-        RuleAddress.write(RuleAddress.format(state, program));
+        RuleAddress.write(RuleAddress.format(state, rule));
     }
 
     function applyState() {
         api.setMode(state.logarithmic ? 1 : 0);
         api.setPosition(state.slide, state.cursor);
-        if (program.hasLinear) {
+        if (rule.hasLinear) {
             document.getElementById(state.logarithmic ? "mode-log" : "mode-linear").checked = true;
         }
-        if (program.hasPanel) panel.hidden = !state.panel;
+        if (rule.hasPanel) panel.hidden = !state.panel;
         tools.show();
     }
 
@@ -55,9 +58,11 @@
         });
         api = view.api;
         view.use(programName);
-        RuleView.showTexts("data-rule-texts", api.ruleText);
-        RuleView.showLabels("data-rule-labels", api.ruleText);
-        RuleView.showNames("data-rule-names", api.ruleText);
+        rule = view.rule();
+        state = RuleAddress.parse(firstAddress, rule);
+        ElementTexts.showTexts("data-rule-texts", api.ruleText);
+        ElementTexts.showLabels("data-rule-labels", api.ruleText);
+        ElementTexts.showNames("data-rule-names", api.ruleText);
         tools = RuleTools.create(view, function () { return state.view; }, rememberAddress);
         ValueEntry.create(module, view, document.getElementById("rule"), document.getElementById("rule-box"));
         applyState();
@@ -73,13 +78,13 @@
             refused = RuleAddress.hasControlCharacter(location.hash);
             showRefusal();
             if (!refused) {
-                state = RuleAddress.parse(location.hash, program);
+                state = RuleAddress.parse(location.hash, rule);
                 applyState();
             }
             rememberAddress();
         });
 
-        if (program.hasPanel) {
+        if (rule.hasPanel) {
             var toggle = document.getElementById("panel-toggle");
             var togglePanel = function () {
                 state.panel = !state.panel;
@@ -114,5 +119,5 @@
         document.body.setAttribute("data-ready", "1");
     }
 
-    RuleView.load(start);
+    RuleLoading.start(start);
 })();

@@ -12,8 +12,16 @@ var RuleTools = (function () {
     // new address may replace; `onChange` runs after a tool changed it.
     function create(view, current, onChange) {
         var magnification = $("loupe-magnification");
-        for (var m = RuleAddress.MIN_MAGNIFICATION; m <= RuleAddress.MAX_MAGNIFICATION; m++) {
-            magnification.appendChild(new Option(m + "×", String(m)));
+        // The magnifications offered, those of the rule shown.
+        var offered = null;
+
+        function offerMagnifications() {
+            var range = view.rule().magnification;
+            if (offered && offered.least === range.least && offered.greatest === range.greatest) return;
+            offered = range;
+            var options = [];
+            for (var m = range.least; m <= range.greatest; m++) options.push(new Option(m + "×", String(m)));
+            magnification.replaceChildren.apply(magnification, options);
         }
 
         // In another site's frame the rule has the frame's little room to itself until asked.
@@ -24,6 +32,7 @@ var RuleTools = (function () {
 
         // The magnification is offered while there is a loupe to magnify.
         function showLoupe() {
+            offerMagnifications();
             var shown = loupeShown();
             $("loupe-toggle").setAttribute("aria-pressed", String(shown));
             $("magnification-field").hidden = !shown;

@@ -55,22 +55,13 @@
         };
     }
 
-    function showTexts() {
-        document.querySelectorAll("[data-worksheet-texts]").forEach(function (element) {
-            var text = ws.text(element.getAttribute("data-worksheet-texts"));
-            if (!text) throw new Error("the module has no text named " + element.dataset.worksheetTexts);
-            element.textContent = text;
-            element.hidden = false;
-        });
-    }
-
-    // Both rules' kinds in one chooser, as the practice lists them.
-    function listKinds() {
-        ["sliderule", "foldedrule"].forEach(function (program) {
-            for (var i = 0; i < practice.kindCount(program); i++) {
-                kinds.push({ kind: practice.kindName(program, i),
-                             scale: practice.kindScale(program, i) });
-                kindChoice.appendChild(new Option(practice.kindLabel(program, i),
+    // Every rule's kinds in one chooser, as the practice lists them.
+    function listKinds(rules) {
+        rules.forEach(function (rule) {
+            for (var i = 0; i < practice.kindCount(rule.id); i++) {
+                kinds.push({ kind: practice.kindName(rule.id, i),
+                             scale: practice.kindScale(rule.id, i) });
+                kindChoice.appendChild(new Option(practice.kindLabel(rule.id, i),
                                                   String(kinds.length - 1)));
             }
         });
@@ -250,8 +241,8 @@
     function start(module) {
         bind(module);
         tasksField.maxLength = ws.maxText;
-        showTexts();
-        listKinds();
+        ElementTexts.showTexts("data-worksheet-texts", ws.text);
+        listKinds(RuleFacts.read(module));
         form.hidden = false;
         form.addEventListener("submit", function (event) {
             event.preventDefault();

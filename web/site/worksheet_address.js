@@ -12,16 +12,16 @@ var WorksheetAddress = (function () {
     function parse(hash) {
         var f = RuleAddress.fields(hash);
         var tasks = typeof f.tasks === "string" ? f.tasks : null;
-        var seed = f.seed === undefined ? null : RuleAddress.readSeed(f.seed);
+        var seed = RuleAddress.seedField(f);
         var refusal = RuleAddress.hasControlCharacter(hash) ? "AddressControlRefused"
-            : tasks === null && f.seed !== undefined && seed === null ? "AddressSeedRefused"
+            : tasks === null && seed.refused ? "AddressSeedRefused"
             : null;
         return {
             tasks: tasks,
             kind: f.kind || "",
             scale: f.scale || "",
             level: RuleAddress.readInt32(f.level, 1),
-            seed: seed,
+            seed: seed.value,
             count: RuleAddress.readInt32(f.count, DEFAULT_COUNT),
             refusal: refusal
         };
@@ -40,5 +40,3 @@ var WorksheetAddress = (function () {
 
     return { parse: parse, format: format };
 })();
-
-if (typeof module !== "undefined") module.exports = WorksheetAddress;
