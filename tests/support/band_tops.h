@@ -15,9 +15,8 @@ namespace rechenstab {
 // the scale named `scale` ("C", "DF").
 inline std::int64_t BandTop(const RuleDescription& rule, std::string_view scale,
                             const RuleMetrics& box, int nth = 0) {
-    const std::string name = "Skale " + std::string(scale);
     for (const BandDescription& band : rule.Bands)
-        if (band.ScaleIn(ScaleMode::Logarithmic).Name() == name && nth-- == 0)
+        if (band.ScaleIn(ScaleMode::Logarithmic).Name() == scale && nth-- == 0)
             return band.Top.On(box);
     throw std::out_of_range("no band " + std::string(scale));
 }
