@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue.h"
 #include "core/exact_decimal.h"
 #include "core/extended.h"
 
@@ -104,7 +105,7 @@ std::string FormatNumber(double value, int width, int decimals) {
         text = "0";
     }
     if (const std::size_t point = text.find('.'); point != std::string::npos) {
-        text[point] = ',';
+        text.replace(point, 1, DecimalSeparator());
     }
     return text;
 }

@@ -8,7 +8,8 @@ namespace rechenstab {
 
 // The number with `decimals` digits rounded half away from zero and padded with blanks in front
 // to `width`, then trailing zeros and a bare point removed, "-0" made "0" and the point written
-// as a decimal comma. Infinities give "∞" or "-∞", NaN an empty text.
+// as the catalogue's decimal separator, a comma in German. Infinities give "∞" or "-∞", NaN an
+// empty text.
 std::string FormatNumber(double value, int width, int decimals);
 
 // Reads a text of the form FormatNumber writes (also with exponent "e"/"E", a point, a sign and

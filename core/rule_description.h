@@ -61,7 +61,8 @@ struct CursorDescription {
     BoxRow Bottom;
 };
 
-// The names a user reads for the rule: its window's title, its launcher's, its web page's.
+// The names a user reads for the rule, as the catalogue's ids of them: its window's title, its
+// launcher's, its web page's.
 struct RuleNames {
     std::string_view Window;
     std::string_view Launcher;

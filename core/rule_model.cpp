@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "canvas/device_scale.h"
+#include "core/catalogue.h"
 #include "core/number_text.h"
 
 namespace rechenstab {
@@ -29,6 +30,10 @@ int StepOf(const KeyPress& key) {
 void RuleModel::SetBoxSize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+}
+
+std::string RuleModel::RuleName() const {
+    return Text(rule_.Names.Window);
 }
 
 int RuleModel::DeviceWidth() const {

@@ -122,7 +122,7 @@ public:
 
     // The rule's name and its setting in words, for screen readers. The words describe the
     // picture last shown.
-    std::string RuleName() const { return std::string(rule_.Names.Window); }
+    std::string RuleName() const;
     const std::string& SettingText() const { return settingText_; }
     // Runs after a picture was shown whose words differ from those it last ran for: a screen
     // reader hears each new setting once and no setting twice. While a part moves, in a mouse

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
@@ -85,7 +86,7 @@ void BandPainter::Paint() {
     DrawTick(80, double(rightIndex_));
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
-    DrawTickLabel(115, "Skale " + scale_.Name(), double(a_ + 46));
+    DrawTickLabel(115, Text("ScaleName", {{"scale", scale_.Name()}}), double(a_ + 46));
     for (const IndexNumber& number : scale_.IndexNumbers())
         DrawTickLabel(98, number.Text,
                       number.AtRightIndex ? double(rightIndex_ - 10) : double(a_ + 36));

@@ -2,7 +2,6 @@
 #include "foldedrule/description.h"
 
 #include "core/rule_colors.h"
-#include "core/rule_texts.h"
 #include "core/scales.h"
 #include "foldedrule/model.h"
 
@@ -11,7 +10,7 @@ namespace rechenstab {
 const RuleDescription& FoldedRuleDescription() {
     static const RuleDescription rule{
         .Id = "foldedrule",
-        .Names = {kFoldedRuleName, kFoldedRuleName, kFoldedRuleName},
+        .Names = {"FoldedRuleName", "FoldedRuleName", "FoldedRuleName"},
         .BoxWidth = FoldedRuleModel::kBoxWidth,
         .BoxHeight = FoldedRuleModel::kBoxHeight,
         // DF paints the body of the whole slide; C is drawn onto it.

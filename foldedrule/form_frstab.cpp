@@ -3,7 +3,7 @@
 
 #include <QKeySequence>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "foldedrule/legible_box.h"
 #include "practice/practice_texts.h"
 
@@ -16,7 +16,7 @@ TFrstab::~TFrstab() = default;
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
     : ui::RuleWindow(Model, practice, QStringLiteral("Frstab"),
                      QSize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight), parent) {
-    setWindowTitle(QString::fromUtf8(Model.Rule().Names.Window.data()));
+    setWindowTitle(QString::fromStdString(Text(Model.Rule().Names.Window)));
     // No smaller than where the scales' texts start to run into each other more than at the
     // start size on this screen.
     SetLeastRule(FoldedRuleLegibleBox({logicalDpiY(), devicePixelRatioF()}), 0);

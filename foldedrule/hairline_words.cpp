@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/scales.h"
 
@@ -26,7 +27,7 @@ std::int64_t OnStator(const DragState& drag) {
     return std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
 }
 
-std::string Text(double value) {
+std::string Number(double value) {
     return FormatNumber(value, 1, 2);
 }
 
@@ -37,13 +38,13 @@ std::string HairlineOnD(const DragState& drag, const RuleMetrics& box) {
         return {};
     const std::optional<double> d =
         ReadScale(OnStator(drag), box.ScaleLength, ScaleD(ScaleMode::Logarithmic));
-    return d ? Text(*d) : std::string();
+    return d ? Number(*d) : std::string();
 }
 
 std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
     const std::int64_t s = box.ScaleLength;
     if (s <= 0)
-        return "Läufer: keine Skale";
+        return Text("HairlineNoScale");
     const std::int64_t onStator = OnStator(drag);
     const std::int64_t onSlide = onStator - drag.SlideOffset;
     struct Reading {
@@ -59,14 +60,13 @@ std::string HairlineInWords(const DragState& drag, const RuleMetrics& box) {
     std::string read;
     for (const Reading& r : readings) {
         if (r.value)
-            read += (read.empty() ? "" : ", ") + Text(*r.value) + " auf " + r.scale;
+            read += (read.empty() ? "" : Text("ReadingsSeparator")) +
+                    Text("ScaleReading", {{"value", Number(*r.value)}, {"scale", r.scale}});
     }
     if (read.empty())
-        return "Läufer: über keiner Skale";
-    std::string words = "Läufer: " + read;
-    if (!readings[2].value)
-        words += ". Die Zunge steht nicht unter dem Läufer";
-    return words;
+        return Text("HairlineOverNoScale");
+    return Text(readings[2].value ? "HairlineReadings" : "HairlineReadingsSlideAside",
+                {{"readings", read}});
 }
 
 }  // namespace rechenstab

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/catalogue.h"
 #include "core/rule_model.h"
 
 namespace rechenstab {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/catalogue.h"
+
 namespace rechenstab {
 
 std::string FiguresText(double value, int figures) {
@@ -42,25 +44,27 @@ std::string FiguresText(double value, int figures) {
 
     std::string text = value < 0 ? "-" : "";
     if (exponent < 0)
-        return text + "0," + std::string(std::size_t(-exponent - 1), '0') + digits;
+        return text + "0" + std::string(DecimalSeparator()) +
+               std::string(std::size_t(-exponent - 1), '0') + digits;
     const auto integerDigits = std::size_t(exponent) + 1;
     if (digits.size() <= integerDigits)
         return text + digits + std::string(integerDigits - digits.size(), '0');
-    return text + digits.substr(0, integerDigits) + "," + digits.substr(integerDigits);
+    return text + digits.substr(0, integerDigits) + std::string(DecimalSeparator()) +
+           digits.substr(integerDigits);
 }
 
 std::string GroupedDigits(std::string_view text) {
     const std::size_t first = text.find_first_of("0123456789");
     if (first == std::string_view::npos)
         return std::string(text);
-    const std::size_t end = std::min(text.find(',', first), text.size());
+    const std::size_t end = std::min(text.find(DecimalSeparator(), first), text.size());
     const std::size_t count = end - first;
     if (count < 5)
         return std::string(text);
     std::string grouped(text.substr(0, first));
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0 && (count - i) % 3 == 0)
-            grouped += kGroupSpace;
+            grouped += DigitGroupSeparator();
         grouped += text[first + i];
     }
     return grouped.append(text.substr(end));

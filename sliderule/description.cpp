@@ -2,7 +2,6 @@
 #include "sliderule/description.h"
 
 #include "core/rule_colors.h"
-#include "core/rule_texts.h"
 #include "core/scales.h"
 #include "sliderule/model.h"
 
@@ -11,7 +10,7 @@ namespace rechenstab {
 const RuleDescription& SlideRuleDescription() {
     static const RuleDescription rule{
         .Id = "sliderule",
-        .Names = {kSlideRuleName, kSlideRuleName, kSlideRuleName},
+        .Names = {"SlideRuleName", "SlideRuleName", "SlideRuleName"},
         .BoxWidth = SlideRuleModel::kClientWidth,
         .BoxHeight = SlideRuleModel::kBoxHeight,
         // The lower rule continues the slide one scale length to either side, so a result that

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
@@ -38,7 +38,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     : ui::RuleWindow(Model, practice, QStringLiteral("Form1"),
                      QSize(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight), parent),
       Model(*this) {
-    setWindowTitle(QString::fromUtf8(Model.Rule().Names.Window.data()));
+    setWindowTitle(QString::fromStdString(Text(Model.Rule().Names.Window)));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
 
@@ -48,9 +48,10 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     BuildRule(Panel3, [this] { return Model.Mode(); });
     Loupe1->Button->setGeometry(256, 24, 72, 25);
 
-    RG1 =
-        new ui::RadioGroup(QStringLiteral("Skalenart"),
-                           {QStringLiteral("linear"), QStringLiteral("logarithmisch")}, 2, Panel3);
+    RG1 = new ui::RadioGroup(QString::fromStdString(Text("ScaleKindLabel")),
+                             {QString::fromStdString(Text("LinearScale")),
+                              QString::fromStdString(Text("LogarithmicScale"))},
+                             2, Panel3);
     RG1->setObjectName(QStringLiteral("RG1"));
     RG1->setGeometry(16, 16, 225, 41);
     RG1->SetItemIndex(kLogarithmicItem);
@@ -61,9 +62,10 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     SG1->SetColor(kPanelGrey);
     // The corner above the row titles holds nothing to read.
     SG1->SetCellSelectable(0, 0, false);
-    SG1->setAccessibleName(QString::fromUtf8(kReadingsTableName));
+    SG1->setAccessibleName(QString::fromStdString(Text("ReadingsTableName")));
 
-    Label1 = ui::MakeLabel(Panel3, QStringLiteral("Aufgabe"), {kVerdana, 16, false, kNavy});
+    Label1 = ui::MakeLabel(Panel3, QString::fromStdString(Text("TaskHeading")),
+                           {kVerdana, 16, false, kNavy});
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(736, 24, 67, 18);
 
@@ -75,7 +77,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->move(16, 64);
-    ui::SetAutoSizedText(Label3, QString::fromUtf8(kSlideRuleMouseHelp));
+    ui::SetAutoSizedText(Label3, QString::fromStdString(Text("SlideRuleMouseHelp")));
 
     // Never so small that the panel hides what the learner checks, the whole readings table
     // and a task line as long as "13,14+3,87 = 17", nor that the rule's texts run into each
@@ -94,7 +96,8 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     SG1->setFocus();
 
     PB1->OnDblClick = [this] { PB1DblClick(); };
-    PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') + QString::fromUtf8(kPanelKeyHelp));
+    PB1->SetKeyHelp(PB1->KeyHelp() + QLatin1Char(' ') +
+                    QString::fromStdString(Text("PanelKeyHelp")));
     RG1->OnClick = [this] { PB1Paint(); };
     if (practice == ui::WithPractice::Yes)
         SetUpPractice();

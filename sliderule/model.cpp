@@ -53,7 +53,7 @@ std::string SlideRuleModel::DescribeSetting() const {
 // The upper D's, under the hairline in the grid's bottom row.
 std::string SlideRuleModel::ReadingOnDText() const {
     const std::string reading = readings_.Cell(2, 3);
-    return reading == kNoReading ? std::string() : reading;
+    return reading == Text("NoReading") ? std::string() : reading;
 }
 
 void SlideRuleModel::ActivateBetweenFlagsAndPositions() {

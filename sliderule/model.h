@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/catalogue.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "sliderule/memory_grid.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
@@ -26,8 +27,8 @@ std::int32_t HairlineFromLeftIndex(const DragState& drag) {
     return WrapToInt32(std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex);
 }
 
-std::string Text(double v) {
-    return std::isfinite(v) ? FormatNumber(v, 1, 2) : kNoReading;
+std::string Reading(double v) {
+    return std::isfinite(v) ? FormatNumber(v, 1, 2) : Text("NoReading");
 }
 
 void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_t s) {
@@ -35,13 +36,13 @@ void WriteLogarithmic(ReadingsGrid& readings, const DragState& drag, std::int32_
     const Scale& d = ScaleD(ScaleMode::Logarithmic);
     double v = Normalise(d.ValueAt(double(drag.SlideOffset) / s));
     readings.SetCell(2, 2, "1");
-    readings.SetCell(2, 1, Text(v));
+    readings.SetCell(2, 1, Reading(v));
     readings.SetCell(1, 1, "1");
-    readings.SetCell(1, 2, std::isfinite(v) ? Text(Normalise(10 / v)) : kNoReading);
+    readings.SetCell(1, 2, std::isfinite(v) ? Reading(Normalise(10 / v)) : Text("NoReading"));
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
-    readings.SetCell(2, 3, Text(Normalise(d.ValueAtPixels(hairline, s))));
+    readings.SetCell(2, 3, Reading(Normalise(d.ValueAtPixels(hairline, s))));
     readings.SetCell(1, 3,
-                     Text(Normalise(c.ValueAtPixels(
+                     Reading(Normalise(c.ValueAtPixels(
                          WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s))));
 }
 
@@ -56,17 +57,17 @@ void WriteLinear(ReadingsGrid& readings, const DragState& drag, std::int32_t s) 
     const Scale& d = ScaleD(ScaleMode::Linear);
     const double v = LinearReading(d, drag.SlideOffset, s);
     readings.SetCell(2, 2, "0");
-    readings.SetCell(2, 1, Text(v));
+    readings.SetCell(2, 1, Reading(v));
     readings.SetCell(1, 1, "0");
-    readings.SetCell(1, 2, Text(10 - v));
+    readings.SetCell(1, 2, Reading(10 - v));
     const std::int32_t hairline = HairlineFromLeftIndex(drag);
-    readings.SetCell(2, 3, Text(LinearReading(d, hairline, s)));
+    readings.SetCell(2, 3, Reading(LinearReading(d, hairline, s)));
     readings.SetCell(
-        1, 3, Text(LinearReading(c, WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
+        1, 3, Reading(LinearReading(c, WrapToInt32(std::int64_t{hairline} - drag.SlideOffset), s)));
 }
 
 bool IsNumber(const std::string& text) {
-    return !text.empty() && text != kNoReading;
+    return !text.empty() && text != Text("NoReading");
 }
 
 // a · b = c or a+b = c from the texts the grid shows, c carried up where the result had to be
@@ -76,7 +77,7 @@ std::string TaskLine(const ReadingsGrid& readings, ScaleMode mode) {
     const std::string second = readings.Cell(1, 3);
     const std::string result = readings.Cell(2, 3);
     if (!IsNumber(first) || !IsNumber(second) || !IsNumber(result))
-        return kNoReading;
+        return Text("NoReading");
     const Extended a = NumberTextToValue(first);
     const Extended b = NumberTextToValue(second);
     double c = NumberTextToValue(result);
@@ -85,21 +86,22 @@ std::string TaskLine(const ReadingsGrid& readings, ScaleMode mode) {
         c = 10 * c;
     if (!log && a + b > 10)
         c = c + 10;
-    return first + (log ? " · " : "+") + second + " = " + FormatNumber(c, 1, 2);
+    return Text(log ? "ProductLine" : "SumLine",
+                {{"a", first}, {"b", second}, {"result", FormatNumber(c, 1, 2)}});
 }
 
 }  // namespace
 
 void WriteReadingsHeaders(ReadingsGrid& readings) {
-    readings.SetCell(1, 0, "obere Skale");
-    readings.SetCell(2, 0, "untere Skale");
-    readings.SetCell(0, 3, "Läufer");
+    readings.SetCell(1, 0, Text("UpperScaleHeader"));
+    readings.SetCell(2, 0, Text("LowerScaleHeader"));
+    readings.SetCell(0, 3, Text("CursorRowHeader"));
 }
 
 void WriteRowLabels(ReadingsGrid& readings, ScaleMode mode) {
     const bool log = mode == ScaleMode::Logarithmic;
-    readings.SetCell(0, 1, log ? "obere Einheit" : "obere Null");
-    readings.SetCell(0, 2, log ? "untere Einheit" : "untere Null");
+    readings.SetCell(0, 1, Text(log ? "UpperUnitRowHeader" : "UpperZeroRowHeader"));
+    readings.SetCell(0, 2, Text(log ? "LowerUnitRowHeader" : "LowerZeroRowHeader"));
 }
 
 void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag,
@@ -107,10 +109,10 @@ void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag
     const auto scaleLength = std::int32_t(box.ScaleLength);
     if (scaleLength <= 0) {
         for (int row = 1; row <= 3; ++row) {
-            readings.SetCell(1, row, kNoReading);
-            readings.SetCell(2, row, kNoReading);
+            readings.SetCell(1, row, Text("NoReading"));
+            readings.SetCell(2, row, Text("NoReading"));
         }
-        readings.SetTaskLine(kNoReading);
+        readings.SetTaskLine(Text("NoReading"));
         return;
     }
     if (mode == ScaleMode::Logarithmic)

@@ -10,9 +10,6 @@
 
 namespace rechenstab {
 
-// The readings table's name, for screen readers.
-inline constexpr char kReadingsTableName[] = "Ablesungen";
-
 // The activation's header texts of the readings table.
 void WriteReadingsHeaders(ReadingsGrid& readings);
 
@@ -23,9 +20,5 @@ void WriteRowLabels(ReadingsGrid& readings, ScaleMode mode);
 // states the calculation the setting performs; a scale length is one decade or ten units.
 void WriteReadings(ReadingsGrid& readings, ScaleMode mode, const DragState& drag,
                    const RuleMetrics& box);
-
-// Shown where a reading has no number: the rule is too narrow to have a scale, or the slide
-// stands so many decades away that the power leaves the range of a double.
-constexpr const char* kNoReading = "–";
 
 }  // namespace rechenstab

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/rule_keys.h"
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 
 namespace rechenstab::ui {
 
@@ -49,8 +49,9 @@ bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 QString RuleKeysDescription() {
-    return QString::fromUtf8(kRuleKeysHelp) + QLatin1Char(' ') + QString::fromUtf8(kLoupeKeyHelp) +
-           QLatin1Char(' ') + QString::fromUtf8(kValueKeyHelp);
+    return QString::fromStdString(Text("RuleKeysHelp")) + QLatin1Char(' ') +
+           QString::fromStdString(Text("LoupeKeyHelp")) + QLatin1Char(' ') +
+           QString::fromStdString(Text("ValueKeyHelp"));
 }
 
 }  // namespace rechenstab::ui

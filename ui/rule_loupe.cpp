@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "core/loupe.h"
-#include "core/rule_texts.h"
 
 namespace rechenstab::ui {
 namespace {
@@ -25,13 +25,14 @@ int MostHeightOn(const QScreen& screen, const QWidget& window) {
 }  // namespace
 
 RuleLoupe::RuleLoupe(RuleModel& model, QWidget* stripParent, QWidget* buttonParent)
-    : Button(new QPushButton(QStringLiteral("&") + QString::fromUtf8(kLoupeName), buttonParent)),
+    : Button(new QPushButton(QStringLiteral("&") + QString::fromStdString(Text("LoupeName")),
+                             buttonParent)),
       Control(model),
       model_(model),
       stripParent_(stripParent) {
     Button->setObjectName(QStringLiteral("LoupeButton"));
-    Button->setAccessibleName(QString::fromUtf8(kLoupeName));
-    Button->setToolTip(QString::fromUtf8(kLoupeHelp));
+    Button->setAccessibleName(QString::fromStdString(Text("LoupeName")));
+    Button->setToolTip(QString::fromStdString(Text("LoupeHelp")));
     // Reached by Tab, not taken by a click, which leaves the focus on the rule.
     Button->setFocusPolicy(Qt::TabFocus);
     Button->setCheckable(true);
@@ -72,8 +73,8 @@ void RuleLoupe::SetShown(bool shown) {
 void RuleLoupe::MakeStrip() {
     strip_ = new LoupeBox(stripParent_);
     strip_->setObjectName(QStringLiteral("Loupe"));
-    strip_->setAccessibleName(QString::fromUtf8(kLoupeName));
-    strip_->setAccessibleDescription(QString::fromUtf8(kLoupeHelp));
+    strip_->setAccessibleName(QString::fromStdString(Text("LoupeName")));
+    strip_->setAccessibleDescription(QString::fromStdString(Text("LoupeHelp")));
     strip_->OnMouseDown = [this](int x, int y) { Control.MouseDown(x, y); };
     strip_->OnMouseMove = [this](int x) { Control.MouseMove(x, strip_->ShiftHeld()); };
     strip_->OnMouseUp = [this](int x) { Control.MouseUp(x, strip_->ShiftHeld()); };

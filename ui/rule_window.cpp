@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "ui/practice_panel.h"
 #include "ui/rule_accessibility.h"
 #include "ui/rule_keys.h"
@@ -48,7 +48,7 @@ void RuleWindow::BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()
     // loupe's bar takes it.
     Loupe1 = std::make_unique<RuleLoupe>(model_, rechenst, loupeButtonParent);
     Loupe1->OnShownChanged = [this] { MakeRoomForLoupe(); };
-    loupeKey_ = new QAction(QString::fromUtf8(kLoupeName), this);
+    loupeKey_ = new QAction(QString::fromStdString(Text("LoupeName")), this);
     loupeKey_->setObjectName(QStringLiteral("LoupeKey"));
     loupeKey_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_L));
     loupeKey_->setShortcutContext(Qt::WindowShortcut);
@@ -56,7 +56,7 @@ void RuleWindow::BuildRule(QWidget* loupeButtonParent, std::function<ScaleMode()
     QObject::connect(loupeKey_, &QAction::triggered, this, [this] { Loupe1->Toggle(); });
     // A button that shows only with the strip leaves the key to the window's shortcut.
     if (loupeButtonInBar_ && practiceWanted_ == WithPractice::No)
-        Loupe1->Button->setText(QString::fromUtf8(kLoupeName));
+        Loupe1->Button->setText(QString::fromStdString(Text("LoupeName")));
     PlaceParts();
 
     model_.OnShow = [this](const Image& picture) {

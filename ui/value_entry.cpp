@@ -3,7 +3,7 @@
 
 #include <QKeyEvent>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 
 namespace rechenstab::ui {
 
@@ -24,10 +24,10 @@ bool IsEnter(int key) {
 
 ValueEntry::ValueEntry(QWidget* parent) : QLineEdit(parent) {
     setObjectName(QStringLiteral("ValueEntry"));
-    setAccessibleName(QString::fromUtf8(kValueEntryName));
-    setAccessibleDescription(QString::fromUtf8(kValueEntryHelp));
-    setPlaceholderText(QString::fromUtf8(kValueEntryName));
-    setToolTip(QString::fromUtf8(kValueEntryHelp));
+    setAccessibleName(QString::fromStdString(Text("ValueEntryName")));
+    setAccessibleDescription(QString::fromStdString(Text("ValueEntryHelp")));
+    setPlaceholderText(QString::fromStdString(Text("ValueEntryName")));
+    setToolTip(QString::fromStdString(Text("ValueEntryHelp")));
     // Out of the Tab chain: it is there only while a number is typed.
     setFocusPolicy(Qt::ClickFocus);
 }

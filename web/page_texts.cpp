@@ -1,33 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "web/page_texts.h"
 
-#include "sliderule/readings.h"
+#include <string>
+
+#include "core/catalogue.h"
 
 namespace rechenstab {
 
-const char* PageTextNamed(std::string_view name) {
-    struct Named {
-        std::string_view Name;
-        const char* Text;
-    };
-    static constexpr Named kNamed[] = {
-        {"PanelButton", kPanelButton},
-        {"LoupeButton", kLoupeButton},
-        {"ZoomInButton", kZoomInButton},
-        {"ZoomOutButton", kZoomOutButton},
-        {"ViewTools", kViewTools},
-        {"MagnificationLabel", kMagnificationLabel},
-        {"ReadingsTableName", kReadingsTableName},
-        {"TextTooLong", kTextTooLong},
-        {"TextControlRefused", kTextControlRefused},
-        {"AddressSeedRefused", kAddressSeedRefused},
-        {"AddressTaskRefused", kAddressTaskRefused},
-        {"AddressControlRefused", kAddressControlRefused},
-    };
-    for (const Named& named : kNamed)
-        if (named.Name == name)
-            return named.Text;
-    return nullptr;
+const char* PageText(std::string_view name) {
+    if (name == "TextTooLong") {
+        static const std::string filled =
+            Text("TextTooLong", {{"max", std::to_string(kMaxPageText)}});
+        return filled.c_str();
+    }
+    const char* sentence = CatalogueSentence(name);
+    return sentence != nullptr && PlaceholderNames(sentence).empty() ? sentence : nullptr;
 }
 
 }  // namespace rechenstab

@@ -10,7 +10,6 @@
 #include "canvas/device_scale.h"
 #include "core/rule_metrics.h"
 #include "core/rule_model.h"
-#include "core/rule_texts.h"
 #include "core/setting_values.h"
 #include "web/current_session.h"
 #include "web/page_texts.h"
@@ -173,12 +172,10 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_name() {
     return Session().RuleName().c_str();
 }
 
-// The words of core/rule_texts.h or, for the pages' own buttons, web/page_texts.h named by
-// `name` (a constant's name without its k), UTF-8, for as long as the module runs; null for a
-// name there is none of.
+// The catalogue's sentence `name` (web/page_texts.h), UTF-8, for as long as the module runs;
+// null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_text(const char* name) {
-    const char* text = rechenstab::RuleTextNamed(name);
-    return text ? text : rechenstab::PageTextNamed(name);
+    return rechenstab::PageText(name);
 }
 
 // The longest text a page may hand any of these functions, in characters (TextTooLong).

@@ -5,6 +5,7 @@
 // of reads as 0 or null. The other functions name a rule by its id.
 #include <emscripten/emscripten.h>
 
+#include "core/catalogue.h"
 #include "core/rule_description.h"
 #include "core/rule_registry.h"
 
@@ -30,7 +31,7 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_id(int index) {
 
 // The page's title for the rule, UTF-8, for as long as the module runs.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_title(int index) {
-    return Rule(index) ? Rule(index)->Names.Page.data() : nullptr;
+    return Rule(index) ? rechenstab::CatalogueSentence(Rule(index)->Names.Page) : nullptr;
 }
 
 // The rule's box at the window's default size, in logical pixels.

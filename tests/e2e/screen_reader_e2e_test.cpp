@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "foldedrule/model.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
@@ -163,7 +163,7 @@ protected:
                     continue;
                 ++nodes;
                 EXPECT_EQ(node[4], "1") << node[2] << " " << node[3] << " is hidden";
-                if (node[3] == kLoupeName)
+                if (node[3] == Text("LoupeName"))
                     loupes.push_back(node);
             }
             EXPECT_GT(nodes, 1) << heard.all;
@@ -174,7 +174,7 @@ protected:
             EXPECT_EQ(strips, step == "1" ? 1u : 0u) << heard.all;
             for (const auto& node : loupes) {
                 if (node[2] == "image") {
-                    EXPECT_EQ(node[5], kLoupeHelp);
+                    EXPECT_EQ(node[5], Text("LoupeHelp"));
                 }
             }
         }
@@ -213,7 +213,7 @@ TEST_F(ScreenReader, HearsTheSlideRuleAndItsReadingsTable) {
     const auto tables = heard.Of("table");
     ASSERT_EQ(tables.size(), 1u) << heard.all;
     ASSERT_EQ(tables.front().size(), 4u) << heard.all;
-    EXPECT_EQ(tables.front()[1], kReadingsTableName);
+    EXPECT_EQ(tables.front()[1], Text("ReadingsTableName"));
     // The corner heads neither its column nor its row.
     EXPECT_EQ(tables.front()[2], HeaderLine({"", grid.Cell(1, 0), grid.Cell(2, 0)}));
     EXPECT_EQ(tables.front()[3],

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/catalogue.h"
 #include "core/rule_registry.h"
 
 namespace rechenstab {
@@ -37,7 +38,7 @@ TEST(LauncherNames, EachRulesLauncherShowsItsDescribedName) {
     for (const RuleDescription* rule : Rules()) {
         SCOPED_TRACE(std::string(rule->Id));
         ASSERT_TRUE(launched.count(std::string(rule->Id)));
-        EXPECT_EQ(launched.at(std::string(rule->Id)), rule->Names.Launcher);
+        EXPECT_EQ(launched.at(std::string(rule->Id)), Text(rule->Names.Launcher));
     }
 }
 

@@ -49,7 +49,8 @@ protected:
 const RuleDescription& CDRule() {
     static const RuleDescription rule{
         .Id = "cdrule",
-        .Names = {"C/D", "C/D", "C/D"},
+        // A new rule's names are the catalogue's; this one borrows those of the C/D rule.
+        .Names = {"SlideRuleName", "SlideRuleName", "SlideRuleName"},
         .BoxWidth = 700,
         .BoxHeight = 300,
         .Bands =
@@ -105,7 +106,7 @@ int TickRows(const Image& picture, int x, int y0, int y1) {
 TEST(ThirdRule, StartsAtItsOwnBoxWithTheCursorWhereItsDescriptionPutsIt) {
     const std::unique_ptr<RuleModel> model = Started();
     EXPECT_EQ(&model->Rule(), &CDRule());
-    EXPECT_EQ(model->RuleName(), "C/D");
+    EXPECT_EQ(model->RuleName(), "Rechenstab");
     EXPECT_EQ(model->Shown().Width(), 700);
     EXPECT_EQ(model->Shown().Height(), 300);
     EXPECT_EQ(model->Drag().SlideOffset, 0);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/scene.h"
 
@@ -101,7 +102,7 @@ TEST(Readings, NoScaleOrAPowerOutOfRangeShowsADash) {
             EXPECT_EQ(std::string::npos, text.find("inf")) << text;
         }
         if (c.width <= 80) {
-            EXPECT_EQ(kNoReading, grid.TaskLine());
+            EXPECT_EQ(Text("NoReading"), grid.TaskLine());
         }
     }
 }

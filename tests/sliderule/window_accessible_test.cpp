@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "sliderule/readings.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
@@ -117,10 +117,11 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheReadingOnDNamedAfterTheProgramAndDescr
         EXPECT_EQ(access->text(QAccessible::Name), QString::fromUtf8(rule.name));
         // What the keys do, in the words the web pages show beside the rule, the loupe's key,
         // the field for a typed number and the C/D rule's key for its panel.
-        QString help = QString::fromUtf8(kRuleKeysHelp) + " " + QString::fromUtf8(kLoupeKeyHelp) +
-                       " " + QString::fromUtf8(kValueKeyHelp);
+        QString help = QString::fromStdString(Text("RuleKeysHelp")) + " " +
+                       QString::fromStdString(Text("LoupeKeyHelp")) + " " +
+                       QString::fromStdString(Text("ValueKeyHelp"));
         if (rule.program == RuleId("sliderule"))
-            help += " " + QString::fromUtf8(kPanelKeyHelp);
+            help += " " + QString::fromStdString(Text("PanelKeyHelp"));
         EXPECT_EQ(access->text(QAccessible::Help), help);
         EXPECT_TRUE(access->state().focusable);
         EXPECT_EQ(access->text(QAccessible::Value), QString::fromUtf8(rule.atStart));
@@ -220,7 +221,7 @@ TEST_F(ScreenReader, TheReadingsTableHasANameAndItsHeaders) {
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->role(), QAccessible::Table);
-    EXPECT_EQ(table->text(QAccessible::Name), QString::fromUtf8(kReadingsTableName));
+    EXPECT_EQ(table->text(QAccessible::Name), QString::fromStdString(Text("ReadingsTableName")));
     QAccessibleTableInterface* cells = table->tableInterface();
     ASSERT_NE(cells, nullptr);
     ASSERT_EQ(cells->rowCount(), 4);
@@ -285,7 +286,7 @@ void FindNamed(QAccessibleInterface* node, const QString& name,
 // that comes with the strip.
 TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName) {
     using Found = std::vector<std::pair<QAccessible::Role, bool>>;
-    const QString name = QString::fromUtf8(kLoupeName);
+    const QString name = QString::fromStdString(Text("LoupeName"));
     for (const Rule& rule : kRules) {
         SCOPED_TRACE(ProgramName(rule.program));
         RuleWindow w(rule.program);
@@ -308,7 +309,7 @@ TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName
         EXPECT_EQ(shown, (Found{{QAccessible::Graphic, true}, {QAccessible::CheckBox, true}}));
         QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(w.Loupe().Strip());
         ASSERT_NE(strip, nullptr);
-        EXPECT_EQ(strip->text(QAccessible::Description), QString::fromUtf8(kLoupeHelp));
+        EXPECT_EQ(strip->text(QAccessible::Description), QString::fromStdString(Text("LoupeHelp")));
         EXPECT_FALSE(strip->state().focusable);
 
         w.Loupe().SetShown(false);

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
 #include "core/setting_values.h"
 #include "sliderule/memory_grid.h"
 #include "tests/support/application_main.h"
@@ -472,8 +472,8 @@ TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), field);
-    EXPECT_EQ(field->accessibleName(), QString::fromUtf8(kValueEntryName));
-    EXPECT_EQ(field->accessibleDescription(), QString::fromUtf8(kValueEntryHelp));
+    EXPECT_EQ(field->accessibleName(), QString::fromStdString(Text("ValueEntryName")));
+    EXPECT_EQ(field->accessibleDescription(), QString::fromStdString(Text("ValueEntryHelp")));
     QTest::keyClicks(field, typed.mid(1));
     EXPECT_EQ(field->text(), typed);
     QTest::keyClick(w.Handle(), Qt::Key_Return, c.modifiers);

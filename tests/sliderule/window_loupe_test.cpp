@@ -11,11 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/catalogue.h"
 #include "core/loupe.h"
 #include "core/loupe_control.h"
 #include "core/rule_colors.h"
 #include "core/rule_registry.h"
-#include "core/rule_texts.h"
 #include "foldedrule/form_frstab.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
@@ -80,7 +80,7 @@ TEST_P(Loupe, IsNoWidgetAtFirstAndLShowsItUnderTheRuleWithoutChangingTheRule) {
     ASSERT_NE(loupe.Strip(), nullptr);
     EXPECT_EQ(StripIn(w), loupe.Strip());
     EXPECT_TRUE(loupe.Strip()->isVisible());
-    EXPECT_EQ(loupe.Strip()->accessibleName(), QString::fromUtf8(kLoupeName));
+    EXPECT_EQ(loupe.Strip()->accessibleName(), QString::fromStdString(Text("LoupeName")));
     // foldedrule's bar with the button comes with the strip, under it.
     const int bar = GetParam() == RuleId("foldedrule") ? TFrstab::kLoupeBarHeight : 0;
     EXPECT_EQ(w.form->size(), window + QSize(0, height + bar));
@@ -192,16 +192,16 @@ TEST_P(Loupe, ItsButtonShowsAndHidesItByClickByAltLAndByTheKeyboard) {
     QPushButton& button = *loupe.Button;
     const bool folded = GetParam() == RuleId("foldedrule");
     EXPECT_EQ(button.isVisible(), !folded);
-    EXPECT_EQ(button.accessibleName(), QString::fromUtf8(kLoupeName));
+    EXPECT_EQ(button.accessibleName(), QString::fromStdString(Text("LoupeName")));
     EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
     if (folded) {
         QTest::keyClick(w.Handle(), Qt::Key_L, Qt::AltModifier);
         ASSERT_NE(loupe.Strip(), nullptr);
         ASSERT_TRUE(button.isVisible());
         // Its window's shortcut carries Alt+L; the button carries no second one.
-        EXPECT_EQ(button.text(), QString::fromUtf8(kLoupeName));
+        EXPECT_EQ(button.text(), QString::fromStdString(Text("LoupeName")));
     } else {
-        EXPECT_EQ(button.text(), QStringLiteral("&") + QString::fromUtf8(kLoupeName));
+        EXPECT_EQ(button.text(), QStringLiteral("&") + QString::fromStdString(Text("LoupeName")));
     }
     // Beside the rule, not over it.
     EXPECT_FALSE(QRect(button.mapTo(w.form, QPoint(0, 0)), button.size())

@@ -18,8 +18,8 @@
 
 #include "canvas/canvas.h"
 #include "canvas/image.h"
+#include "core/catalogue.h"
 #include "core/rule_colors.h"
-#include "core/rule_texts.h"
 #include "rechenstab/version.h"
 #include "sliderule/form1.h"
 #include "sliderule/legible_box.h"
@@ -110,7 +110,7 @@ TEST(WindowLayout, CaptionsTextsAndFonts) {
     EXPECT_EQ(form.Label1->text(), "Aufgabe");
     EXPECT_EQ(form.Label2->text(), "...");
     // The help in the words the web page shows too.
-    EXPECT_EQ(form.Label3->text(), QString::fromUtf8(kSlideRuleMouseHelp));
+    EXPECT_EQ(form.Label3->text(), QString::fromStdString(Text("SlideRuleMouseHelp")));
 
     struct Look {
         QWidget* widget;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/catalogue.h"
 #include "core/pixel_math.h"
 #include "sliderule/readings.h"
 
@@ -62,7 +63,7 @@ std::string CheckReadings(const ReadingsGrid& grid, const std::string& taskLine,
             const std::string cell = grid.Cell(column, row);
             const std::string where = "cell " + std::to_string(column) + "," + std::to_string(row) +
                                       " shows '" + cell + "'";
-            const bool none = cell == kNoReading;
+            const bool none = cell == Text("NoReading");
             if (!none && !IsNumberText(cell))
                 return where;
             if (scaleLength <= 0 && !none)
@@ -72,7 +73,7 @@ std::string CheckReadings(const ReadingsGrid& grid, const std::string& taskLine,
             allNumbers = allNumbers && !none;
         }
     }
-    if (taskLine == kNoReading ? allNumbers : !IsCalculation(taskLine, mode))
+    if (taskLine == Text("NoReading") ? allNumbers : !IsCalculation(taskLine, mode))
         return "the task line shows '" + taskLine + "'";
     return {};
 }

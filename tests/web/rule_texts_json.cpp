@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Prints every text of core/rule_texts.h, or with the argument "practice" of
-// practice/practice_texts.h, as one JSON object, name to text, as the desktop build has them,
-// for the browser tests to hold the pages against.
+// Prints every sentence of the catalogue without placeholders, or with the argument "practice"
+// every text of practice/practice_texts.h, as one JSON object, name to text, as the desktop
+// build has them, for the browser tests to hold the pages against.
 #include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
 
-#include "core/rule_texts.h"
+#include "core/catalogue.h"
+#include "core/catalogue_table.h"
 #include "practice/practice_texts.h"
 
 namespace rechenstab {
@@ -35,13 +36,19 @@ std::string JsonString(std::string_view text) {
 
 int main(int argc, char** argv) {
     const bool practice = argc > 1 && std::string_view(argv[1]) == "practice";
-    const std::span<const rechenstab::NamedRuleText> texts =
-        practice ? rechenstab::PracticeTexts() : rechenstab::RuleTexts();
     std::string json = "{";
-    for (const rechenstab::NamedRuleText& named : texts) {
+    const auto add = [&json](std::string_view name, std::string_view text) {
         if (json.size() > 1)
             json += ",\n ";
-        json += rechenstab::JsonString(named.Name) + ": " + rechenstab::JsonString(named.Text);
+        json += rechenstab::JsonString(name) + ": " + rechenstab::JsonString(text);
+    };
+    if (practice) {
+        for (const rechenstab::NamedRuleText& named : rechenstab::PracticeTexts())
+            add(named.Name, named.Text);
+    } else {
+        for (const rechenstab::CatalogueEntry& entry : rechenstab::CatalogueTable())
+            if (!entry.counted && rechenstab::PlaceholderNames(entry.forms[0]).empty())
+                add(entry.id, entry.forms[0]);
     }
     json += "}\n";
     return std::fputs(json.c_str(), stdout) < 0 ? 1 : 0;

@@ -574,6 +574,22 @@ for (const [program, nameOf, helps] of PAGE_TEXTS) {
     });
 }
 
+test("the C/D rule's panel names its scale kinds and its task as the window does", async () => {
+    const desktop = desktopTexts();
+    const page = await openPage(DESKTOP(1));
+    await load(page, pageUrl("sliderule"));
+    const shown = await page.evaluate(() => {
+        const $ = (id) => document.getElementById(id);
+        const label = (id) => $(id).labels[0].innerText.trim();
+        return { kind: document.querySelector("#panel legend").innerText,
+                 linear: label("mode-linear"), log: label("mode-log"),
+                 task: document.querySelector("#panel .task h2").innerText };
+    });
+    assert.deepEqual(shown, { kind: desktop.ScaleKindLabel, linear: desktop.LinearScale,
+                              log: desktop.LogarithmicScale, task: desktop.TaskHeading });
+    await closeClean(page);
+});
+
 // Without the module the page says so, and shows none of the help, which speaks of a rule
 // that is not there.
 const BROKEN_MODULES = [
