@@ -5,7 +5,6 @@
 
 #include "core/catalogue.h"
 #include "foldedrule/legible_box.h"
-#include "practice/practice_texts.h"
 
 namespace rechenstab {
 
@@ -34,7 +33,8 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
 }
 
 void TFrstab::SetUpPractice() {
-    AddPractice(QString::fromUtf8(kFoldedPracticeTitle), FoldedRuleModel::kBoxHeight, {});
+    AddPractice(QString::fromStdString(Text("FoldedPracticeTitle")), FoldedRuleModel::kBoxHeight,
+                {});
     // Esc closes the window only from the rule: in a drop-down it closes the list, in the
     // answer field it is the field's, and the score stays.
     // The rule's key handler takes it instead of the window's shortcut.

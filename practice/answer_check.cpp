@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "practice/decimal_argument.h"
 #include "practice/decimal_text.h"
@@ -88,10 +89,15 @@ std::string GivenText(double value) {
 // An answer a million times off or more is absurd: the verdict then only says which way.
 constexpr double kAbsurdPowers = 6;
 
-std::string TimesWord(int powerOfTen) {
-    static constexpr const char* kWords[] = {"zehnmal",        "hundertmal",        "tausendmal",
-                                             "zehntausendmal", "hunderttausendmal", "millionenmal"};
-    return kWords[powerOfTen - 1];
+// "78,2 ist zehnmal zu groß": the same digits, `powerOfTen` powers of ten off, 1 … 6.
+std::string TimesOff(const std::string& given, int powerOfTen, bool tooLarge) {
+    static constexpr const char* kTooLarge[] = {"AnswerTooLarge1", "AnswerTooLarge2",
+                                                "AnswerTooLarge3", "AnswerTooLarge4",
+                                                "AnswerTooLarge5", "AnswerTooLarge6"};
+    static constexpr const char* kTooSmall[] = {"AnswerTooSmall1", "AnswerTooSmall2",
+                                                "AnswerTooSmall3", "AnswerTooSmall4",
+                                                "AnswerTooSmall5", "AnswerTooSmall6"};
+    return Text((tooLarge ? kTooLarge : kTooSmall)[powerOfTen - 1], {{"given", given}});
 }
 
 // A per cent figure to the digit that tells it from the limit: 0,52 %, never 0,5 % for an
@@ -104,13 +110,12 @@ std::string PercentText(double percent) {
     return GroupedDigits(FormatNumber(percent, 1, decimals));
 }
 
-const char* Direction(bool tooLarge) {
-    return tooLarge ? " zu groß" : " zu klein";
+AnswerCheck Wrong(const char* id, std::initializer_list<TextArg> args = {}) {
+    return {AnswerCheck::Verdict::Wrong, Text(id, args)};
 }
 
 AnswerCheck Absurd(bool tooLarge) {
-    return {AnswerCheck::Verdict::Wrong,
-            std::string("die Zahl ist millionenmal oder mehr") + Direction(tooLarge)};
+    return Wrong(tooLarge ? "AnswerAbsurdlyLarge" : "AnswerAbsurdlySmall");
 }
 
 }  // namespace
@@ -142,7 +147,7 @@ bool AnswerLimits::Accepts(double answer) const {
 
 AnswerCheck CheckAnswer(const TypedAnswer& answer, const AnswerLimits& limits) {
     if (answer.figures > kMostFigures && !limits.Accepts(answer.value))
-        return {AnswerCheck::Verdict::Wrong, "so viele Ziffern zeigt kein Rechenstab"};
+        return Wrong("AnswerTooManyDigits");
     // Digits too far below the point for a double to hold.
     if (answer.value == 0 && answer.figures > 0)
         return Absurd(false);
@@ -156,21 +161,20 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
     if (!std::isfinite(answer))
         return Absurd(answer > 0);
     const double exact = limits.exact;
+    const std::string given = GivenText(answer);
     if (exact == 0)
-        return {Verdict::Wrong, GivenText(answer) + " ist" + Direction(answer > 0)};
+        return Wrong(answer > 0 ? "AnswerTooLarge" : "AnswerTooSmall", {{"given", given}});
     if (answer <= 0)
-        return {Verdict::Wrong, GivenText(answer) + " ist zu klein"};
+        return Wrong("AnswerTooSmall", {{"given", given}});
     const double powers = std::log10(answer / exact);
     if (!(std::fabs(powers) < kAbsurdPowers))
         return Absurd(answer > exact);
     const int power = int(std::lround(powers));
-    const std::string given = GivenText(answer);
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))
-        return {Verdict::DecimalPoint,
-                given + " ist " + TimesWord(std::abs(power)) + Direction(power > 0)};
+        return {Verdict::DecimalPoint, TimesOff(given, std::abs(power), power > 0)};
     const double percent = std::fabs(answer - exact) / exact * 100;
-    return {Verdict::Wrong,
-            given + " ist " + PercentText(percent) + " %" + Direction(answer > exact)};
+    return Wrong(answer > exact ? "AnswerPercentTooLarge" : "AnswerPercentTooSmall",
+                 {{"given", given}, {"percent", PercentText(percent)}});
 }
 
 AnswerCheck CheckAnswer(double answer, double exact, double tolerance) {
@@ -216,24 +220,20 @@ AnswerCheck CheckTaskAnswer(const Task& task, const TypedAnswer& answer, const D
     return CheckAnswer(answer, limits);
 }
 
-namespace {
-
-std::string VerdictLine(const char* label, const char* verdict, const std::string& words) {
-    std::string line = std::string(label) + ": " + verdict;
-    return words.empty() ? line : line + " – " + words;
-}
-
-}  // namespace
-
 std::string SettingLine(bool right, const std::string& faults) {
-    return VerdictLine("Einstellung", right ? "richtig" : "falsch", faults);
+    return right ? Text("SettingLineRight") : Text("SettingLineWrong", {{"faults", faults}});
 }
 
 std::string AnswerLine(const AnswerCheck& check) {
-    const char* verdict = check.verdict == AnswerCheck::Verdict::Right          ? "richtig"
-                          : check.verdict == AnswerCheck::Verdict::DecimalPoint ? "Komma falsch"
-                                                                                : "falsch";
-    return VerdictLine("Ergebnis", verdict, check.words);
+    switch (check.verdict) {
+        case AnswerCheck::Verdict::Right:
+            return Text("AnswerLineRight");
+        case AnswerCheck::Verdict::DecimalPoint:
+            return Text("AnswerLineDecimalPoint", {{"words", check.words}});
+        case AnswerCheck::Verdict::Wrong:
+            return Text("AnswerLineWrong", {{"words", check.words}});
+    }
+    return {};
 }
 
 std::string ResultText(double value) {

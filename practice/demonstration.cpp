@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "practice/answer_check.h"
@@ -21,8 +22,37 @@ std::string Reading(double value) {
     return FormatNumber(value, 1, 2);
 }
 
+// The catalogue's sentence of how the solution is set and read: its id.
+const char* HowId(const Task& task, Setting solution) {
+    switch (task.kind) {
+        case TaskKind::Multiply:
+        case TaskKind::Add: {
+            // The hairline left of the index: b stands on the slide's continuation.
+            const bool lowerCopy =
+                solution.cursor + kHairlineFromCursor - kLeftIndex < solution.slide;
+            if (task.kind == TaskKind::Multiply)
+                return lowerCopy ? "DemoMultiplyLowerCopy" : "DemoMultiply";
+            return lowerCopy ? "DemoAddLowerCopy" : "DemoAdd";
+        }
+        case TaskKind::Divide:
+        case TaskKind::Subtract: {
+            const bool leftIndex = solution.slide >= 0;
+            if (task.kind == TaskKind::Divide)
+                return leftIndex ? "DemoDivideLeftIndex" : "DemoDivideRightIndex";
+            return leftIndex ? "DemoSubtractZero" : "DemoSubtractTen";
+        }
+        case TaskKind::PiMultiply:
+            return "DemoPiMultiply";
+        case TaskKind::PiDivide:
+            return "DemoPiDivide";
+        case TaskKind::Read:
+            return "DemoRead";
+    }
+    return "DemoRead";
+}
+
+// How the rule is set and read, then the result where the task has one.
 std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics& box) {
-    const bool log = ModeFor(task) == ScaleMode::Logarithmic;
     const std::string a = DecimalText(OnScale(task.a, task));
     const std::string b = DecimalText(OnScale(task.b, task));
     const std::optional<double> exact = ExactResult(task);
@@ -30,43 +60,34 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
     // where it stands there.
     const ShownResult shown =
         ShownResultAt(task, solution, box, exact.value_or(0), TermPower(task));
-    const std::string result =
-        exact ? " Ergebnis: " + TaskText(task) + " = " + ResultWords(*exact) + "." : "";
+    const std::string reading = Reading(shown.onScale);
+    const char* how = HowId(task, solution);
+    std::string words;
     switch (task.kind) {
         case TaskKind::Multiply:
-        case TaskKind::Add: {
-            // The hairline left of the index: b stands on the slide's continuation.
-            const bool lowerCopy =
-                solution.cursor + kHairlineFromCursor - kLeftIndex < solution.slide;
-            return std::string("So geht es: ") + (log ? "Den Index" : "Die Null") + " von C über " +
-                   a + " auf D stellen, den Läufer über " + b + " auf C" +
-                   (lowerCopy ? " der unteren Kopie" : "") + " schieben und darunter auf D " +
-                   Reading(shown.onScale) + " ablesen." + result;
-        }
+        case TaskKind::Add:
         case TaskKind::Divide:
-        case TaskKind::Subtract: {
-            const bool leftIndex = solution.slide >= 0;
-            const std::string which = log ? (leftIndex ? "dem linken Index" : "dem rechten Index")
-                                          : (leftIndex ? "der Null" : "der Zehn");
-            return "So geht es: Den Läufer über " + a +
-                   " auf D stellen, die Zunge so schieben, dass " + b +
-                   " auf C unter dem Läufer steht, und unter " + which + " von C auf D " +
-                   Reading(shown.onScale) + " ablesen." + result;
-        }
+        case TaskKind::Subtract:
+            words = Text(how, {{"a", a}, {"b", b}, {"reading", reading}});
+            break;
         case TaskKind::PiMultiply:
-            return "So geht es: Den Läufer über " + a + " auf CF stellen und darunter auf D " +
-                   Reading(shown.onScale) + " ablesen." + result;
         case TaskKind::PiDivide:
-            return "So geht es: Den Läufer über " + a + " auf D stellen und darüber auf CF " +
-                   Reading(shown.onScale) + " ablesen." + result;
-        case TaskKind::Read: {
-            const DragState set{.SlideOffset = solution.slide, .CursorX = solution.cursor};
-            return std::string("Der Läufer steht über ") + Reading(shown.onScale) + " auf " +
-                   ScaleName(task.scale) + "." +
-                   (task.a.IsZero() ? "" : " Ergebnis: " + ReadingWords(task, set, box) + ".");
-        }
+            words = Text(how, {{"a", a}, {"reading", reading}});
+            break;
+        case TaskKind::Read:
+            words = Text(how, {{"reading", reading}, {"scale", ScaleName(task.scale)}});
+            break;
     }
-    return result;
+    std::string result;
+    if (exact) {
+        result = Text("DemoResult", {{"task", TaskText(task)}, {"result", ResultWords(*exact)}});
+    } else if (task.kind == TaskKind::Read && !task.a.IsZero()) {
+        const DragState set{.SlideOffset = solution.slide, .CursorX = solution.cursor};
+        result = Text("DemoReadingResult", {{"reading", ReadingWords(task, set, box)}});
+    }
+    if (!result.empty())
+        (words += ' ') += result;
+    return words;
 }
 
 }  // namespace

@@ -2,18 +2,20 @@
 #include "practice/practice_session.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "canvas/trim.h"
-#include "core/number_text.h"
+#include "core/catalogue.h"
 #include "practice/answer_check.h"
+#include "practice/practice_texts.h"
 #include "practice/setting_check.h"
 
 namespace rechenstab {
 namespace {
 
-std::string PowerText(long long power) {
-    return FormatNumber(std::pow(10.0, double(power)), 1, int(std::max(0LL, -power)));
+// Whole sentences, one after another.
+void Append(std::string& words, const std::string& sentence) {
+    words += ' ';
+    words += sentence;
 }
 
 }  // namespace
@@ -45,15 +47,16 @@ void PracticeSession::StartTask() {
 }
 
 std::string PracticeSession::Prompt() const {
-    const std::string number = "Aufgabe " + std::to_string(number_) + ": ";
+    const std::string number = std::to_string(number_);
     if (task_.kind != TaskKind::Read)
-        return number + "Berechne " + TaskText(task_);
-    std::string prompt =
-        number + "Lies ab, was auf " + ScaleName(task_.scale) + " unter dem Läufer steht.";
-    if (task_.a.exponent != 0)
-        prompt += " Das Ergebnis liegt zwischen " + PowerText(task_.a.exponent) + " und " +
-                  PowerText(task_.a.exponent + 1) + ".";
-    return prompt;
+        return Text("PracticePromptCompute", {{"number", number}, {"task", TaskText(task_)}});
+    const TextArg scale{"scale", ScaleName(task_.scale)};
+    if (task_.a.exponent == 0)
+        return Text("PracticePromptRead", {{"number", number}, scale});
+    return Text("PracticePromptReadInRange", {{"number", number},
+                                              scale,
+                                              {"low", PowerOfTenText(task_.a.exponent)},
+                                              {"high", PowerOfTenText(task_.a.exponent + 1)}});
 }
 
 std::optional<Setting> PracticeSession::Preset(const RuleMetrics& box) const {
@@ -66,12 +69,10 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
                                                 std::string_view answer) {
     const std::string_view typed = Trim(answer);
     if (typed.empty())
-        return {false, false, "Schreibe zuerst das abgelesene Ergebnis in das Feld „Ergebnis“."};
+        return {false, false, Text("PracticeAnswerMissing")};
     const std::optional<TypedAnswer> value = ReadAnswer(typed);
     if (!value)
-        return {false, false,
-                "„" + std::string(typed) +
-                    "“ ist keine Zahl. Schreibe das Ergebnis mit Ziffern und Komma, etwa 12,5."};
+        return {false, false, Text("PracticeAnswerNotANumber", {{"typed", typed}})};
 
     const bool reading = task_.kind == TaskKind::Read;
     const SettingCheck setting = CheckSetting(task_, drag, box);
@@ -79,21 +80,21 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
     const bool answerRight = result.verdict == AnswerCheck::Verdict::Right;
     const bool right = setting.right && answerRight;
 
-    std::string words = right ? "Richtig." : "Noch nicht richtig.";
+    std::string words = Text(right ? "PracticeRight" : "PracticeNotRight");
     // A reading task was set by the task; only a hairline moved away from there is named.
     if (!setting.right)
-        words += " Die Einstellung stimmt nicht: " + setting.faults + ".";
+        Append(words, Text("PracticeSettingWrong", {{"faults", setting.faults}}));
     else if (!reading)
-        words += " Die Einstellung stimmt.";
-    if (answerRight)
-        words += " Das Ergebnis stimmt: " +
-                 (reading ? ReadingWords(task_, drag, box)
-                          : TaskText(task_) + " = " + ResultWords(*ExactResult(task_))) +
-                 ".";
+        Append(words, Text("PracticeSettingRight"));
+    if (answerRight && reading)
+        Append(words, Text("PracticeReadingRight", {{"reading", ReadingWords(task_, drag, box)}}));
+    else if (answerRight)
+        Append(words, Text("PracticeResultRight", {{"task", TaskText(task_)},
+                                                   {"result", ResultWords(*ExactResult(task_))}}));
     else if (result.verdict == AnswerCheck::Verdict::DecimalPoint)
-        words += " Das Komma stimmt nicht: " + result.words + ".";
+        Append(words, Text("PracticeDecimalPointWrong", {{"words", result.words}}));
     else
-        words += " Das Ergebnis stimmt nicht: " + result.words + ".";
+        Append(words, Text("PracticeResultWrong", {{"words", result.words}}));
 
     if (!solved_) {
         if (right) {
@@ -121,9 +122,15 @@ Demonstration PracticeSession::Show(const DragState& drag, const RuleMetrics& bo
 }
 
 std::string PracticeSession::ScoreText() const {
-    return "Gelöst: " + std::to_string(score_.done) +
-           " · beim ersten Versuch richtig: " + std::to_string(score_.firstTry) +
-           " · in Folge: " + std::to_string(score_.inARow);
+    return Text("PracticeScore", {{"done", std::to_string(score_.done)},
+                                  {"firstTry", std::to_string(score_.firstTry)},
+                                  {"inARow", std::to_string(score_.inARow)}});
+}
+
+std::string PracticeSession::SpokenScoreText() const {
+    return Text("PracticeSpokenScore", {{"done", std::to_string(score_.done)},
+                                        {"firstTry", std::to_string(score_.firstTry)},
+                                        {"inARow", std::to_string(score_.inARow)}});
 }
 
 }  // namespace rechenstab

@@ -70,6 +70,9 @@ public:
 
     const Score& CurrentScore() const { return score_; }
     std::string ScoreText() const;
+    // The same as a screen reader says it, without the dots between the figures, which it would
+    // read out: "Gelöst: 4, beim ersten Versuch richtig: 2, in Folge: 1."
+    std::string SpokenScoreText() const;
 
 private:
     void StartTask();

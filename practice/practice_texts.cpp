@@ -1,56 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "practice/practice_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "core/catalogue.h"
+#include "core/number_text.h"
+
 namespace rechenstab {
-namespace {
-
-constexpr NamedRuleText kNamed[] = {
-    {"PracticeTitle", kPracticeTitle},
-    {"FoldedPracticeTitle", kFoldedPracticeTitle},
-    {"PracticeKindLabel", kPracticeKindLabel},
-    {"PracticeLevelLabel", kPracticeLevelLabel},
-    {"PracticeAnswerLabel", kPracticeAnswerLabel},
-    {"PracticeCheckButton", kPracticeCheckButton},
-    {"PracticeShowButton", kPracticeShowButton},
-    {"PracticeNextButton", kPracticeNextButton},
-    {"PracticeHelp", kPracticeHelp},
-};
-
-}  // namespace
 
 std::string KindLabel(TaskKind kind, const RuleDescription& rule) {
     switch (kind) {
         case TaskKind::Multiply:
-            return "Malnehmen: a · b";
+            return Text("KindMultiply");
         case TaskKind::Divide:
-            return "Teilen: a : b";
+            return Text("KindDivide");
         case TaskKind::Add:
-            return "Addieren: a + b";
+            return Text("KindAdd");
         case TaskKind::Subtract:
-            return "Subtrahieren: a − b";
+            return Text("KindSubtract");
         case TaskKind::PiMultiply:
-            return "Mal π: x · π";
+            return Text("KindPiMultiply");
         case TaskKind::PiDivide:
-            return "Durch π: x : π";
+            return Text("KindPiDivide");
         case TaskKind::Read:
-            return "Ablesen auf " + std::string(rule.ReadScale);
+            return Text("KindRead", {{"scale", ScaleName(ReadScaleOn(rule))}});
     }
     return "";
 }
 
 std::string LevelLabel(int level) {
-    return "Stufe " + std::to_string(level);
+    return Text("LevelLabel", {{"level", std::to_string(level)}});
 }
 
-std::span<const NamedRuleText> PracticeTexts() {
-    return kNamed;
-}
-
-const char* PracticeTextNamed(std::string_view name) {
-    for (const NamedRuleText& named : kNamed)
-        if (named.Name == name)
-            return named.Text;
-    return nullptr;
+std::string PowerOfTenText(long long power) {
+    return FormatNumber(std::pow(10.0, double(power)), 1, int(std::max(0LL, -power)));
 }
 
 }  // namespace rechenstab

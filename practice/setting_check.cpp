@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "core/scales.h"
@@ -16,8 +17,8 @@ namespace {
 
 // One part of a setting: a place on the rule that should lie over a value of a scale.
 struct Part {
-    // What stands there, as the verdict begins: "der Index von C steht über", …
-    const char* subject;
+    // The fault's words where it stands elsewhere: SettingIndexOver, SettingHairlineOver, …
+    const char* standsAt;
     const char* scale;
     // That scale, which says what it shows at the place.
     const Scale& on;
@@ -27,6 +28,7 @@ struct Part {
     double target;
     // Whether the place is on the part of the rule where that scale can be read at all.
     bool reachable;
+    // The fault's words where it stands off the scale.
     const char* unreachable;
 };
 
@@ -70,7 +72,7 @@ SettingCheck CheckReadingHairline(const Task& task, const DragState& drag, std::
     if (DistanceModulo(HairlineFromLeftIndex(drag), places.PlaceOf(value), s) <=
         SettingTolerance(value, ScaleMode::Logarithmic, s))
         return {true, ""};
-    return {false, "der Läufer steht nicht mehr dort, wo ihn die Aufgabe hingestellt hat"};
+    return {false, Text("SettingReadingMoved")};
 }
 
 SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t s, int termPower) {
@@ -84,8 +86,7 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
     const bool cUnderHairline = onC >= -double(s) && onC <= 2.0 * double(s);
     const DecimalArgument a = OnScale(task.a, task, termPower);
     const DecimalArgument b = OnScale(task.b, task, termPower);
-    const char* index =
-        mode == ScaleMode::Logarithmic ? "der Index von C steht über" : "die Null von C steht über";
+    const char* index = mode == ScaleMode::Logarithmic ? "SettingIndexOver" : "SettingZeroOver";
 
     std::vector<Part> parts;
     switch (task.kind) {
@@ -93,28 +94,24 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
         case TaskKind::Add:
             // Either index: the left one over a, or the right one, a scale length further.
             parts.push_back({index, "D", ScaleD(mode), slide, a, plain.PlaceOf(a.Value()),
-                             slide >= -double(s) && slide <= double(s),
-                             "kein Index von C steht über D"});
-            parts.push_back({"der Läufer steht über", "C", ScaleC(mode), onC, b,
-                             plain.PlaceOf(b.Value()), cUnderHairline,
-                             "unter dem Läufer steht kein C"});
+                             slide >= -double(s) && slide <= double(s), "SettingNoIndexOverD"});
+            parts.push_back({"SettingHairlineOver", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline, "SettingNoCUnderHairline"});
             break;
         case TaskKind::Divide:
         case TaskKind::Subtract:
-            parts.push_back({"der Läufer steht über", "D", ScaleD(mode), hairline, a,
-                             plain.PlaceOf(a.Value()), hairlineOnStator,
-                             "der Läufer steht neben dem Stab"});
-            parts.push_back({"unter dem Läufer steht", "C", ScaleC(mode), onC, b,
-                             plain.PlaceOf(b.Value()), cUnderHairline,
-                             "unter dem Läufer steht kein C"});
+            parts.push_back({"SettingHairlineOver", "D", ScaleD(mode), hairline, a,
+                             plain.PlaceOf(a.Value()), hairlineOnStator, "SettingHairlineOffRule"});
+            parts.push_back({"SettingUnderHairline", "C", ScaleC(mode), onC, b,
+                             plain.PlaceOf(b.Value()), cUnderHairline, "SettingNoCUnderHairline"});
             break;
         case TaskKind::PiMultiply:
         case TaskKind::PiDivide: {
             const bool onCF = task.kind == TaskKind::PiMultiply;
             const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
-            parts.push_back({"der Läufer steht über", onCF ? "CF" : "D", places.scale, hairline, a,
+            parts.push_back({"SettingHairlineOver", onCF ? "CF" : "D", places.scale, hairline, a,
                              places.PlaceOf(a.Value()), hairlineOnStator,
-                             "der Läufer steht neben dem Stab"});
+                             "SettingHairlineOffRule"});
             break;
         }
         case TaskKind::Read:
@@ -125,17 +122,20 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
     for (const Part& part : parts) {
         std::string fault;
         if (!part.reachable) {
-            fault = part.unreachable;
+            fault = Text(part.unreachable);
         } else {
             const double tolerance = SettingTolerance(part.wanted.Value(), mode, s);
             if (DistanceModulo(part.place, part.target, s) <= tolerance)
                 continue;
             const ScalePlaces shownOn(part.on, s);
-            fault = std::string(part.subject) + " " + ShownText(shownOn, part.place, part.wanted) +
-                    " auf " + part.scale + ", gesucht ist " + DecimalText(part.wanted);
+            fault = Text(part.standsAt, {{"shown", ShownText(shownOn, part.place, part.wanted)},
+                                         {"scale", part.scale},
+                                         {"wanted", DecimalText(part.wanted)}});
         }
         check.right = false;
-        check.faults += (check.faults.empty() ? "" : "; ") + fault;
+        check.faults = check.faults.empty()
+                           ? fault
+                           : Text("SettingFaults", {{"faults", check.faults}, {"fault", fault}});
     }
     return check;
 }
@@ -145,7 +145,7 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
 SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMetrics& box) {
     const std::int64_t s = box.ScaleLength;
     if (s <= 0)
-        return {false, "der Stab ist zu schmal, um etwas einzustellen"};
+        return {false, Text("SettingTooNarrow")};
     if (task.kind == TaskKind::Read)
         return CheckReadingHairline(task, drag, s);
     const std::vector<int> powers = TermPowers(task);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/scales.h"
 #include "practice/rule_places.h"
@@ -37,12 +38,13 @@ ResultPlace ResultPlaceAt(const Task& task, const Setting& setting, std::int64_t
     return {d, hairline};
 }
 
-// Moves the decimal comma of "1,56" `places` to the right (left where negative).
+// Moves the decimal separator of "1,56" `places` to the right (left where negative).
 std::string ShiftComma(const std::string& text, long long places) {
-    const std::size_t comma = text.find(',');
+    const std::string_view separator = DecimalSeparator();
+    const std::size_t comma = text.find(separator);
     std::string digits = text.substr(0, comma);
     if (comma != std::string::npos)
-        digits += text.substr(comma + 1);
+        digits += text.substr(comma + separator.size());
     const auto count = (long long)digits.size();
     const long long point = (comma == std::string::npos ? count : (long long)comma) + places;
     std::string integer;
@@ -53,7 +55,7 @@ std::string ShiftComma(const std::string& text, long long places) {
     }
     const std::size_t first = integer.find_first_not_of('0');
     integer = first == std::string::npos ? "0" : integer.substr(first);
-    return fraction.empty() ? integer : integer + "," + fraction;
+    return fraction.empty() ? integer : integer.append(separator) + fraction;
 }
 
 }  // namespace

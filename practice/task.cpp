@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "canvas/trim.h"
+#include "core/catalogue.h"
 #include "core/rule_registry.h"
 
 namespace rechenstab {
@@ -22,6 +23,9 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kKindNames{{
     {TaskKind::PiDivide, "pidiv"},
     {TaskKind::Read, "read"},
 }};
+
+// What the parser takes a reading task by, and TaskSyntax writes.
+constexpr std::string_view kReadKeyword = "Ablesen";
 
 constexpr char kMinus[] = "\u2212";
 constexpr char kDot[] = "\u00B7";
@@ -41,13 +45,6 @@ constexpr Operator kOperators[] = {
 
 bool IsNumberChar(char c) {
     return (c >= '0' && c <= '9') || c == ',' || c == '.';
-}
-
-// Built up in place: GCC 12 warns of a bogus overlap for "'" + std::string(text).
-std::string Quoted(std::string_view text) {
-    std::string quoted(1, '\'');
-    quoted.append(text) += '\'';
-    return quoted;
 }
 
 using Reason = TaskRefusal::Reason;
@@ -144,33 +141,6 @@ std::optional<TaskRefusal::Reason> UnsettableReason(const Task& task) {
     return std::nullopt;
 }
 
-std::string EnglishWords(const TaskRefusal& refusal) {
-    const std::string cannotSet = "cannot set " + Quoted(refusal.text) + ": ";
-    switch (refusal.reason) {
-        case Reason::NoNumberFirst:
-            return "a task begins with a number: '2,3 · 3,4', '7 : π' or 'Ablesen D'";
-        case Reason::NotANumber:
-            return Quoted(refusal.text) + " is not a number";
-        case Reason::NoOperation:
-            return "no operation in " + Quoted(refusal.text) + ": one of · * x : / + − -";
-        case Reason::PiWithSum:
-            return "π goes with · or : only";
-        case Reason::NoReadScale:
-            return "a reading task names its scale: 'Ablesen D' or 'Ablesen CF'";
-        case Reason::ReadAtZero:
-            return "the hairline cannot stand over 0 on a logarithmic scale";
-        case Reason::OutOfRange:
-            return cannotSet + "numbers from 0,000000000000001 to 1000000000000000 only";
-        case Reason::NotPositive:
-            return cannotSet + "the logarithmic scales hold numbers above zero only";
-        case Reason::NegativeTerm:
-            return cannotSet + "the linear scales begin at 0 and hold no negative terms";
-        case Reason::SmallerMinuend:
-            return cannotSet + "the rule subtracts a smaller number from a larger one only";
-    }
-    return {};
-}
-
 std::string_view KindName(TaskKind kind) {
     for (const auto& [named, name] : kKindNames)
         if (named == kind)
@@ -217,7 +187,10 @@ std::vector<TaskKind> KindsOn(const RuleDescription& rule) {
     return kinds;
 }
 
-std::string DecimalText(const DecimalArgument& number) {
+namespace {
+
+// The digits with `separator` before the fraction, no thousands separator, no trailing zeros.
+std::string Digits(const DecimalArgument& number, std::string_view separator) {
     std::string digits = number.digits;
     while (!digits.empty() && digits.back() == '0')
         digits.pop_back();
@@ -226,48 +199,72 @@ std::string DecimalText(const DecimalArgument& number) {
     std::string text = number.negative ? kMinus : "";
     const long long e = number.exponent;
     if (e < 0)
-        return text + "0," + std::string(std::size_t(-e - 1), '0') + digits;
+        return text + "0" + std::string(separator) + std::string(std::size_t(-e - 1), '0') + digits;
     const std::size_t integerDigits = std::size_t(e) + 1;
     if (digits.size() <= integerDigits)
         return text + digits + std::string(integerDigits - digits.size(), '0');
-    return text + digits.substr(0, integerDigits) + "," + digits.substr(integerDigits);
+    return text + digits.substr(0, integerDigits) + std::string(separator) +
+           digits.substr(integerDigits);
 }
 
-std::string TaskText(const Task& task) {
-    const std::string a = DecimalText(task.a);
+}  // namespace
+
+std::string DecimalText(const DecimalArgument& number) {
+    return Digits(number, DecimalSeparator());
+}
+
+std::string TaskSyntax(const Task& task) {
+    const std::string a = Digits(task.a, ",");
+    const std::string b = Digits(task.b, ",");
     switch (task.kind) {
         case TaskKind::Multiply:
-            return a + " " + kDot + " " + DecimalText(task.b);
+            return a + " " + kDot + " " + b;
         case TaskKind::Divide:
-            return a + " : " + DecimalText(task.b);
+            return a + " : " + b;
         case TaskKind::Add:
-            return a + " + " + DecimalText(task.b);
+            return a + " + " + b;
         case TaskKind::Subtract:
-            return a + " " + kMinus + " " + DecimalText(task.b);
+            return a + " " + kMinus + " " + b;
         case TaskKind::PiMultiply:
             return a + " " + kDot + " " + kPi;
         case TaskKind::PiDivide:
             return a + " : " + kPi;
         case TaskKind::Read: {
-            const std::string text = std::string("Ablesen ") + ScaleName(task.scale);
+            const std::string text = std::string(kReadKeyword) + " " + ScaleName(task.scale);
             return task.a.IsZero() ? text : text + " " + a;
         }
     }
     return a;
 }
 
-std::optional<Task> ParseTask(std::string_view text, std::string& error) {
-    TaskRefusal refusal;
-    std::optional<Task> task = ParseTask(text, refusal);
-    if (!task)
-        error = EnglishWords(refusal);
-    return task;
+std::string TaskText(const Task& task) {
+    const std::string a = DecimalText(task.a);
+    const std::string b = DecimalText(task.b);
+    switch (task.kind) {
+        case TaskKind::Multiply:
+            return Text("TaskMultiply", {{"a", a}, {"b", b}});
+        case TaskKind::Divide:
+            return Text("TaskDivide", {{"a", a}, {"b", b}});
+        case TaskKind::Add:
+            return Text("TaskAdd", {{"a", a}, {"b", b}});
+        case TaskKind::Subtract:
+            return Text("TaskSubtract", {{"a", a}, {"b", b}});
+        case TaskKind::PiMultiply:
+            return Text("TaskPiMultiply", {{"x", a}});
+        case TaskKind::PiDivide:
+            return Text("TaskPiDivide", {{"x", a}});
+        case TaskKind::Read:
+            if (task.a.IsZero())
+                return Text("TaskRead", {{"scale", ScaleName(task.scale)}});
+            return Text("TaskReadAt", {{"scale", ScaleName(task.scale)}, {"value", a}});
+    }
+    return a;
 }
 
 std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal) {
     text = Trim(text);
-    if (text.starts_with("Ablesen"))
-        return ParseReading(text, text.substr(7), refusal);
+    if (text.starts_with(kReadKeyword))
+        return ParseReading(text, text.substr(kReadKeyword.size()), refusal);
     std::size_t end = 0;
     while (end < text.size() && IsNumberChar(text[end]))
         ++end;

@@ -46,13 +46,17 @@ ScaleMode ModeFor(const Task& task);
 // The kinds a rule offers, in the order its chooser lists them.
 std::vector<TaskKind> KindsOn(const RuleDescription& rule);
 
-// The task as the windows write it: "2,3 · 3,4", "7,2 : 2,4", "3,5 + 4,2", "8,1 − 2,6",
-// "2,5 · π", "7 : π", "Ablesen D 3,47", "Ablesen CF". Numbers with a decimal comma and no
-// thousands separator.
+// The task as ParseTask reads it back, whatever the language of the words around it: the form
+// rule-render lists and takes, "2,3 · 3,4", "7,2 : 2,4", "3,5 + 4,2", "8,1 − 2,6", "2,5 · π",
+// "7 : π", "Ablesen D 3,47", "Ablesen CF". Numbers with a decimal comma and no thousands
+// separator.
+std::string TaskSyntax(const Task& task);
+// The task as a learner reads it, in the catalogue's words and number texts: in German the
+// same as its syntax.
 std::string TaskText(const Task& task);
 
-// Why a task text is refused, in parts that rule-render's English line and the pages' German
-// one are both made of.
+// Why a task text is refused: a code and the text it names, worded where it is shown (the
+// pages' German in RefusalWords, rule-render's English lines in its own table).
 struct TaskRefusal {
     enum class Reason {
         NoNumberFirst,
@@ -73,15 +77,10 @@ struct TaskRefusal {
     std::string text;
 };
 
-// "'x' is not a number", "cannot set '2 * -3': the logarithmic scales …": one line.
-std::string EnglishWords(const TaskRefusal& refusal);
-
-// Reads that form back, also with "*", "x", "/", "-", "pi", a decimal point and any blanks
+// Reads TaskSyntax back, also with "*", "x", "/", "-", "pi", a decimal point and any blanks
 // around the parts. Empty on a malformed text or a task the rule cannot set (UnsettableReason);
 // `refusal` then says why. Every front end and rule-render take tasks through here.
 std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal);
-// The same with the refusal's English line in `error`.
-std::optional<Task> ParseTask(std::string_view text, std::string& error);
 
 // Why the rule cannot set a task, none when it can: a number outside 10^-15 … 10^15, zero or a
 // negative number on a logarithmic scale, a negative term, a minuend smaller than the
@@ -108,7 +107,8 @@ DecimalArgument OnScale(const DecimalArgument& operand, const Task& task, int te
 // The result a computing task asks for; none for reading, whose result lies in the setting.
 std::optional<double> ExactResult(const Task& task);
 
-// A number's text with a decimal comma, no thousands separator and no trailing zeros.
+// A number's text with the catalogue's decimal separator, no thousands separator and no
+// trailing zeros.
 std::string DecimalText(const DecimalArgument& number);
 
 }  // namespace rechenstab

@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "canvas/trim.h"
+#include "core/catalogue.h"
 #include "practice/answer_check.h"
+#include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
 #include "practice/worksheet_texts.h"
@@ -17,12 +19,17 @@ std::string Prompt(const Task& task) {
     if (task.kind != TaskKind::Read)
         return TaskText(task);
     const std::string text = TaskText({TaskKind::Read, {}, {}, task.scale});
-    return task.a.exponent == 0 ? text : text + ", " + RangeWords(task.a.exponent);
+    if (task.a.exponent == 0)
+        return text;
+    return Text("WorksheetReadInRange", {{"task", text},
+                                         {"low", PowerOfTenText(task.a.exponent)},
+                                         {"high", PowerOfTenText(task.a.exponent + 1)}});
 }
 
 // The reading `steps` of the readings' last digit at `power`, as a learner writes it: to that
-// digit, trailing zeros kept, so that both ends of a range show the same places ("8,90 … 8,99").
-std::string StepsText(long long steps, int power) {
+// digit, trailing zeros kept, so that both ends of a range show the same places ("8,90 … 8,99");
+// `separator` before the fraction.
+std::string StepsText(long long steps, int power, std::string_view separator) {
     std::string digits = std::to_string(steps < 0 ? -steps : steps);
     const int places = 2 - power;
     if (places <= 0) {
@@ -32,7 +39,7 @@ std::string StepsText(long long steps, int power) {
         if (digits.size() < least)
             digits = std::string(least - digits.size(), '0') + digits;
         const std::size_t point = digits.size() - std::size_t(places);
-        digits = digits.substr(0, point) + "," + digits.substr(point);
+        digits = digits.substr(0, point).append(separator) + digits.substr(point);
     }
     // The minus sign DecimalText writes.
     return steps < 0 ? "\u2212" + digits : digits;
@@ -52,7 +59,8 @@ AcceptedReadings AcceptedAt(const Task& task, const Setting& setting, const Rule
     const double result = TaskResult(task, drag, box);
     const ShownResult shown = ShownResultAt(task, setting, box, result, TermPower(task));
     const auto right = [&](long long steps) {
-        const std::optional<TypedAnswer> typed = ReadAnswer(StepsText(steps, shown.power));
+        // Typed as ReadAnswer reads it, whatever the catalogue's separator.
+        const std::optional<TypedAnswer> typed = ReadAnswer(StepsText(steps, shown.power, ","));
         return typed &&
                CheckTaskAnswer(task, *typed, drag, box).verdict == AnswerCheck::Verdict::Right;
     };
@@ -70,12 +78,14 @@ AcceptedReadings AcceptedAt(const Task& task, const Setting& setting, const Rule
         --least;
     while (most - first < kMostSteps && right(most + 1))
         ++most;
-    return {StepsText(least, shown.power), StepsText(most, shown.power)};
+    return {StepsText(least, shown.power, DecimalSeparator()),
+            StepsText(most, shown.power, DecimalSeparator())};
 }
 
 std::string RangeText(const AcceptedReadings& readings) {
-    return readings.least == readings.most ? readings.least
-                                           : readings.least + " … " + readings.most;
+    if (readings.least == readings.most)
+        return readings.least;
+    return Text("WorksheetReadingRange", {{"least", readings.least}, {"most", readings.most}});
 }
 
 WorksheetItem MakeWorksheetItem(const Task& task) {
@@ -83,6 +93,7 @@ WorksheetItem MakeWorksheetItem(const Task& task) {
     const RuleMetrics box = rule.StartBox();
     WorksheetItem item{.task = task,
                        .text = TaskText(task),
+                       .syntax = TaskSyntax(task),
                        .prompt = Prompt(task),
                        .rule = &rule,
                        .mode = ModeFor(task),

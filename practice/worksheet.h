@@ -45,6 +45,8 @@ struct WorksheetItem {
     Task task;
     // The task as the windows write it: the key's line.
     std::string text;
+    // The task as ParseTask reads it back, for a page to hand on: TaskSyntax.
+    std::string syntax;
     // What the sheet asks: the same, but a reading task without its value, which the rule in
     // the picture shows ("Ablesen D", "Ablesen D, zwischen 10 und 100").
     std::string prompt;

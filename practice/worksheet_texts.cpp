@@ -1,112 +1,68 @@
 // SPDX-License-Identifier: MIT
 #include "practice/worksheet_texts.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "core/number_text.h"
+#include "core/catalogue.h"
 
 namespace rechenstab {
-namespace {
 
-constexpr NamedRuleText kNamed[] = {
-    {"WorksheetTitle", kWorksheetTitle},
-    {"WorksheetNameLine", kWorksheetNameLine},
-    {"WorksheetTaskLabel", kWorksheetTaskLabel},
-    {"WorksheetAnswerLine", kWorksheetAnswerLine},
-    {"WorksheetKeyTitle", kWorksheetKeyTitle},
-    {"WorksheetRead", kWorksheetRead},
-    {"WorksheetExact", kWorksheetExact},
-    {"WorksheetStartPicture", kWorksheetStartPicture},
-    {"WorksheetSolutionPicture", kWorksheetSolutionPicture},
-    {"WorksheetKindLabel", kWorksheetKindLabel},
-    {"WorksheetLevelLabel", kWorksheetLevelLabel},
-    {"WorksheetSeedLabel", kWorksheetSeedLabel},
-    {"WorksheetCountLabel", kWorksheetCountLabel},
-    {"WorksheetTasksLabel", kWorksheetTasksLabel},
-    {"WorksheetMakeButton", kWorksheetMakeButton},
-    {"WorksheetPrintButton", kWorksheetPrintButton},
-    {"WorksheetHelp", kWorksheetHelp},
-};
-
-std::string PowerText(long long power) {
-    return FormatNumber(std::pow(10.0, double(power)), 1, int(std::max(0LL, -power)));
+std::string ItemHeading(int number, const WorksheetItem& item, bool inKey) {
+    return Text("WorksheetItemHeading",
+                {{"number", std::to_string(number)}, {"task", inKey ? item.text : item.prompt}});
 }
 
-std::string Quoted(std::string_view text) {
-    std::string quoted = "„";
-    quoted.append(text) += "“";
-    return quoted;
+std::string KeyLine(const WorksheetItem& item) {
+    return Text("WorksheetKeyLine", {{"read", RangeText(item.read)}, {"exact", item.exact}});
 }
-
-}  // namespace
 
 std::string RefusalWords(const TaskRefusal& refusal) {
     using Reason = TaskRefusal::Reason;
-    const std::string cannotSet = Quoted(refusal.text) + " lässt sich nicht einstellen: ";
+    const TextArg text{"text", refusal.text};
     switch (refusal.reason) {
         case Reason::NoNumberFirst:
-            return "Eine Aufgabe beginnt mit einer Zahl: „2,3 · 3,4“, „7 : π“ oder „Ablesen D "
-                   "3,47“";
+            return Text("TaskRefusalNoNumberFirst");
         case Reason::NotANumber:
-            return Quoted(refusal.text) + " ist keine Zahl";
+            return Text("TaskRefusalNotANumber", {text});
         case Reason::NoOperation:
-            return "In " + Quoted(refusal.text) + " fehlt die Rechenart: eine von · * x : / + − -";
+            return Text("TaskRefusalNoOperation", {text});
         case Reason::PiWithSum:
-            return "π steht nur bei · oder :";
+            return Text("TaskRefusalPiWithSum");
         case Reason::NoReadScale:
-            return "Eine Ableseaufgabe nennt ihre Skala: „Ablesen D“ oder „Ablesen CF“";
+            return Text("TaskRefusalNoReadScale");
         case Reason::ReadAtZero:
-            return "Auf einer logarithmischen Skala kann der Läuferstrich nicht über 0 stehen";
+            return Text("TaskRefusalReadAtZero");
         case Reason::OutOfRange:
-            return cannotSet + "nur Zahlen von 0,000000000000001 bis 1000000000000000";
+            return Text("TaskRefusalOutOfRange", {text});
         case Reason::NotPositive:
-            return cannotSet + "die logarithmischen Skalen tragen nur Zahlen über null";
+            return Text("TaskRefusalNotPositive", {text});
         case Reason::NegativeTerm:
-            return cannotSet +
-                   "die linearen Skalen beginnen bei 0 und tragen keine negativen Zahlen";
+            return Text("TaskRefusalNegativeTerm", {text});
         case Reason::SmallerMinuend:
-            return cannotSet + "der Stab zieht nur eine kleinere Zahl von einer größeren ab";
+            return Text("TaskRefusalSmallerMinuend", {text});
     }
     return {};
 }
 
 std::string RefusalWords(const WorksheetRefusal& refusal) {
     using Reason = WorksheetRefusal::Reason;
-    const std::string which =
-        "Aufgabe " + std::to_string(refusal.task) + " von " + std::to_string(refusal.count) + ": ";
+    const std::string task = std::to_string(refusal.task);
+    const std::string count = std::to_string(refusal.count);
     switch (refusal.reason) {
         case Reason::NoTasks:
-            return "Keine Aufgaben: mit ; getrennt schreiben, etwa „2,3 · 3,4; 7,2 : 2,4“";
+            return Text("WorksheetRefusalNoTasks");
         case Reason::TooManyTasks:
-            return std::to_string(refusal.count) + " Aufgaben, mehr als die " +
-                   std::to_string(kMaxWorksheetTasks) + ", die ein Blatt fasst";
+            return CountedText("WorksheetRefusalTooManyTasks", (unsigned long)(refusal.count),
+                               {{"count", count}, {"most", std::to_string(kMaxWorksheetTasks)}});
         case Reason::TooLong:
-            return "Mehr als " + std::to_string(kMaxWorksheetText) +
-                   " Zeichen: so lang sind die Aufgaben eines Blatts nie";
+            return CountedText("WorksheetRefusalTooLong", kMaxWorksheetText,
+                               {{"most", std::to_string(kMaxWorksheetText)}});
         case Reason::ReadWithoutValue:
-            return which +
-                   "Eine Ableseaufgabe auf dem Blatt nennt den Wert zum Einstellen, etwa „Ablesen "
-                   "D 3,47“";
+            return Text("WorksheetRefusalReadWithoutValue", {{"task", task}, {"count", count}});
         case Reason::Task:
-            return which + RefusalWords(refusal.refusal);
+            return Text(
+                "WorksheetRefusalTask",
+                {{"task", task}, {"count", count}, {"refusal", RefusalWords(refusal.refusal)}});
     }
     return {};
-}
-
-std::string RangeWords(long long power) {
-    return "zwischen " + PowerText(power) + " und " + PowerText(power + 1);
-}
-
-std::span<const NamedRuleText> WorksheetTexts() {
-    return kNamed;
-}
-
-const char* WorksheetTextNamed(std::string_view name) {
-    for (const NamedRuleText& named : kNamed)
-        if (named.Name == name)
-            return named.Text;
-    return nullptr;
 }
 
 }  // namespace rechenstab

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "core/catalogue.h"
-#include "practice/practice_texts.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/readings.h"
 #include "ui/label.h"
@@ -104,7 +103,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
 }
 
 void TForm1::SetUpPractice() {
-    AddPractice(QString::fromUtf8(kPracticeTitle), kPracticeBoxHeight,
+    AddPractice(QString::fromStdString(Text("PracticeTitle")), kPracticeBoxHeight,
                 ui::PracticeHooks{{},
                                   [this](ScaleMode mode) {
                                       RG1->SetItemIndex(

@@ -8,6 +8,7 @@
 #include <random>
 #include <utility>
 
+#include "core/catalogue.h"
 #include "practice/setting_check.h"
 
 namespace rechenstab::ui {
@@ -77,9 +78,11 @@ void PracticeController::Choose() {
                     kMinLevel + panel_.Level->currentIndex(), session_.Seed());
     StartTask(true);
     // The toolkit tells no new choice that Orca reads; the new task comes with it.
-    panel_.Task->Say(panel_.Task->text(), panel_.Kind->currentText() + ", " +
-                                              panel_.Level->currentText() + ". " +
-                                              panel_.Task->text());
+    panel_.Task->Say(panel_.Task->text(),
+                     Text(rechenstab::Text("PracticeSpokenChoice",
+                                           {{"kind", panel_.Kind->currentText().toStdString()},
+                                            {"level", panel_.Level->currentText().toStdString()},
+                                            {"task", panel_.Task->text().toStdString()}})));
 }
 
 void PracticeController::Check() {
@@ -137,10 +140,7 @@ void PracticeController::ShowScore() {
 }
 
 QString PracticeController::SpokenScore() const {
-    // A screen reader would read the dots between the figures out as such.
-    QString score = panel_.Score->text();
-    score.replace(QString::fromUtf8(" · "), QStringLiteral(", "));
-    return score.endsWith('.') ? score : score + '.';
+    return Text(session_.SpokenScoreText());
 }
 
 }  // namespace rechenstab::ui

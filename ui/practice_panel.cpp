@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/catalogue.h"
 #include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/task.h"
@@ -29,15 +30,16 @@ constexpr int kAnswerWidth = 110;
 constexpr int kLeastHelpWidth = 200;
 constexpr int kLeastVerdictWidth = 180;
 
-QLabel* Caption(QWidget* parent, const char* text, QWidget* buddy) {
-    QLabel* label = MakeLabel(parent, QString::fromUtf8(text), {kVerdana, 12, false, kBlack});
+QLabel* Caption(QWidget* parent, const char* textId, QWidget* buddy) {
+    QLabel* label =
+        MakeLabel(parent, QString::fromStdString(Text(textId)), {kVerdana, 12, false, kBlack});
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setBuddy(buddy);
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* text, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+QPushButton* Button(QWidget* parent, const char* textId, const char* name) {
+    auto* button = new QPushButton(QString::fromStdString(Text(textId)), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setAutoDefault(false);
     return button;
@@ -70,9 +72,9 @@ PracticePanel::PracticePanel(const RuleDescription& rule, QWidget* parent) : Pan
     Answer = new QLineEdit(this);
     Answer->setObjectName(QStringLiteral("practiceAnswer"));
     Answer->setFixedWidth(kAnswerWidth);
-    Check = Button(this, kPracticeCheckButton, "practiceCheck");
-    Show = Button(this, kPracticeShowButton, "practiceShow");
-    Next = Button(this, kPracticeNextButton, "practiceNext");
+    Check = Button(this, "PracticeCheckButton", "practiceCheck");
+    Show = Button(this, "PracticeShowButton", "practiceShow");
+    Next = Button(this, "PracticeNextButton", "practiceNext");
     Verdict = new SpokenLabel(this);
     Verdict->setObjectName(QStringLiteral("practiceVerdict"));
     Verdict->setFont(PixelFont(kVerdana, 12, true));
@@ -84,7 +86,8 @@ PracticePanel::PracticePanel(const RuleDescription& rule, QWidget* parent) : Pan
     Score->setObjectName(QStringLiteral("practiceScore"));
     Score->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Score->setWordWrap(true);
-    Help = MakeLabel(this, QString::fromUtf8(kPracticeHelp), {kVerdana, 12, false, kBlack});
+    Help = MakeLabel(this, QString::fromStdString(Text("PracticeHelp")),
+                     {kVerdana, 12, false, kBlack});
     Help->setObjectName(QStringLiteral("practiceHelp"));
     Help->setWordWrap(true);
     Help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -97,17 +100,17 @@ PracticePanel::PracticePanel(const RuleDescription& rule, QWidget* parent) : Pan
     tools_->setSpacing(kRowSpacing);
     auto* choice = new QHBoxLayout;
     choice->setSpacing(kRowSpacing);
-    choice->addWidget(Caption(this, kPracticeKindLabel, Kind));
+    choice->addWidget(Caption(this, "PracticeKindLabel", Kind));
     choice->addWidget(Kind);
     choice->addSpacing(kMargin);
-    choice->addWidget(Caption(this, kPracticeLevelLabel, Level));
+    choice->addWidget(Caption(this, "PracticeLevelLabel", Level));
     choice->addWidget(Level);
     choice->addSpacing(kMargin);
     choice->addLayout(tools_);
     choice->addStretch();
     auto* answer = new QHBoxLayout;
     answer->setSpacing(kRowSpacing);
-    answer->addWidget(Caption(this, kPracticeAnswerLabel, Answer));
+    answer->addWidget(Caption(this, "PracticeAnswerLabel", Answer));
     answer->addWidget(Answer);
     answer->addSpacing(kMargin / 2);
     answer->addWidget(Check);

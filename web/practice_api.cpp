@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/rule_model.h"
 #include "core/rule_registry.h"
 #include "core/scale_mode.h"
@@ -122,10 +123,10 @@ EMSCRIPTEN_KEEPALIVE const char* rp_level_label(int level) {
     return Hand(rechenstab::LevelLabel(level));
 }
 
-// The words of practice/practice_texts.h named by `name` (a constant's name without its k),
-// UTF-8, for as long as the module runs; null for a name there is none of.
+// The catalogue's sentence `name` (PracticeTitle, PracticeHelp, …), UTF-8, for as long as the
+// module runs; null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* rp_practice_text(const char* name) {
-    return rechenstab::PracticeTextNamed(name);
+    return name ? rechenstab::CatalogueSentence(name) : nullptr;
 }
 
 // Starts task `number` of the series that `seed`, decimal digits as ReadSeed reads them,

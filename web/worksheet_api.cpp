@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "practice/series.h"
 #include "practice/worksheet.h"
 #include "practice/worksheet_texts.h"
@@ -42,10 +43,10 @@ const char* Words(int index, std::string rechenstab::WorksheetItem::*words) {
 
 extern "C" {
 
-// The words of practice/worksheet_texts.h named by `name` (a constant's name without its k),
-// for as long as the module runs; null for a name there is none of.
+// The catalogue's sentence `name` (WorksheetTitle, WorksheetHelp, …), for as long as the module
+// runs; null for a name there is none of.
 EMSCRIPTEN_KEEPALIVE const char* ws_text(const char* name) {
-    return name ? rechenstab::WorksheetTextNamed(name) : nullptr;
+    return name ? rechenstab::CatalogueSentence(name) : nullptr;
 }
 
 EMSCRIPTEN_KEEPALIVE int ws_max_tasks() {
@@ -90,25 +91,28 @@ EMSCRIPTEN_KEEPALIVE const char* ws_error() {
     return error.c_str();
 }
 
-// An item's words, valid until the sheet is made anew; empty for an index off the sheet.
-EMSCRIPTEN_KEEPALIVE const char* ws_prompt(int index) {
-    return Words(index, &rechenstab::WorksheetItem::prompt);
+// The task as the module reads it back, whatever the words around it: "Ablesen D 3,47"; empty
+// for an index off the sheet, as are the words below.
+EMSCRIPTEN_KEEPALIVE const char* ws_task_syntax(int index) {
+    return Words(index, &rechenstab::WorksheetItem::syntax);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ws_task_text(int index) {
-    return Words(index, &rechenstab::WorksheetItem::text);
-}
-
-// What the key accepts as read: "19,5 … 19,6".
-EMSCRIPTEN_KEEPALIVE const char* ws_read(int index) {
-    static std::string range;
+// The item's heading, the sheet's (solved 0) or the key's (solved 1): "Aufgabe 1: 2,3 · 3,4".
+// Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ws_heading(int index, int solved) {
+    static std::string heading;
     const rechenstab::WorksheetItem* item = Item(index);
-    range = item ? rechenstab::RangeText(item->read) : "";
-    return range.c_str();
+    heading = item ? rechenstab::ItemHeading(index + 1, *item, solved != 0) : "";
+    return heading.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* ws_exact(int index) {
-    return Words(index, &rechenstab::WorksheetItem::exact);
+// The key's line under the item: "abgelesen 19,5 … 19,6 · genau 19,53". Valid until the next
+// call.
+EMSCRIPTEN_KEEPALIVE const char* ws_key_line(int index) {
+    static std::string line;
+    const rechenstab::WorksheetItem* item = Item(index);
+    line = item ? rechenstab::KeyLine(*item) : "";
+    return line.c_str();
 }
 
 // Draws the item's rule at the print size, kWorksheetPictureMm wide at kWorksheetDpi, set as the

@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "practice/practice_texts.h"
+#include "core/catalogue.h"
 #include "tests/e2e/accessibility_bus.h"
 #include "tests/e2e/x_session.h"
 
@@ -278,7 +278,7 @@ private:
 // verdict after Enter, the demonstration's words after "Zeigen", the next task after "Nächste
 // Aufgabe"; each once, as the window shows it.
 TEST_F(OrcaHears, APracticeTaskEndToEnd) {
-    ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "--practice", kPracticeTitle));
+    ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "--practice", Text("PracticeTitle")));
     // The window, the focused kind box with its choice, then the task.
     const std::vector<std::string> opened = orca.SaidFrom(0, IsNotification);
     std::string task = Notified(0);
@@ -332,7 +332,7 @@ TEST_F(OrcaHears, APracticeTaskEndToEnd) {
 
 // A new level is told with the task it brings: the box's own change Orca would not tell.
 TEST_F(OrcaHears, ANewLevelWithItsTask) {
-    ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "--practice", kPracticeTitle));
+    ASSERT_NO_FATAL_FAILURE(Open(SLIDERULE_PROGRAM, "--practice", Text("PracticeTitle")));
     orca.SaidFrom(0, IsNotification);
     Key("Tab");
     const std::size_t from = orca.Said().size();

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "practice/practice_texts.h"
+#include "core/catalogue.h"
 #include "tests/e2e/accessibility_bus.h"
 #include "tests/e2e/x_session.h"
 
@@ -79,7 +79,7 @@ TEST(PracticeScreenReader, HearsTheVerdictAndTheNextTaskInWords) {
     ASSERT_FALSE(launcher.Path().empty());
     XSession session;
     ASSERT_TRUE(session.Start(
-        launcher.Path(), kPracticeTitle,
+        launcher.Path(), Text("PracticeTitle"),
         {{"DBUS_SESSION_BUS_ADDRESS=" + bus.Address(), "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"}, ""}))
         << session.Error();
     session.FocusWindow();

@@ -11,6 +11,7 @@
 #include "core/rule_metrics.h"
 #include "practice/solution.h"
 #include "practice/task.h"
+#include "practice/worksheet_texts.h"
 
 namespace rechenstab {
 
@@ -19,9 +20,9 @@ inline const RuleMetrics kSlideRuleBox(1164, 539);
 
 // A task written as the windows write it; a test's own texts must read.
 inline Task Parsed(std::string_view text) {
-    std::string error;
-    const std::optional<Task> task = ParseTask(text, error);
-    EXPECT_TRUE(task) << text << ": " << error;
+    TaskRefusal refusal;
+    const std::optional<Task> task = ParseTask(text, refusal);
+    EXPECT_TRUE(task) << text << ": " << RefusalWords(refusal);
     return task.value_or(Task{});
 }
 

@@ -111,6 +111,7 @@ TEST(PracticeSession, ScoreCountsDoneFirstTryAndRun) {
     EXPECT_EQ(session.CurrentScore().firstTry, 2);
     EXPECT_EQ(session.CurrentScore().inARow, 1);
     EXPECT_EQ(session.ScoreText(), "Gelöst: 4 · beim ersten Versuch richtig: 2 · in Folge: 1");
+    EXPECT_EQ(session.SpokenScoreText(), "Gelöst: 4, beim ersten Versuch richtig: 2, in Folge: 1.");
     EXPECT_TRUE(session.Checked());
     session.Next();
     EXPECT_FALSE(session.Checked());
@@ -153,6 +154,8 @@ TEST(PracticeSession, AReadingTasksHairlineMovedIsNamedAndTheTasksReadingCounts)
               "wo ihn die Aufgabe hingestellt hat. Das Ergebnis stimmt: 28.");
     EXPECT_EQ(session.Check(preset, kSlideRuleBox, "28,03").words,
               "Richtig. Das Ergebnis stimmt: 28.");
+    EXPECT_EQ(session.Check(preset, kSlideRuleBox, "2,8").words,
+              "Noch nicht richtig. Das Komma stimmt nicht: 2,8 ist zehnmal zu klein.");
 }
 
 // However long or far out, an answer is checked and named in a few words, not repeated.

@@ -94,6 +94,12 @@ TEST(SettingCheck, FoldedRuleTasksNeedOnlyTheHairline) {
               "der Läufer steht über 2,46 auf CF, gesucht ist 2,5");
 }
 
+TEST(SettingCheck, ABoxWithoutScaleLengthTakesNoSetting) {
+    const SettingCheck check = CheckSetting(Parsed("2 · 3"), At(0, 0), RuleMetrics(80, 300));
+    EXPECT_FALSE(check.right);
+    EXPECT_EQ(check.faults, "der Stab ist zu schmal, um etwas einzustellen");
+}
+
 TEST(SettingCheck, ReadingTasksLeaveTheSettingToTheTask) {
     EXPECT_TRUE(CheckSetting(Parsed("Ablesen D"), At(123, 456), kSlideRuleBox).right);
 }

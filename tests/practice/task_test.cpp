@@ -6,7 +6,9 @@
 #include <algorithm>
 
 #include "foldedrule/description.h"
+#include "practice/series.h"
 #include "sliderule/description.h"
+
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -18,6 +20,33 @@ TEST(TaskText, EveryKindReadsBackAsWritten) {
                            "Ablesen D", "Ablesen CF 347", "Ablesen D 0,0347"};
     for (const char* text : texts)
         EXPECT_EQ(TaskText(Parsed(text)), text);
+}
+
+// What rule-render lists and addresses carry is read back as the same task, whatever words
+// the learner's catalogue puts around it.
+TEST(TaskText, EverySeriesTaskIsReadBackFromItsSyntax) {
+    for (const TaskKind kind :
+         {TaskKind::Multiply, TaskKind::Divide, TaskKind::Add, TaskKind::Subtract,
+          TaskKind::PiMultiply, TaskKind::PiDivide, TaskKind::Read}) {
+        for (const ReadScale scale : {ReadScale::D, ReadScale::CF}) {
+            for (int level = kMinLevel; level <= kMaxLevel; ++level) {
+                for (const Task& task : MakeSeries(kind, level, 42, 40, scale)) {
+                    const std::string syntax = TaskSyntax(task);
+                    SCOPED_TRACE(syntax);
+                    TaskRefusal refusal;
+                    const std::optional<Task> read = ParseTask(syntax, refusal);
+                    ASSERT_TRUE(read) << RefusalWords(refusal);
+                    EXPECT_EQ(read->kind, task.kind);
+                    EXPECT_EQ(read->scale, task.scale);
+                    for (const auto& [readBack, made] :
+                         {std::pair{read->a, task.a}, {read->b, task.b}}) {
+                        EXPECT_EQ(readBack.Value(), made.Value());
+                    }
+                    EXPECT_EQ(TaskSyntax(*read), syntax);
+                }
+            }
+        }
+    }
 }
 
 TEST(TaskText, OtherSpellingsMeanTheSameTask) {
@@ -60,53 +89,62 @@ TEST(TaskText, KindRuleAndScaleFollowTheTask) {
     }
 }
 
+// The refusal's code and the text it names; rule-render's tests read its English lines.
 TEST(TaskText, MalformedOrUnsettableTasksAreRefusedWithAReason) {
-    const char* texts[] = {"",
-                           "2,3",
-                           "2,3 ·",
-                           "· 3,4",
-                           "2,3 · abc",
-                           "2,3 ^ 3,4",
-                           "0 · 3",
-                           "2 : 0",
-                           "2 − 3",
-                           "π · 2",
-                           "2 + π",
-                           "Ablesen E",
-                           "Ablesen D 0",
-                           "1,2,3 · 4",
-                           "1e3 · 2",
-                           "2 · 10000000000000000000"};
-    for (const char* text : texts) {
-        std::string error;
-        EXPECT_FALSE(ParseTask(text, error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
-        EXPECT_EQ(error.find('\n'), std::string::npos) << text;
+    using Reason = TaskRefusal::Reason;
+    struct Case {
+        const char* text;
+        Reason reason;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"", Reason::NoNumberFirst, ""},
+        {"2,3", Reason::NoOperation, "2,3"},
+        {"2,3 ·", Reason::NotANumber, ""},
+        {"· 3,4", Reason::NoNumberFirst, ""},
+        {"2,3 · abc", Reason::NotANumber, "abc"},
+        {"2,3 ^ 3,4", Reason::NoOperation, "2,3 ^ 3,4"},
+        {"0 · 3", Reason::NotPositive, "0 · 3"},
+        {"2 : 0", Reason::NotPositive, "2 : 0"},
+        {"2 − 3", Reason::SmallerMinuend, "2 − 3"},
+        {"π · 2", Reason::NoNumberFirst, ""},
+        {"2 + π", Reason::PiWithSum, ""},
+        {"Ablesen E", Reason::NoReadScale, ""},
+        {"Ablesen D 0", Reason::ReadAtZero, ""},
+        {"1,2,3 · 4", Reason::NotANumber, "1,2,3"},
+        {"1e3 · 2", Reason::NoOperation, "1e3 · 2"},
+        {" 2 · 10000000000000000000 ", Reason::OutOfRange, "2 · 10000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TaskRefusal refusal;
+        EXPECT_FALSE(ParseTask(c.text, refusal));
+        EXPECT_EQ(refusal.reason, c.reason);
+        EXPECT_EQ(refusal.text, c.named);
     }
 }
 
 TEST(TaskText, NegativeAndFarOutNumbersAreRefusedAsZeroIs) {
+    using Reason = TaskRefusal::Reason;
     const std::string zeros(400, '0');
-    const std::pair<std::string, const char*> cases[] = {
-        {"2 * -3", "cannot set '2 * -3': the logarithmic scales hold numbers above zero only"},
-        {"6 : -2", "cannot set '6 : -2': the logarithmic scales hold numbers above zero only"},
-        {"-2 · 3", "a task begins with a number: '2,3 · 3,4', '7 : π' or 'Ablesen D'"},
-        {"3 + -4", "cannot set '3 + -4': the linear scales begin at 0 and hold no negative terms"},
-        {"2 - -3", "cannot set '2 - -3': the linear scales begin at 0 and hold no negative terms"},
-        {"Ablesen D -3",
-         "cannot set 'Ablesen D -3': the logarithmic scales hold numbers above zero only"},
-        {"Ablesen CF 1" + zeros, nullptr},
-        {"Ablesen D 0," + std::string(15, '0') + "1", nullptr},
-        {"1000000000000001 · 2", nullptr},
-        {"0,0000000000000009 + 1", nullptr},
+    const std::pair<std::string, Reason> cases[] = {
+        {"2 * -3", Reason::NotPositive},
+        {"6 : -2", Reason::NotPositive},
+        {"-2 · 3", Reason::NoNumberFirst},
+        {"3 + -4", Reason::NegativeTerm},
+        {"2 - -3", Reason::NegativeTerm},
+        {"Ablesen D -3", Reason::NotPositive},
+        {"Ablesen CF 1" + zeros, Reason::OutOfRange},
+        {"Ablesen D 0," + std::string(15, '0') + "1", Reason::OutOfRange},
+        {"1000000000000001 · 2", Reason::OutOfRange},
+        {"0,0000000000000009 + 1", Reason::OutOfRange},
     };
     for (const auto& [text, reason] : cases) {
-        std::string error;
-        EXPECT_FALSE(ParseTask(text, error)) << text;
-        EXPECT_EQ(error, reason ? reason
-                                : "cannot set '" + text +
-                                      "': numbers from 0,000000000000001 to 1000000000000000 only")
-            << text;
+        SCOPED_TRACE(text);
+        TaskRefusal refusal;
+        EXPECT_FALSE(ParseTask(text, refusal));
+        EXPECT_EQ(refusal.reason, reason);
+        EXPECT_EQ(refusal.text, reason == Reason::NoNumberFirst ? "" : text);
     }
     for (const char* text : {"1000000000000000 · 0,000000000000001", "Ablesen D 1000000000000000",
                              "Ablesen CF 0,000000000000001"})

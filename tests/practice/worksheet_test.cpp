@@ -92,6 +92,32 @@ TEST(Worksheet, ItemOfEachKind) {
     }
 }
 
+// The sheet asks what the picture leaves to the learner; the key names the task and its answer.
+TEST(Worksheet, AnItemsHeadingsAndKeyLine) {
+    struct Case {
+        const char* text;
+        int number;
+        const char* onSheet;
+        const char* inKey;
+        const char* keyLine;
+    };
+    const Case cases[] = {
+        {"4,6 · 3,4", 1, "Aufgabe 1: 4,6 · 3,4", "Aufgabe 1: 4,6 · 3,4",
+         "abgelesen 15,6 … 15,7 · genau 15,64"},
+        {"Ablesen D 34,7", 12, "Aufgabe 12: Ablesen D, zwischen 10 und 100",
+         "Aufgabe 12: Ablesen D 34,7", "abgelesen 34,6 … 34,8 · genau 34,7"},
+        {"130 + 50", 20, "Aufgabe 20: 130 + 50", "Aufgabe 20: 130 + 50",
+         "abgelesen 175 … 185 · genau 180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const WorksheetItem item = MakeWorksheetItem(Parsed(c.text));
+        EXPECT_EQ(ItemHeading(c.number, item, false), c.onSheet);
+        EXPECT_EQ(ItemHeading(c.number, item, true), c.inKey);
+        EXPECT_EQ(KeyLine(item), c.keyLine);
+    }
+}
+
 TEST(Worksheet, DefaultBoxesAreTheWindows) {
     EXPECT_EQ(SlideRuleDescription().StartBox().Width, kSlideRuleBox.Width);
     EXPECT_EQ(SlideRuleDescription().StartBox().Height, kSlideRuleBox.Height);
@@ -199,14 +225,20 @@ TEST(Worksheet, WrittenList) {
         EXPECT_EQ(items ? "" : RefusalWords(refusal), c.refusal);
         EXPECT_EQ(items.has_value(), c.texts.size() > 0);
         std::vector<std::string> texts;
-        for (const WorksheetItem& item : items.value_or(std::vector<WorksheetItem>{}))
+        for (const WorksheetItem& item : items.value_or(std::vector<WorksheetItem>{})) {
             texts.push_back(item.text);
+            // What the page hands on makes the same item again.
+            TaskRefusal refusal;
+            const std::optional<Task> again = ParseTask(item.syntax, refusal);
+            ASSERT_TRUE(again) << item.syntax << ": " << RefusalWords(refusal);
+            EXPECT_EQ(MakeWorksheetItem(*again).text, item.text);
+        }
         EXPECT_EQ(texts, c.texts);
     }
 }
 
-// Each reason ParseTask refuses a task for, in the German the pages show; rule-render's English
-// for the same refusal is TaskText's.
+// Each reason ParseTask refuses a task for, in the German the pages show; rule-render's tests
+// read its English lines for the same refusals.
 TEST(Worksheet, EveryTaskRefusalHasItsGermanWords) {
     using Reason = TaskRefusal::Reason;
     const std::pair<const char*, const char*> cases[] = {
@@ -237,9 +269,6 @@ TEST(Worksheet, EveryTaskRefusalHasItsGermanWords) {
         EXPECT_FALSE(ParseTask(text, refusal));
         EXPECT_EQ(RefusalWords(refusal), words);
         reasons.insert(refusal.reason);
-        std::string english;
-        EXPECT_FALSE(ParseTask(text, english));
-        EXPECT_EQ(english, EnglishWords(refusal));
     }
     EXPECT_EQ(reasons.size(), std::size_t(Reason::SmallerMinuend) + 1) << "a reason untested";
 }

@@ -5,6 +5,7 @@
 
 #include "practice/series.h"
 #include "practice/task.h"
+#include "practice/worksheet_texts.h"
 #include "tests/tools/rule_render_run.h"
 
 #include <cstdint>
@@ -62,7 +63,7 @@ TEST_P(SeriesListings, AreTheLibrarysSeriesOneTaskALineTheSameOnEveryRun) {
     std::string expected;
     for (const Task& task :
          MakeSeries(c.expectedKind, c.level, std::stoull(c.seed), c.count, c.expectedScale))
-        expected += TaskText(task) + "\n";
+        expected += TaskSyntax(task) + "\n";
     EXPECT_EQ(expected, run.out);
 
     // Each line is a task of the kind asked for, on the scale the rule reads.
@@ -71,9 +72,9 @@ TEST_P(SeriesListings, AreTheLibrarysSeriesOneTaskALineTheSameOnEveryRun) {
     for (std::size_t end; (end = run.out.find('\n', start)) != std::string::npos; start = end + 1) {
         ++lines;
         const std::string line = run.out.substr(start, end - start);
-        std::string error;
-        const std::optional<Task> task = ParseTask(line, error);
-        ASSERT_TRUE(task) << line << ": " << error;
+        TaskRefusal refusal;
+        const std::optional<Task> task = ParseTask(line, refusal);
+        ASSERT_TRUE(task) << line << ": " << RefusalWords(refusal);
         EXPECT_EQ(c.expectedKind, task->kind) << line;
         if (c.expectedKind == TaskKind::Read) {
             EXPECT_EQ(c.expectedScale, task->scale) << line;

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Prints every sentence of the catalogue without placeholders, or with the argument "practice"
-// every text of practice/practice_texts.h, as one JSON object, name to text, as the desktop
-// build has them, for the browser tests to hold the pages against.
+// Prints every sentence of the catalogue without placeholders, the rules' and the practice's, as
+// one JSON object, id to sentence, as the desktop build has them, for the browser tests to hold
+// the pages against. An argument, as the practice's test gives one, changes nothing.
 #include <cstdio>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/catalogue.h"
 #include "core/catalogue_table.h"
-#include "practice/practice_texts.h"
 
 namespace rechenstab {
 namespace {
@@ -34,21 +32,14 @@ std::string JsonString(std::string_view text) {
 }  // namespace
 }  // namespace rechenstab
 
-int main(int argc, char** argv) {
-    const bool practice = argc > 1 && std::string_view(argv[1]) == "practice";
+int main() {
     std::string json = "{";
-    const auto add = [&json](std::string_view name, std::string_view text) {
+    for (const rechenstab::CatalogueEntry& entry : rechenstab::CatalogueTable()) {
+        if (entry.counted || !rechenstab::PlaceholderNames(entry.forms[0]).empty())
+            continue;
         if (json.size() > 1)
             json += ",\n ";
-        json += rechenstab::JsonString(name) + ": " + rechenstab::JsonString(text);
-    };
-    if (practice) {
-        for (const rechenstab::NamedRuleText& named : rechenstab::PracticeTexts())
-            add(named.Name, named.Text);
-    } else {
-        for (const rechenstab::CatalogueEntry& entry : rechenstab::CatalogueTable())
-            if (!entry.counted && rechenstab::PlaceholderNames(entry.forms[0]).empty())
-                add(entry.id, entry.forms[0]);
+        json += rechenstab::JsonString(entry.id) + ": " + rechenstab::JsonString(entry.forms[0]);
     }
     json += "}\n";
     return std::fputs(json.c_str(), stdout) < 0 ? 1 : 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "practice/decimal_argument.h"
+#include "tools/rule_render/task_words.h"
 
 namespace rechenstab {
 
@@ -17,7 +18,7 @@ std::optional<OptionError> ReadCalculation(TaskKind kind, std::string_view a, st
     const char* operation = kind == TaskKind::Add ? " + " : " * ";
     const std::string text = std::string(a) + operation + std::string(b);
     std::string error;
-    const std::optional<Task> read = ParseTask(text, error);
+    const std::optional<Task> read = ReadTask(text, error);
     if (!read)
         return OptionError{error};
     task = *read;

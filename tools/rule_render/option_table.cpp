@@ -11,6 +11,7 @@
 #include "practice/series.h"
 #include "tools/rule_render/calculation_arguments.h"
 #include "tools/rule_render/input_events.h"
+#include "tools/rule_render/task_words.h"
 #include "tools/rule_render/whole_number.h"
 
 namespace rechenstab {
@@ -88,7 +89,7 @@ Refused ReadCalculationOption(const OptionRow& row, Values values, OptionReading
 
 Refused ReadTaskOption(const OptionRow& row, Values values, OptionReading& reading) {
     std::string error;
-    const std::optional<Task> task = ParseTask(values[0], error);
+    const std::optional<Task> task = ReadTask(values[0], error);
     if (!task)
         return Refuse(row, values[0], error);
     return TakeTask(row, *task, reading);

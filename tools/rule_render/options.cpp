@@ -54,7 +54,7 @@ Refused FinishTask(OptionReading& reading) {
     RenderOptions& o = reading.options;
     const Task& task = *o.task;
     const bool solve = reading.taskOption == "--solve";
-    const std::string quoted = "the task '" + TaskText(task) + "'";
+    const std::string quoted = "the task '" + TaskSyntax(task) + "'";
     const RuleDescription& rule = RuleFor(task);
     if (reading.Given("--program") && o.rule != &rule)
         return OptionError{quoted + " is one for " + ProgramName(rule) + ", not " +
@@ -70,7 +70,7 @@ Refused FinishTask(OptionReading& reading) {
     // has set the rule, and there is nothing to solve.
     if (solve && readingTask && task.a.IsZero())
         return OptionError{quoted + " gives no value to put the hairline over, as '" +
-                           TaskText(task) + " 3,47' does"};
+                           TaskSyntax(task) + " 3,47' does"};
     o.solved = solve || (readingTask && !task.a.IsZero());
     if (o.solved) {
         const std::string setter = solve ? "--solve" : quoted;

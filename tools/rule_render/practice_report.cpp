@@ -13,7 +13,7 @@ std::string SeriesListing(const SeriesChoice& series) {
     std::string text;
     for (const Task& task :
          MakeSeries(series.kind, series.level, series.seed, series.count, series.scale))
-        text += TaskText(task) + "\n";
+        text += TaskSyntax(task) + "\n";
     return text;
 }
 

@@ -35,10 +35,9 @@
             series: c("ws_series", "number", ["string", "number", "string", "number", "string"]),
             written: c("ws_written", "number", ["string"]),
             error: c("ws_error", "string", []),
-            prompt: c("ws_prompt", "string", ["number"]),
-            taskText: c("ws_task_text", "string", ["number"]),
-            read: c("ws_read", "string", ["number"]),
-            exact: c("ws_exact", "string", ["number"]),
+            taskSyntax: c("ws_task_syntax", "string", ["number"]),
+            heading: c("ws_heading", "string", ["number", "number"]),
+            keyLine: c("ws_key_line", "string", ["number"]),
             paint: c("ws_paint", null, ["number", "number"]),
             pixels: c("ws_pixels", "number", []),
             width: c("ws_width", "number", []),
@@ -128,13 +127,11 @@
     function item(index, solved) {
         var li = document.createElement("li");
         li.className = "worksheet-item";
-        var number = ws.text("WorksheetTaskLabel") + " " + (index + 1) + ": ";
-        li.setAttribute("data-task", ws.taskText(index));
+        li.setAttribute("data-task", ws.taskSyntax(index));
         li.setAttribute("data-solved", solved ? "1" : "0");
-        li.appendChild(heading(solved ? 3 : 2, number + (solved ? ws.taskText(index) : ws.prompt(index))));
+        li.appendChild(heading(solved ? 3 : 2, ws.heading(index, solved ? 1 : 0)));
         var below = solved
-            ? line("worksheet-result", ws.text("WorksheetRead") + " " + ws.read(index) + " · " +
-                   ws.text("WorksheetExact") + " " + ws.exact(index))
+            ? line("worksheet-result", ws.keyLine(index))
             : line("worksheet-answer", ws.text("WorksheetAnswerLine"));
         var alt = ws.text(solved ? "WorksheetSolutionPicture" : "WorksheetStartPicture");
         return picture(index, solved, alt).then(function (img) {
