@@ -5,6 +5,7 @@
 
 #include "core/pixel_math.h"
 #include "core/rule_colors.h"
+#include "core/rule_description.h"
 
 namespace rechenstab {
 namespace {
@@ -32,13 +33,12 @@ void PlaceCursor(DragState& drag, const RuleMetrics& box, int x) {
 
 }  // namespace
 
-bool InSlideStrip(RuleKind rule, const RuleMetrics& box, int y) {
-    if (rule == RuleKind::Folded)
-        return box.FoldedSlideStrip().Contains(y);
-    return box.UpperSlideStrip().Contains(y) || box.LowerSlideStrip().Contains(y);
+bool InSlideStrip(const RuleDescription& rule, const RuleMetrics& box, int y) {
+    return std::any_of(rule.SlideStrips.begin(), rule.SlideStrips.end(),
+                       [&](const BoxStrip& strip) { return strip.On(box).Contains(y); });
 }
 
-void PressMouse(DragState& drag, RuleKind rule, const RuleMetrics& box, int x, int y,
+void PressMouse(DragState& drag, const RuleDescription& rule, const RuleMetrics& box, int x, int y,
                 std::optional<Color> shownColor) {
     if (shownColor == CursorColor) {
         drag.CursorDragging = true;

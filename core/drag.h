@@ -21,15 +21,14 @@ struct DragState {
     bool CursorDragging = false;
 };
 
-// Which rule's slide strips a press is tested against.
-enum class RuleKind { CD, Folded };
+struct RuleDescription;
 
-// True when y lies in a band row by which the slide can be grabbed.
-bool InSlideStrip(RuleKind rule, const RuleMetrics& box, int y);
+// True when y lies in one of `rule`'s slide strips, by which the slide can be grabbed.
+bool InSlideStrip(const RuleDescription& rule, const RuleMetrics& box, int y);
 
 // A press grabs the cursor where the paint box shows CursorColor, else the slide inside a slide
 // strip; it never repaints.
-void PressMouse(DragState& drag, RuleKind rule, const RuleMetrics& box, int x, int y,
+void PressMouse(DragState& drag, const RuleDescription& rule, const RuleMetrics& box, int x, int y,
                 std::optional<Color> shownColor);
 
 // Moves (and, for the release, ends) every drag under way; `paint` runs once after each part

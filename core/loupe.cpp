@@ -8,6 +8,7 @@
 #include "canvas/device_scale.h"
 #include "core/extended.h"
 #include "core/pixel_math.h"
+#include "core/rule_description.h"
 #include "core/scale_band.h"
 
 namespace rechenstab {
@@ -121,7 +122,7 @@ std::int64_t LoupeView::RuleY(std::int64_t loupeY) const {
     return Top + FloorDiv(loupeY, Magnification);
 }
 
-LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
+LoupeView PlaceLoupe(const RuleDescription& rule, const RuleMetrics& box, std::int64_t hairlineX,
                      double deviceScale, int pixelsPerInch, const LoupeStrip& strip) {
     LoupeView view;
     view.Width = std::max(strip.Width, 0);
@@ -132,8 +133,7 @@ LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlin
     const double across = view.Width / view.Scale;
     view.Left = KeptInBox(std::int64_t(std::floor(double(hairlineX) + 0.5 - across / 2)), across,
                           box.Width);
-    const std::int64_t slideMeetsStator =
-        rule == RuleKind::CD ? box.UpperStatorTop() : box.FoldedDTop();
+    const std::int64_t slideMeetsStator = rule.SlideMeetsStator.On(box);
     // A strip of the loupe's own height is as many device rows as the canvas rounds it to.
     const std::int64_t above =
         view.Height < ToDevicePixels(LoupeHeight(box, pixelsPerInch), deviceScale)

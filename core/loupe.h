@@ -4,10 +4,11 @@
 #include <cstdint>
 
 #include "canvas/pixel_view.h"
-#include "core/drag.h"
 #include "core/rule_metrics.h"
 
 namespace rechenstab {
+
+struct RuleDescription;
 
 constexpr int kLeastLoupeMagnification = 2;
 constexpr int kGreatestLoupeMagnification = 8;
@@ -61,13 +62,13 @@ int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch);
 int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch);
 
 // The strip at Magnification times the rule's device scale, centred across on the hairline;
-// up and down, where the slide meets the stator (C on D of the upper rule, or C on D of the
-// folded rule) stands as far below the strip's top at every magnification as at the default
-// one, where a strip LoupeHeight high shows what it says; so the wheel magnifies about the
-// hairline's crossing with that edge. A strip lower than that, in device rows as the canvas
-// rounds LoupeHeight, shows C's and D's tenth numbers on both sides of the edge, centred, as
-// far as they fit. Moved within the paint box where it would stick out.
-LoupeView PlaceLoupe(RuleKind rule, const RuleMetrics& box, std::int64_t hairlineX,
+// up and down, where the slide meets the stator (the rule's SlideMeetsStator) stands as far below
+// the strip's top at every magnification as at the default one, where a strip LoupeHeight high
+// shows what it says; so the wheel magnifies about the hairline's crossing with that edge. A strip
+// lower than that, in device rows as the canvas rounds LoupeHeight, shows C's and D's tenth numbers
+// on both sides of the edge, centred, as far as they fit. Moved within the paint box where it would
+// stick out.
+LoupeView PlaceLoupe(const RuleDescription& rule, const RuleMetrics& box, std::int64_t hairlineX,
                      double deviceScale, int pixelsPerInch, const LoupeStrip& strip);
 
 // A drag in the loupe as a finer grip: the mouse x to hand the rule when the drag was pressed

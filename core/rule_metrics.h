@@ -50,23 +50,6 @@ struct RuleMetrics {
     // How far a slide set from outside a drag may stand from flush, either way: one scale
     // length, as far as the lower copy continues it. None on a box too narrow for a scale.
     std::int64_t SlideReach() const { return ScaleLength > 0 ? ScaleLength : 0; }
-
-    // sliderule: the upper rule's C and D bands, and the lower rule's from half the height on.
-    std::int64_t UpperSlideTop() const { return 20; }
-    std::int64_t UpperStatorTop() const { return BandHeight + 22; }
-    std::int64_t LowerSlideTop() const { return HalfHeight; }
-    std::int64_t LowerStatorTop() const { return HalfHeight + BandHeight + 2; }
-    // The C bands of both rules, where a press grabs the slide.
-    RowStrip UpperSlideStrip() const { return {UpperSlideTop(), UpperStatorTop()}; }
-    RowStrip LowerSlideStrip() const { return {LowerSlideTop(), LowerStatorTop()}; }
-
-    // foldedrule: CF on the stator, DF and C on one slide body, D on the stator.
-    std::int64_t FoldedCFTop() const { return 20; }
-    std::int64_t FoldedDFTop() const { return BandHeight + 22; }
-    std::int64_t FoldedCTop() const { return 2 * BandHeight + 22; }
-    std::int64_t FoldedDTop() const { return 3 * BandHeight + 24; }
-    // Two rows more at the top than the slide's body, two less at the bottom.
-    RowStrip FoldedSlideStrip() const { return {BandHeight + 20, 3 * BandHeight + 22}; }
 };
 
 }  // namespace rechenstab

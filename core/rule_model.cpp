@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "canvas/device_scale.h"
+#include "core/catalogue.h"
 #include "core/number_text.h"
 
 namespace rechenstab {
@@ -31,6 +32,10 @@ void RuleModel::SetBoxSize(int width, int height) {
     height_ = std::max(height, 0);
 }
 
+std::string RuleModel::RuleName() const {
+    return Text(rule_.Names.Window);
+}
+
 int RuleModel::DeviceWidth() const {
     return ToDevicePixels(width_, scale_);
 }
@@ -44,7 +49,7 @@ void RuleModel::FormActivate() {
     drag_.CursorDragging = false;
     ActivateBetweenFlagsAndPositions();
     drag_.SlideOffset = 0;
-    drag_.CursorX = kStartCursorX;
+    drag_.CursorX = rule_.StartCursorX;
 }
 
 void RuleModel::Place(RulePlaces places) {

@@ -6,13 +6,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas/canvas.h"
 #include "canvas/color.h"
 #include "canvas/image.h"
 #include "core/drag.h"
 #include "core/loupe.h"
+#include "core/rule_description.h"
 #include "core/rule_metrics.h"
+#include "core/scale_mode.h"
 #include "core/setting_values.h"
 
 namespace rechenstab {
@@ -40,12 +43,22 @@ public:
     // Receives each finished picture and must put it on the screen before returning.
     std::function<void(const Image&)> OnShow;
 
+    // The rule this model is one of.
+    const RuleDescription& Rule() const { return rule_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     RuleMetrics Metrics() const { return {width_, height_}; }
     // The screen's resolution in logical pixels, which the rule's texts follow.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int PixelsPerInch() const { return pixelsPerInch_; }
+    // The paint box's size, drawn at the next paint; a rule that shares its window with more
+    // than the box fits the window around it.
+    virtual void SetPaintBoxSize(int width, int height) { SetBoxSize(width, height); }
+    // The scale kind, on a rule that offers a choice; others keep theirs. Takes effect at the
+    // next paint.
+    virtual void SetScaleMode(ScaleMode) {}
+    virtual ScaleMode Mode() const { return ScaleMode::Logarithmic; }
     // Device pixels to a logical one (> 0): pictures are drawn that much finer, while positions,
     // drag rules and readings stay in logical pixels.
     void SetDeviceScale(double scale) { scale_ = scale; }
@@ -57,7 +70,7 @@ public:
     int DeviceHeight() const;
 
     // Once, when the window first becomes active: no drag, slide flush with the stator, the
-    // hairline at x = 210. Does not paint.
+    // cursor at the rule's StartCursorX. Does not paint.
     void FormActivate();
     // Renders the scene at the paint box's size and shows it.
     void PB1Paint();
@@ -109,13 +122,19 @@ public:
 
     // The rule's name and its setting in words, for screen readers. The words describe the
     // picture last shown.
-    virtual std::string RuleName() const = 0;
+    std::string RuleName() const;
     const std::string& SettingText() const { return settingText_; }
     // Runs after a picture was shown whose words differ from those it last ran for: a screen
     // reader hears each new setting once and no setting twice. While a part moves, in a mouse
     // drag or on its own, it runs at most once in kSettingToldEvery, and once more at the end
     // for words held back.
     std::function<void()> OnSettingChanged;
+    // The readings table, row by row, and the task line that a rule shows beside its picture,
+    // as the last paint wrote them; none on a rule without.
+    virtual std::vector<std::vector<std::string>> ReadingRows() const { return {}; }
+    virtual std::optional<std::string> TaskLine() const { return std::nullopt; }
+    // Whether the words for screen readers end with the task line, on a rule that has one.
+    virtual void SetTaskLineSpoken(bool) {}
     // Slide or cursor move on their own, as in a demonstration, from picture to picture.
     void SetMoving(bool moving);
     static constexpr std::chrono::milliseconds kSettingToldEvery{500};
@@ -138,7 +157,8 @@ public:
     LoupeView PaintLoupe(const LoupeStrip& strip, Image& into);
 
 protected:
-    RuleModel(RuleKind rule, int width, int height) : rule_(rule), width_(width), height_(height) {}
+    explicit RuleModel(const RuleDescription& rule)
+        : rule_(rule), width_(rule.BoxWidth), height_(rule.BoxHeight) {}
 
     void SetBoxSize(int width, int height);
     // The scene routine: draws the whole rule onto a canvas of the paint box's size.
@@ -154,7 +174,7 @@ protected:
     virtual bool LinearD() const { return false; }
 
 private:
-    RuleKind rule_;
+    const RuleDescription& rule_;
     DragState drag_;
     int width_;
     int height_;

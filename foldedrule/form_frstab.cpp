@@ -15,7 +15,7 @@ TFrstab::~TFrstab() = default;
 TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
     : ui::RuleWindow(Model, practice, QStringLiteral("Frstab"),
                      QSize(FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight), parent) {
-    setWindowTitle(QString::fromStdString(Text("FoldedRuleName")));
+    setWindowTitle(QString::fromStdString(Text(Model.Rule().Names.Window)));
     // No smaller than where the scales' texts start to run into each other more than at the
     // start size on this screen.
     SetLeastRule(FoldedRuleLegibleBox({logicalDpiY(), devicePixelRatioF()}), 0);
@@ -33,8 +33,8 @@ TFrstab::TFrstab(ui::WithPractice practice, QWidget* parent)
 }
 
 void TFrstab::SetUpPractice() {
-    AddPractice(Program::FoldedRule, QString::fromStdString(Text("FoldedPracticeTitle")),
-                FoldedRuleModel::kBoxHeight, {});
+    AddPractice(QString::fromStdString(Text("FoldedPracticeTitle")), FoldedRuleModel::kBoxHeight,
+                {});
     // Esc closes the window only from the rule: in a drop-down it closes the list, in the
     // answer field it is the field's, and the score stays.
     // The rule's key handler takes it instead of the window's shortcut.

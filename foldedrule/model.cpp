@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "foldedrule/model.h"
 
+#include "foldedrule/description.h"
 #include "foldedrule/hairline_words.h"
 #include "foldedrule/scene.h"
 
 namespace rechenstab {
+
+FoldedRuleModel::FoldedRuleModel() : RuleModel(FoldedRuleDescription()) {}
 
 void FoldedRuleModel::PB1Paintwmf(Canvas& canvas) {
     PaintFoldedRuleScene(canvas, Drag());

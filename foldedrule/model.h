@@ -15,9 +15,7 @@ public:
     static constexpr int kBoxWidth = 911;
     static constexpr int kBoxHeight = 428;
 
-    FoldedRuleModel() : RuleModel(RuleKind::Folded, kBoxWidth, kBoxHeight) {}
-
-    void SetPaintBoxSize(int width, int height) { SetBoxSize(width, height); }
+    FoldedRuleModel();
 
     // Asked to close the window, and with it the program.
     std::function<void()> OnClose;
@@ -26,8 +24,6 @@ public:
         if (OnClose)
             OnClose();
     }
-
-    std::string RuleName() const override { return Text("FoldedRuleName"); }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;

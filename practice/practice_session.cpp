@@ -20,8 +20,8 @@ void Append(std::string& words, const std::string& sentence) {
 
 }  // namespace
 
-PracticeSession::PracticeSession(Program program)
-    : program_(program), kind_(KindsOn(program).front()) {
+PracticeSession::PracticeSession(const RuleDescription& rule)
+    : rule_(&rule), kinds_(KindsOn(rule)), kind_(kinds_.front()) {
     StartTask();
 }
 
@@ -40,7 +40,7 @@ void PracticeSession::Next() {
 }
 
 void PracticeSession::StartTask() {
-    task_ = SeriesTask(kind_, level_, seed_, number_, ReadScaleOn(program_));
+    task_ = SeriesTask(kind_, level_, seed_, number_, ReadScaleOn(*rule_));
     checked_ = false;
     tried_ = false;
     solved_ = false;

@@ -29,10 +29,10 @@ struct Score {
 class PracticeSession {
 public:
     // Starts on the rule's first kind, level 1, seed 1, task 1.
-    explicit PracticeSession(Program program);
+    explicit PracticeSession(const RuleDescription& rule);
 
-    Program Rule() const { return program_; }
-    const std::vector<TaskKind>& Kinds() const { return KindsOn(program_); }
+    const RuleDescription& Rule() const { return *rule_; }
+    const std::vector<TaskKind>& Kinds() const { return kinds_; }
     TaskKind Kind() const { return kind_; }
     int Level() const { return level_; }
     std::uint64_t Seed() const { return seed_; }
@@ -77,7 +77,8 @@ public:
 private:
     void StartTask();
 
-    Program program_;
+    const RuleDescription* rule_;
+    std::vector<TaskKind> kinds_;
     TaskKind kind_;
     int level_ = kMinLevel;
     std::uint64_t seed_ = 1;

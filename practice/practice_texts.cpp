@@ -9,7 +9,7 @@
 
 namespace rechenstab {
 
-std::string KindLabel(TaskKind kind, Program program) {
+std::string KindLabel(TaskKind kind, const RuleDescription& rule) {
     switch (kind) {
         case TaskKind::Multiply:
             return Text("KindMultiply");
@@ -24,7 +24,7 @@ std::string KindLabel(TaskKind kind, Program program) {
         case TaskKind::PiDivide:
             return Text("KindPiDivide");
         case TaskKind::Read:
-            return Text("KindRead", {{"scale", ScaleName(ReadScaleOn(program))}});
+            return Text("KindRead", {{"scale", ScaleName(ReadScaleOn(rule))}});
     }
     return "";
 }

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/program.h"
+#include "core/rule_description.h"
 #include "practice/task.h"
 
 namespace rechenstab {
@@ -14,7 +14,7 @@ namespace rechenstab {
 // pages.
 
 // The chooser's entry for a kind: "Malnehmen: a · b", …, "Ablesen auf D", "Ablesen auf CF".
-std::string KindLabel(TaskKind kind, Program program);
+std::string KindLabel(TaskKind kind, const RuleDescription& rule);
 // "Stufe 1" … "Stufe 3".
 std::string LevelLabel(int level);
 

@@ -9,6 +9,7 @@
 
 #include "canvas/trim.h"
 #include "core/catalogue.h"
+#include "core/rule_registry.h"
 
 namespace rechenstab {
 namespace {
@@ -154,18 +155,23 @@ std::optional<TaskKind> KindNamed(std::string_view name) {
     return std::nullopt;
 }
 
-ReadScale ReadScaleOn(Program program) {
-    return program == Program::FoldedRule ? ReadScale::CF : ReadScale::D;
+ReadScale ReadScaleOn(const RuleDescription& rule) {
+    return rule.ReadScale == ScaleName(ReadScale::CF) ? ReadScale::CF : ReadScale::D;
 }
 
 const char* ScaleName(ReadScale scale) {
     return scale == ReadScale::CF ? "CF" : "D";
 }
 
-Program ProgramFor(const Task& task) {
-    const bool folded = task.kind == TaskKind::PiMultiply || task.kind == TaskKind::PiDivide ||
-                        (task.kind == TaskKind::Read && task.scale == ReadScale::CF);
-    return folded ? Program::FoldedRule : Program::SlideRule;
+const RuleDescription& RuleFor(const Task& task) {
+    const std::string_view kind = KindName(task.kind);
+    for (const RuleDescription* rule : Rules()) {
+        const auto& kinds = rule->PracticeKinds;
+        if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
+            (task.kind != TaskKind::Read || ReadScaleOn(*rule) == task.scale))
+            return *rule;
+    }
+    return **Rules().begin();
 }
 
 ScaleMode ModeFor(const Task& task) {
@@ -173,12 +179,12 @@ ScaleMode ModeFor(const Task& task) {
     return linear ? ScaleMode::Linear : ScaleMode::Logarithmic;
 }
 
-const std::vector<TaskKind>& KindsOn(Program program) {
-    static const std::vector<TaskKind> slideRule{TaskKind::Multiply, TaskKind::Divide,
-                                                 TaskKind::Add, TaskKind::Subtract, TaskKind::Read};
-    static const std::vector<TaskKind> foldedRule{TaskKind::PiMultiply, TaskKind::PiDivide,
-                                                  TaskKind::Read};
-    return program == Program::FoldedRule ? foldedRule : slideRule;
+std::vector<TaskKind> KindsOn(const RuleDescription& rule) {
+    std::vector<TaskKind> kinds;
+    for (const std::string_view name : rule.PracticeKinds)
+        if (const std::optional<TaskKind> kind = KindNamed(name))
+            kinds.push_back(*kind);
+    return kinds;
 }
 
 namespace {

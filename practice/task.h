@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program.h"
+#include "core/rule_description.h"
 #include "core/scale_mode.h"
 #include "practice/decimal_argument.h"
 
@@ -31,7 +31,7 @@ struct Task {
 };
 
 // Each rule reads its own scale: D on the C/D rule, CF on the folded one.
-ReadScale ReadScaleOn(Program program);
+ReadScale ReadScaleOn(const RuleDescription& rule);
 // "D" or "CF".
 const char* ScaleName(ReadScale scale);
 
@@ -40,10 +40,11 @@ const char* ScaleName(ReadScale scale);
 std::string_view KindName(TaskKind kind);
 std::optional<TaskKind> KindNamed(std::string_view name);
 
-Program ProgramFor(const Task& task);
+// The rule that offers the task's kind and, for a reading task, reads its scale.
+const RuleDescription& RuleFor(const Task& task);
 ScaleMode ModeFor(const Task& task);
 // The kinds a rule offers, in the order its chooser lists them.
-const std::vector<TaskKind>& KindsOn(Program program);
+std::vector<TaskKind> KindsOn(const RuleDescription& rule);
 
 // The task as ParseTask reads it back, whatever the language of the words around it: the form
 // rule-render lists and takes, "2,3 · 3,4", "7,2 : 2,4", "3,5 + 4,2", "8,1 − 2,6", "2,5 · π",

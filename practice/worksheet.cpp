@@ -6,12 +6,11 @@
 
 #include "canvas/trim.h"
 #include "core/catalogue.h"
-#include "foldedrule/model.h"
 #include "practice/answer_check.h"
 #include "practice/practice_texts.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
-#include "sliderule/model.h"
+#include "practice/worksheet_texts.h"
 
 namespace rechenstab {
 namespace {
@@ -89,22 +88,16 @@ std::string RangeText(const AcceptedReadings& readings) {
     return Text("WorksheetReadingRange", {{"least", readings.least}, {"most", readings.most}});
 }
 
-RuleMetrics DefaultBox(Program program) {
-    if (program == Program::FoldedRule)
-        return {FoldedRuleModel::kBoxWidth, FoldedRuleModel::kBoxHeight};
-    return {SlideRuleModel::kClientWidth, SlideRuleModel::kBoxHeight};
-}
-
 WorksheetItem MakeWorksheetItem(const Task& task) {
-    const Program program = ProgramFor(task);
-    const RuleMetrics box = DefaultBox(program);
+    const RuleDescription& rule = RuleFor(task);
+    const RuleMetrics box = rule.StartBox();
     WorksheetItem item{.task = task,
                        .text = TaskText(task),
                        .syntax = TaskSyntax(task),
                        .prompt = Prompt(task),
-                       .program = program,
+                       .rule = &rule,
                        .mode = ModeFor(task),
-                       .start = {0, kStartCursorX},
+                       .start = {0, rule.StartCursorX},
                        .solution = SolutionSetting(task, box),
                        .read = {},
                        .exact = {}};
@@ -175,8 +168,8 @@ std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text
     return items;
 }
 
-PrintSize WorksheetPrintSize(Program program) {
-    return PrintSizeFor(DefaultBox(program).Width, kWorksheetPictureMm, kWorksheetDpi);
+PrintSize WorksheetPrintSize(const RuleDescription& rule) {
+    return PrintSizeFor(rule.BoxWidth, kWorksheetPictureMm, kWorksheetDpi);
 }
 
 }  // namespace rechenstab

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/print_size.h"
-#include "core/program.h"
+#include "core/rule_description.h"
 #include "core/rule_metrics.h"
 #include "core/scale_mode.h"
 #include "practice/solution.h"
@@ -50,7 +50,7 @@ struct WorksheetItem {
     // What the sheet asks: the same, but a reading task without its value, which the rule in
     // the picture shows ("Ablesen D", "Ablesen D, zwischen 10 und 100").
     std::string prompt;
-    Program program;
+    const RuleDescription* rule;
     ScaleMode mode;
     // The picture to work on: the rule as activation leaves it, or for a reading task with the
     // hairline over the value to read, as the practice sets it.
@@ -62,9 +62,6 @@ struct WorksheetItem {
     // task the value the hairline was put over.
     std::string exact;
 };
-
-// The paint box a program has at its window's default size.
-RuleMetrics DefaultBox(Program program);
 
 WorksheetItem MakeWorksheetItem(const Task& task);
 
@@ -93,7 +90,7 @@ struct WorksheetRefusal {
 std::optional<std::vector<WorksheetItem>> WrittenWorksheet(std::string_view text,
                                                            WorksheetRefusal& refusal);
 
-// How a program's default paint box is drawn to print kWorksheetPictureMm wide at kWorksheetDpi.
-PrintSize WorksheetPrintSize(Program program);
+// How a rule's start box is drawn to print kWorksheetPictureMm wide at kWorksheetDpi.
+PrintSize WorksheetPrintSize(const RuleDescription& rule);
 
 }  // namespace rechenstab

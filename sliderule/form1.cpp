@@ -37,7 +37,7 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
     : ui::RuleWindow(Model, practice, QStringLiteral("Form1"),
                      QSize(SlideRuleModel::kClientWidth, SlideRuleModel::kClientHeight), parent),
       Model(*this) {
-    setWindowTitle(QString::fromStdString(Text("SlideRuleName")));
+    setWindowTitle(QString::fromStdString(Text(Model.Rule().Names.Window)));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
 
@@ -103,14 +103,13 @@ TForm1::TForm1(ui::WithPractice practice, QWidget* parent)
 }
 
 void TForm1::SetUpPractice() {
-    AddPractice(
-        Program::SlideRule, QString::fromStdString(Text("PracticeTitle")), kPracticeBoxHeight,
-        ui::PracticeHooks{{},
-                          [this](ScaleMode mode) {
-                              RG1->SetItemIndex(mode == ScaleMode::Logarithmic ? kLogarithmicItem
-                                                                               : 0);
-                          },
-                          [this](bool shown) { ShowReadings(shown); }});
+    AddPractice(QString::fromStdString(Text("PracticeTitle")), kPracticeBoxHeight,
+                ui::PracticeHooks{{},
+                                  [this](ScaleMode mode) {
+                                      RG1->SetItemIndex(
+                                          mode == ScaleMode::Logarithmic ? kLogarithmicItem : 0);
+                                  },
+                                  [this](bool shown) { ShowReadings(shown); }});
     // After the task and the rule, the readings.
     setTabOrder(PB1, SG1);
 }

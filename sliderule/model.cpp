@@ -3,14 +3,29 @@
 
 #include <algorithm>
 
+#include "sliderule/description.h"
 #include "sliderule/readings.h"
 #include "sliderule/scene.h"
 #include "sliderule/setting_words.h"
 
 namespace rechenstab {
 
+SlideRuleModel::SlideRuleModel() : SlideRuleModel(own_) {}
+
 SlideRuleModel::SlideRuleModel(ReadingsGrid& readings)
-    : RuleModel(RuleKind::CD, kClientWidth, kBoxHeight), readings_(readings) {}
+    : RuleModel(SlideRuleDescription()), readings_(readings) {}
+
+void SlideRuleModel::SetPaintBoxSize(int width, int height) {
+    SetClientSize(width, height + (panelVisible_ ? kPanelHeight : 0));
+}
+
+std::vector<std::vector<std::string>> SlideRuleModel::ReadingRows() const {
+    std::vector<std::vector<std::string>> rows(MemoryReadingsGrid::kRows);
+    for (int row = 0; row < MemoryReadingsGrid::kRows; ++row)
+        for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column)
+            rows[std::size_t(row)].push_back(readings_.Cell(column, row));
+    return rows;
+}
 
 void SlideRuleModel::SetClientSize(int width, int height) {
     clientWidth_ = std::max(width, 0);

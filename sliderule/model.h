@@ -4,6 +4,7 @@
 #include "core/catalogue.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
+#include "sliderule/memory_grid.h"
 #include "sliderule/readings_grid.h"
 
 namespace rechenstab {
@@ -19,6 +20,8 @@ public:
     // The paint box's height above the panel at the window's start size.
     static constexpr int kBoxHeight = kClientHeight - kPanelHeight;
 
+    // With the readings kept in the model, or written to the window's `readings` too.
+    SlideRuleModel();
     explicit SlideRuleModel(ReadingsGrid& readings);
 
     // The area the paint box and the bottom panel share; the box gets what the panel leaves.
@@ -26,10 +29,11 @@ public:
     int ClientWidth() const { return clientWidth_; }
     int ClientHeight() const { return clientHeight_; }
     bool PanelVisible() const { return panelVisible_; }
+    // The box with the panel, while shown, under it.
+    void SetPaintBoxSize(int width, int height) override;
 
-    ScaleMode Mode() const { return mode_; }
-    // Takes effect at the next paint.
-    void SetScaleMode(ScaleMode mode) { mode_ = mode; }
+    ScaleMode Mode() const override { return mode_; }
+    void SetScaleMode(ScaleMode mode) override { mode_ = mode; }
 
     // Hides or shows the bottom panel; the box's new size is drawn at the next paint.
     void PB1DblClick();
@@ -37,9 +41,10 @@ public:
     // Whether the words for screen readers end with the task line. A practice leaves it out
     // until its task is checked, as it hides the line on the screen. Takes effect at the next
     // paint.
-    void SetTaskLineSpoken(bool spoken) { taskLineSpoken_ = spoken; }
+    void SetTaskLineSpoken(bool spoken) override { taskLineSpoken_ = spoken; }
 
-    std::string RuleName() const override { return Text("SlideRuleName"); }
+    std::vector<std::vector<std::string>> ReadingRows() const override;
+    std::optional<std::string> TaskLine() const override { return readings_.TaskLine(); }
 
 protected:
     void PB1Paintwmf(Canvas& canvas) override;
@@ -71,6 +76,8 @@ private:
 
     void FitBox();
 
+    // Declared before the tap that may write to it.
+    MemoryReadingsGrid own_;
     TaskLineTap readings_;
     int clientWidth_ = kClientWidth;
     int clientHeight_ = kClientHeight;

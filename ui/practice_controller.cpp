@@ -25,9 +25,9 @@ QString Text(const std::string& words) {
 
 }  // namespace
 
-PracticeController::PracticeController(Program program, PracticePanel& panel, PaintBox& box,
-                                       RuleModel& model, PracticeHooks hooks)
-    : session_(program),
+PracticeController::PracticeController(const RuleDescription& rule, PracticePanel& panel,
+                                       PaintBox& box, RuleModel& model, PracticeHooks hooks)
+    : session_(rule),
       panel_(panel),
       model_(model),
       hooks_(std::move(hooks)),

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/program.h"
+#include "core/rule_description.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "core/setting_values.h"
@@ -31,8 +31,8 @@ class PracticeController {
 public:
     // Takes over the box's mouse press, key and screen-reader value handlers, which the window
     // must have set: each first ends a demonstration under way.
-    PracticeController(Program program, PracticePanel& panel, PaintBox& box, RuleModel& model,
-                       PracticeHooks hooks);
+    PracticeController(const RuleDescription& rule, PracticePanel& panel, PaintBox& box,
+                       RuleModel& model, PracticeHooks hooks);
 
     const PracticeSession& Session() const { return session_; }
     bool Demonstrating() const { return player_.Playing(); }

@@ -47,7 +47,7 @@ QPushButton* Button(QWidget* parent, const char* textId, const char* name) {
 
 }  // namespace
 
-PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
+PracticePanel::PracticePanel(const RuleDescription& rule, QWidget* parent) : Panel(parent) {
     setObjectName(QStringLiteral("practicePanel"));
     SetColor(kPanelGrey);
     setFont(PixelFont(kVerdana, 12));
@@ -55,8 +55,8 @@ PracticePanel::PracticePanel(Program program, QWidget* parent) : Panel(parent) {
 
     Kind = new ChoiceBox(this);
     Kind->setObjectName(QStringLiteral("practiceKind"));
-    for (TaskKind kind : KindsOn(program))
-        Kind->addItem(QString::fromStdString(KindLabel(kind, program)));
+    for (TaskKind kind : KindsOn(rule))
+        Kind->addItem(QString::fromStdString(KindLabel(kind, rule)));
     // As wide as its longest entry before it is first shown too, for the window's least size.
     Kind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Level = new ChoiceBox(this);

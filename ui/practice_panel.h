@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "core/program.h"
+#include "core/rule_description.h"
 #include "ui/panel.h"
 #include "ui/spoken_label.h"
 
@@ -25,8 +25,8 @@ public:
     // The least height; a narrow panel is higher, to hold its wrapped texts.
     static constexpr int kHeight = 124;
 
-    // Offers the kinds of tasks `program`'s rule takes.
-    explicit PracticePanel(Program program, QWidget* parent = nullptr);
+    // Offers the kinds of tasks `rule` takes.
+    explicit PracticePanel(const RuleDescription& rule, QWidget* parent = nullptr);
 
     QComboBox* Kind;
     QComboBox* Level;

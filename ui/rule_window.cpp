@@ -79,17 +79,16 @@ void RuleWindow::SetLeastRule(BoxSize rule, int around) {
     setMinimumSize(rule.Width, around + rule.Height);
 }
 
-void RuleWindow::AddPractice(Program program, const QString& title, int boxHeight,
-                             PracticeHooks hooks) {
+void RuleWindow::AddPractice(const QString& title, int boxHeight, PracticeHooks hooks) {
     setWindowTitle(title);
-    PracticePanel1 = new PracticePanel(program, rechenst);
+    PracticePanel1 = new PracticePanel(model_.Rule(), rechenst);
     PracticePanel1->AddTool(Loupe1->Button);
     ArrangeForPractice();
     resize(width(), boxHeight + PracticeHeight());
     PlaceParts();
 
     hooks.paint = [this] { PB1Paint(); };
-    practice_ = std::make_unique<PracticeController>(program, *PracticePanel1, *PB1, model_,
+    practice_ = std::make_unique<PracticeController>(model_.Rule(), *PracticePanel1, *PB1, model_,
                                                      std::move(hooks));
 
     // The learner works from the task's choice to the rule.

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "core/legible_box.h"
-#include "core/program.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
 #include "core/setting_values.h"
@@ -79,7 +78,7 @@ protected:
     // The practice panel at the bottom, holding the loupe's button, with the session behind
     // it; the window then gives the box `boxHeight` over the panel. `hooks.paint` is the
     // window's PB1Paint.
-    void AddPractice(Program program, const QString& title, int boxHeight, PracticeHooks hooks);
+    void AddPractice(const QString& title, int boxHeight, PracticeHooks hooks);
 
     int PracticeHeight() const;
     // The model's box: the window less the practice panel, the loupe's bar, what stands under

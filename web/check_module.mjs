@@ -73,7 +73,7 @@ function renderNatively(c, png) {
 }
 
 function renderInModule(rule, c) {
-    rule._rs_create(c.program === 'sliderule' ? 0 : 1);
+    rule.ccall('rs_create', null, ['string'], [c.program]);
     if (c.scale) rule._rs_set_scale(c.scale);
     if (c.linear) rule._rs_set_mode(0);
     rule._rs_set_position(c.slide ?? 0, c.cursor ?? 150);
@@ -144,7 +144,7 @@ function checkFacts(rule, index, png) {
                     height: number('height'), scaleChoice: number('has_scale_choice') === 1,
                     panel: number('has_panel') === 1, startCursor: number('start_cursor') };
     const faults = [];
-    rule._rs_create(index);
+    rule.ccall('rs_create', null, ['string'], [facts.id]);
     rule._rs_paint();
     const own = { name: rule.UTF8ToString(rule._rs_rule_name()), width: rule._rs_width(),
                   height: rule._rs_height(), slide: rule._rs_slide(), cursor: rule._rs_cursor() };

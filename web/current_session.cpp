@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "core/rule_registry.h"
+
 namespace rechenstab {
 namespace {
 
@@ -10,10 +12,15 @@ std::unique_ptr<RuleSession> session;
 
 }  // namespace
 
-void StartRuleSession(WebProgram program) {
+const RuleDescription& RuleNamed(const char* id) {
+    const RuleDescription* rule = id ? FindRule(id) : nullptr;
+    return rule ? *rule : **Rules().begin();
+}
+
+void StartRuleSession(const RuleDescription& rule) {
     // The old model goes first: two at once would hold two pictures' memory.
     session.reset();
-    session = std::make_unique<RuleSession>(program);
+    session = std::make_unique<RuleSession>(rule);
 }
 
 RuleSession& CurrentRuleSession() {

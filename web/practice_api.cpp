@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/catalogue.h"
-#include "core/program.h"
 #include "core/rule_model.h"
+#include "core/rule_registry.h"
 #include "core/scale_mode.h"
 #include "practice/demonstration.h"
 #include "practice/practice_session.h"
@@ -27,9 +27,8 @@
 
 namespace {
 
-using rechenstab::Program;
-
-std::array<std::optional<rechenstab::PracticeSession>, 2> practices;
+// One for each rule, in the registry's order.
+std::vector<std::optional<rechenstab::PracticeSession>> practices(rechenstab::Rules().size());
 rechenstab::PracticeSession* practice = nullptr;
 rechenstab::PracticeSession::Verdict verdict;
 std::optional<rechenstab::Demonstration> demonstration;
@@ -41,17 +40,14 @@ const char* Hand(std::string value) {
     return text.c_str();
 }
 
-Program ProgramOf(int program) {
-    return program == 1 ? Program::FoldedRule : Program::SlideRule;
-}
-
 rechenstab::RuleModel& Rule() {
     return rechenstab::CurrentRuleSession().Model();
 }
 
 // The kind at `index` in the rule's chooser, none past its end.
-std::optional<rechenstab::TaskKind> KindAt(int program, int index) {
-    const std::vector<rechenstab::TaskKind>& kinds = rechenstab::KindsOn(ProgramOf(program));
+std::optional<rechenstab::TaskKind> KindAt(const char* rule, int index) {
+    const std::vector<rechenstab::TaskKind> kinds =
+        rechenstab::KindsOn(rechenstab::RuleNamed(rule));
     if (index < 0 || index >= int(kinds.size()))
         return std::nullopt;
     return kinds[std::size_t(index)];
@@ -74,11 +70,14 @@ void SpeakTaskLineOnceChecked() {
 
 extern "C" {
 
-// program: 0 the C/D rule, 1 the folded rule.
-EMSCRIPTEN_KEEPALIVE void rp_use(int program) {
-    auto& slot = practices[program == 1 ? 1 : 0];
+// rule: a rule's id, as rs_rule_id gives it; the first rule for any other.
+EMSCRIPTEN_KEEPALIVE void rp_use(const char* rule) {
+    const rechenstab::RuleDescription& named = rechenstab::RuleNamed(rule);
+    const rechenstab::RuleRegistry& rules = rechenstab::Rules();
+    auto& slot =
+        practices[std::size_t(std::find(rules.begin(), rules.end(), &named) - rules.begin())];
     if (!slot)
-        slot.emplace(ProgramOf(program));
+        slot.emplace(named);
     practice = &*slot;
     verdict = {};
     demonstration.reset();
@@ -87,24 +86,24 @@ EMSCRIPTEN_KEEPALIVE void rp_use(int program) {
 
 // The kinds a rule offers, in its chooser's order: the short name an address writes, the
 // chooser's entry, and for a reading task the scale it reads ("D", "CF"; empty for the others).
-EMSCRIPTEN_KEEPALIVE int rp_kind_count(int program) {
-    return int(rechenstab::KindsOn(ProgramOf(program)).size());
+EMSCRIPTEN_KEEPALIVE int rp_kind_count(const char* rule) {
+    return int(rechenstab::KindsOn(rechenstab::RuleNamed(rule)).size());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* rp_kind_name(int program, int index) {
-    const auto kind = KindAt(program, index);
+EMSCRIPTEN_KEEPALIVE const char* rp_kind_name(const char* rule, int index) {
+    const auto kind = KindAt(rule, index);
     return Hand(kind ? std::string(rechenstab::KindName(*kind)) : std::string());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* rp_kind_label(int program, int index) {
-    const auto kind = KindAt(program, index);
-    return Hand(kind ? rechenstab::KindLabel(*kind, ProgramOf(program)) : std::string());
+EMSCRIPTEN_KEEPALIVE const char* rp_kind_label(const char* rule, int index) {
+    const auto kind = KindAt(rule, index);
+    return Hand(kind ? rechenstab::KindLabel(*kind, rechenstab::RuleNamed(rule)) : std::string());
 }
 
-EMSCRIPTEN_KEEPALIVE const char* rp_kind_scale(int program, int index) {
-    if (KindAt(program, index) != rechenstab::TaskKind::Read)
+EMSCRIPTEN_KEEPALIVE const char* rp_kind_scale(const char* rule, int index) {
+    if (KindAt(rule, index) != rechenstab::TaskKind::Read)
         return "";
-    return rechenstab::ScaleName(rechenstab::ReadScaleOn(ProgramOf(program)));
+    return rechenstab::ScaleName(rechenstab::ReadScaleOn(rechenstab::RuleNamed(rule)));
 }
 
 EMSCRIPTEN_KEEPALIVE int rp_min_level() {

@@ -31,9 +31,9 @@ rechenstab::GripPoint grip;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void rs_create(int program) {
-    rechenstab::StartRuleSession(program == 1 ? rechenstab::WebProgram::FoldedRule
-                                              : rechenstab::WebProgram::SlideRule);
+// id: a rule's, as rs_rule_id gives it; the first rule for any other.
+EMSCRIPTEN_KEEPALIVE void rs_create(const char* id) {
+    rechenstab::StartRuleSession(rechenstab::RuleNamed(id));
 }
 
 EMSCRIPTEN_KEEPALIVE void rs_set_scale(double r) {

@@ -8,34 +8,32 @@
 #include <vector>
 
 #include "core/loupe_control.h"
+#include "core/rule_description.h"
 #include "core/rule_model.h"
 #include "core/scale_mode.h"
-#include "sliderule/memory_grid.h"
+#include "core/session_start.h"
 
 namespace rechenstab {
 
-class SlideRuleModel;
-
-enum class WebProgram { SlideRule = 0, FoldedRule = 1 };
-
-// One program's model as a web page drives it: built at the desktop window's default size and
-// activated, with every picture it shows kept as RGBA bytes for the page to copy.
+// One rule's model as a web page drives it: built at the desktop window's default size, or as
+// `start` asks, and activated, with every picture it shows kept as RGBA bytes for the page to
+// copy.
 class RuleSession {
 public:
-    explicit RuleSession(WebProgram program);
+    explicit RuleSession(const RuleDescription& rule, const SessionStart& start = {});
     RuleSession(const RuleSession&) = delete;
     RuleSession& operator=(const RuleSession&) = delete;
 
     RuleModel& Model() { return *model_; }
     LoupeControl& Loupe() { return *loupe_; }
-    // Only the C/D rule has a choice of scale kind, readings and a task line; for the folded
-    // rule these change nothing and read as empty, its scales logarithmic.
+    // A rule without a choice of scale kind, readings or a task line ignores these and reads
+    // as empty, its scales logarithmic.
     void SetLogarithmic(bool logarithmic);
-    ScaleMode Mode() const;
-    // Whether the words for screen readers end with the task line; see SlideRuleModel.
-    void SpeakTaskLine(bool spoken);
+    ScaleMode Mode() const { return model_->Mode(); }
+    // Whether the words for screen readers end with the task line.
+    void SpeakTaskLine(bool spoken) { model_->SetTaskLineSpoken(spoken); }
     const std::string& Cell(int column, int row);
-    const std::string& TaskLine() const;
+    const std::string& TaskLine();
     const std::string& RuleName() const { return ruleName_; }
 
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
@@ -43,16 +41,15 @@ public:
     int PictureHeight() const { return height_; }
 
 private:
-    MemoryReadingsGrid readings_;
-    SlideRuleModel* slideRule_ = nullptr;
     std::unique_ptr<RuleModel> model_;
     std::optional<LoupeControl> loupe_;
     std::string ruleName_;
     std::vector<std::uint8_t> rgba_;
     int width_ = 0;
     int height_ = 0;
-    // Cell() hands out a reference that must outlive the call.
+    // Cell() and TaskLine() hand out a reference that must outlive the call.
     std::string cell_;
+    std::string taskLine_;
 };
 
 }  // namespace rechenstab

@@ -125,14 +125,13 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
         return;
     }
     const rechenstab::WorksheetItem& item = *found;
+    const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(*item.rule);
+    picture.reset();
     picture = std::make_unique<rechenstab::RuleSession>(
-        item.program == rechenstab::Program::FoldedRule ? rechenstab::WebProgram::FoldedRule
-                                                        : rechenstab::WebProgram::SlideRule);
-    picture->SetLogarithmic(item.mode == rechenstab::ScaleMode::Logarithmic);
+        *item.rule,
+        rechenstab::SessionStart{
+            .Mode = item.mode, .DeviceScale = print.Scale, .LeastPenPixels = print.LeastPenPixels});
     rechenstab::RuleModel& model = picture->Model();
-    const rechenstab::PrintSize print = rechenstab::WorksheetPrintSize(item.program);
-    model.SetDeviceScale(print.Scale);
-    model.SetLeastPenPixels(print.LeastPenPixels);
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
     model.Place({setting.slide, setting.cursor});
     model.PB1Paint();

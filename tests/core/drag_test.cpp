@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/rule_colors.h"
+#include "foldedrule/description.h"
+#include "sliderule/description.h"
 
 namespace rechenstab {
 namespace {
@@ -22,7 +24,7 @@ struct Step {
 
 struct Script {
     std::string name;
-    RuleKind rule;
+    const RuleDescription* rule;
     int width;
     int height;
     DragState start;
@@ -52,7 +54,7 @@ TEST_P(DragScripts, EndStateAndPaintCount) {
     for (const Step& step : s.steps) {
         switch (step.kind) {
             case Step::Down:
-                PressMouse(drag, s.rule, box, step.x, step.y, step.shown);
+                PressMouse(drag, *s.rule, box, step.x, step.y, step.shown);
                 break;
             case Step::Move:
                 MoveMouse(drag, box, step.x, paint);
@@ -70,8 +72,8 @@ TEST_P(DragScripts, EndStateAndPaintCount) {
     EXPECT_EQ(s.paints, paints);
 }
 
-constexpr RuleKind CD = RuleKind::CD;
-constexpr RuleKind Folded = RuleKind::Folded;
+const RuleDescription* const CD = &SlideRuleDescription();
+const RuleDescription* const Folded = &FoldedRuleDescription();
 
 // sliderule's paint box at its layout size is 1164 x 539 (h = 119, H div 2 = 269); foldedrule's
 // is 911 x 428 (h = 92).
@@ -170,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Drag, PaintsSlideBeforeCursor) {
     DragState drag{0, 150, 0, false, false};
     const RuleMetrics box(1164, 539);
-    PressMouse(drag, RuleKind::CD, box, 300, 100, kWhite);
-    PressMouse(drag, RuleKind::CD, box, 200, 12, CursorColor);
+    PressMouse(drag, SlideRuleDescription(), box, 300, 100, kWhite);
+    PressMouse(drag, SlideRuleDescription(), box, 200, 12, CursorColor);
     std::vector<std::pair<int, int>> painted;
     MoveMouse(drag, box, 260, [&] { painted.push_back({drag.SlideOffset, drag.CursorX}); });
     const std::vector<std::pair<int, int>> expected = {{210, 150}, {210, 210}};
@@ -180,7 +182,7 @@ TEST(Drag, PaintsSlideBeforeCursor) {
 
 TEST(Drag, PressOutsideThePaintBoxMatchesNoColour) {
     DragState drag{0, 150, 0, false, false};
-    PressMouse(drag, RuleKind::CD, RuleMetrics(1164, 539), -5, 12, std::nullopt);
+    PressMouse(drag, SlideRuleDescription(), RuleMetrics(1164, 539), -5, 12, std::nullopt);
     EXPECT_FALSE(drag.CursorDragging);
     EXPECT_FALSE(drag.SlideDragging);
 }
@@ -218,7 +220,7 @@ TEST(Drag, TheSlideIsDraggedBeyondTheReachOfASetting) {
     DragState drag = kStart;
     const RuleMetrics box(1164, 539);
     PlaceWithinReach(drag, box, 1084, 150);
-    PressMouse(drag, RuleKind::CD, box, 100, 100, kWhite);
+    PressMouse(drag, SlideRuleDescription(), box, 100, 100, kWhite);
     ReleaseMouse(drag, box, 3100, [] {});
     EXPECT_EQ(drag.SlideOffset, 4084);
 }

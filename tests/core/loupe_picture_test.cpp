@@ -15,9 +15,12 @@
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
 #include "core/scale_band.h"
+#include "foldedrule/description.h"
 #include "foldedrule/model.h"
+#include "sliderule/description.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
+#include "tests/support/band_tops.h"
 
 namespace rechenstab {
 namespace {
@@ -31,6 +34,10 @@ struct Setting {
     double deviceScale = 1;
     LoupeStrip strip = {1164, 120};
 };
+
+const RuleDescription& RuleOf(const Setting& setting) {
+    return setting.folded ? FoldedRuleDescription() : SlideRuleDescription();
+}
 
 // A program's model at a setting, its picture shown.
 struct Rule {
@@ -197,7 +204,7 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTicksAndDsNumbersWholeAndCutsNoN
         auto at = [&](std::int64_t x, std::int64_t y) {
             return whole.Pixel(int(x), int(y)).value_or(kWhite);
         };
-        const std::int64_t edge = setting.folded ? box.FoldedDTop() : box.UpperStatorTop();
+        const std::int64_t edge = BandTop(RuleOf(setting), "D", box);
 
         std::int64_t lowestInk = -1;
         int inkInStrip = 0;
@@ -213,8 +220,7 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTicksAndDsNumbersWholeAndCutsNoN
         EXPECT_LT(lowestInk, bottom - 1);
 
         // C's ticks stand on its last row; how far each reaches up.
-        const std::int64_t foot =
-            (setting.folded ? box.FoldedCTop() : box.UpperSlideTop()) + box.BandHeight;
+        const std::int64_t foot = BandTop(RuleOf(setting), "C", box) + box.BandHeight;
         std::set<std::int64_t> lengths;
         for (std::int64_t x = left; x < right; ++x) {
             std::int64_t length = 0;
@@ -267,7 +273,7 @@ TEST(LoupePicture, AtItsOwnHeightTheStripShowsCsTenthNumbersWholeAboveTheEdge) {
         const LoupeView view =
             rule.model->PaintLoupe({width, height, kDefaultLoupeMagnification}, loupe);
         ASSERT_EQ(view.Magnification, kDefaultLoupeMagnification);
-        const std::int64_t edge = setting.folded ? box.FoldedDTop() : box.UpperStatorTop();
+        const std::int64_t edge = BandTop(RuleOf(setting), "D", box);
         const int edgeRow = ToDevicePixels(edge, view.Scale) - view.Origin().y;
         ASSERT_LT(edgeRow, loupe.Height());
 
@@ -306,8 +312,10 @@ TEST(LoupePicture, DragInTheLoupeIsAFinerGrip) {
     // Over the rule's (16 + 100 / 3, 121 + 57 / 3) = (49, 140): C's last row, left of the cursor.
     const int pressX = 100;
     const int pressY = 57;
-    ASSERT_TRUE(
-        RuleMetrics(setting.width, setting.height).UpperSlideStrip().Contains(view.RuleY(pressY)));
+    ASSERT_TRUE(SlideRuleDescription()
+                    .SlideStrips[0]
+                    .On(RuleMetrics(setting.width, setting.height))
+                    .Contains(view.RuleY(pressY)));
 
     rule.model->PB1MouseDown(int(view.RuleX(pressX)), int(view.RuleY(pressY)));
     ASSERT_TRUE(rule.model->Drag().SlideDragging);
@@ -347,7 +355,7 @@ TEST(LoupePicture, APagesStripKeepsItsMagnificationAndIsAFinerGrip) {
     const int pressX = 100;
     const int pressY = 10;
     const RuleMetrics box(setting.width, setting.height);
-    ASSERT_TRUE(box.UpperSlideStrip().Contains(view.RuleY(pressY)));
+    ASSERT_TRUE(SlideRuleDescription().SlideStrips[0].On(box).Contains(view.RuleY(pressY)));
     ASSERT_NE(rule.model->ShownColor(int(view.RuleX(pressX)), int(view.RuleY(pressY))),
               CursorColor);
     loupe.MouseDown(pressX, pressY);

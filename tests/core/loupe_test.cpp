@@ -6,6 +6,8 @@
 
 #include "canvas/device_scale.h"
 #include "core/loupe.h"
+#include "foldedrule/description.h"
+#include "sliderule/description.h"
 
 namespace rechenstab {
 namespace {
@@ -13,7 +15,7 @@ namespace {
 TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
     struct Case {
         const char* name;
-        RuleKind rule;
+        const RuleDescription* rule;
         int width, height;
         std::int64_t hairline;
         double deviceScale;
@@ -26,10 +28,28 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
     // foldedrule's at y = 300, 32 rows under it: two rows above C's tenth numbers.
     // 1164 x 300 asks for 219 rows, 300 x 200 for 135.
     const Case cases[] = {
-        {"sliderule at rest", RuleKind::CD, 1164, 539, 210, 1, {1164, 414, 3}, 3, 16, 101},
-        {"hairline on D's left index", RuleKind::CD, 1164, 539, 40, 1, {1164, 414, 3}, 3, 0, 101},
+        {"sliderule at rest",
+         &SlideRuleDescription(),
+         1164,
+         539,
+         210,
+         1,
+         {1164, 414, 3},
+         3,
+         16,
+         101},
+        {"hairline on D's left index",
+         &SlideRuleDescription(),
+         1164,
+         539,
+         40,
+         1,
+         {1164, 414, 3},
+         3,
+         0,
+         101},
         {"hairline on D's right index",
-         RuleKind::CD,
+         &SlideRuleDescription(),
          1164,
          539,
          1124,
@@ -39,7 +59,7 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          776,
          101},
         {"eight times, a fraction of a pixel across",
-         RuleKind::CD,
+         &SlideRuleDescription(),
          1164,
          539,
          600,
@@ -49,7 +69,7 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          527,
          126},
         {"twice on a screen at 125 %",
-         RuleKind::CD,
+         &SlideRuleDescription(),
          1164,
          539,
          500,
@@ -58,9 +78,18 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          2,
          300,
          81},
-        {"less than twice asked", RuleKind::CD, 1164, 539, 500, 1, {1164, 414, 1}, 2, 209, 81},
+        {"less than twice asked",
+         &SlideRuleDescription(),
+         1164,
+         539,
+         500,
+         1,
+         {1164, 414, 1},
+         2,
+         209,
+         81},
         {"more than eight times asked",
-         RuleKind::CD,
+         &SlideRuleDescription(),
          1164,
          539,
          600,
@@ -69,9 +98,18 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          8,
          527,
          133},
-        {"strip wider than the rule", RuleKind::CD, 300, 200, 150, 1, {1164, 135, 2}, 2, 0, 36},
+        {"strip wider than the rule",
+         &SlideRuleDescription(),
+         300,
+         200,
+         150,
+         1,
+         {1164, 135, 2},
+         2,
+         0,
+         36},
         {"strip reaching below the rule",
-         RuleKind::CD,
+         &SlideRuleDescription(),
          1164,
          300,
          210,
@@ -80,14 +118,41 @@ TEST(Loupe, CentresOnTheHairlineAndShowsTheSlidesEdgeBelowItsTopWithinTheBox) {
          2,
          0,
          30},
-        {"strip higher than the rule", RuleKind::CD, 1164, 539, 210, 1, {1164, 1200, 2}, 2, 0, 0},
-        {"foldedrule at rest", RuleKind::Folded, 911, 428, 210, 1, {911, 327, 3}, 3, 58, 268},
+        {"strip higher than the rule",
+         &SlideRuleDescription(),
+         1164,
+         539,
+         210,
+         1,
+         {1164, 1200, 2},
+         2,
+         0,
+         0},
+        {"foldedrule at rest",
+         &FoldedRuleDescription(),
+         911,
+         428,
+         210,
+         1,
+         {911, 327, 3},
+         3,
+         58,
+         268},
         // 327 * 1.5 = 490.5 device rows, drawn as 490.
-        {"foldedrule at 150 %", RuleKind::Folded, 911, 428, 210, 1.5, {1367, 490, 3}, 3, 58, 268},
+        {"foldedrule at 150 %",
+         &FoldedRuleDescription(),
+         911,
+         428,
+         210,
+         1.5,
+         {1367, 490, 3},
+         3,
+         58,
+         268},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LoupeView view = PlaceLoupe(c.rule, RuleMetrics(c.width, c.height), c.hairline,
+        const LoupeView view = PlaceLoupe(*c.rule, RuleMetrics(c.width, c.height), c.hairline,
                                           c.deviceScale, 96, c.strip);
         EXPECT_EQ(view.Magnification, c.magnification);
         EXPECT_DOUBLE_EQ(view.Scale, c.magnification * c.deviceScale);
@@ -115,7 +180,8 @@ TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
         SCOPED_TRACE(stripHeight);
         const int m = FittingMagnification(3, stripHeight, box, 96);
         EXPECT_EQ(m, kLeastLoupeMagnification);
-        const LoupeView view = PlaceLoupe(RuleKind::CD, box, 210, 1, 96, {1164, stripHeight, m});
+        const LoupeView view =
+            PlaceLoupe(SlideRuleDescription(), box, 210, 1, 96, {1164, stripHeight, m});
         EXPECT_LE(view.Top, 103);
         EXPECT_GE(view.Top + stripHeight / m, 177);
     }
@@ -123,7 +189,7 @@ TEST(Loupe, ALowStripShowsTheNumbersOnBothSidesOfTheEdge) {
 
 TEST(Loupe, OriginIsTheCornersDevicePixelRoundedAsTheCanvasRoundsIt) {
     const LoupeView view =
-        PlaceLoupe(RuleKind::CD, RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 518, 2});
+        PlaceLoupe(SlideRuleDescription(), RuleMetrics(1164, 539), 501, 1.25, 96, {1000, 518, 2});
     ASSERT_EQ(view.Left, 301);
     ASSERT_EQ(view.Top, 81);
     // 301 * 2.5 = 752.5 goes to the even 752, 81 * 2.5 = 202.5 to the even 202.
@@ -135,18 +201,19 @@ TEST(Loupe, OriginIsTheCornersDevicePixelRoundedAsTheCanvasRoundsIt) {
 // keeps its place in a strip of the loupe's own height, to within a rule pixel.
 TEST(Loupe, EveryMagnificationKeepsTheEdgeWhereTheDefaultOnePutsIt) {
     struct Case {
-        RuleKind rule;
+        const RuleDescription* rule;
         int width, height;
         std::int64_t edge;
     };
-    for (const Case c : {Case{RuleKind::CD, 1164, 539, 141}, Case{RuleKind::CD, 1600, 900, 232},
-                         Case{RuleKind::Folded, 911, 428, 300}}) {
+    for (const Case c : {Case{&SlideRuleDescription(), 1164, 539, 141},
+                         Case{&SlideRuleDescription(), 1600, 900, 232},
+                         Case{&FoldedRuleDescription(), 911, 428, 300}}) {
         const RuleMetrics box(c.width, c.height);
         for (const double deviceScale : {1.0, 1.5, 2.0}) {
             const int height = ToDevicePixels(LoupeHeight(box, 96), deviceScale);
             const auto edgeInStrip = [&](int magnification) {
-                const LoupeView view =
-                    PlaceLoupe(c.rule, box, 600, deviceScale, 96, {c.width, height, magnification});
+                const LoupeView view = PlaceLoupe(*c.rule, box, 600, deviceScale, 96,
+                                                  {c.width, height, magnification});
                 EXPECT_GE(view.Top, 0);
                 EXPECT_LE(view.Top + view.Height / view.Scale, c.height);
                 return double(c.edge - view.Top) * view.Scale;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rule_colors.h"
@@ -14,12 +15,13 @@
 namespace rechenstab {
 namespace {
 
-enum class Program { SlideRule, FoldedRule };
+// Which rule's model a case drives, by the rule's id.
+using RuleId = std::string_view;
 
 // One program's model at its layout size, activated and painted once.
 struct Rule {
-    explicit Rule(Program program) {
-        if (program == Program::SlideRule)
+    explicit Rule(RuleId program) {
+        if (program == RuleId("sliderule"))
             model = std::make_unique<SlideRuleModel>(readings);
         else
             model = std::make_unique<FoldedRuleModel>();
@@ -35,7 +37,7 @@ struct Rule {
 
 struct KeyCase {
     const char* name;
-    Program program;
+    RuleId program;
     int slide, cursor;  // before the key
     KeyPress key;
     int wantSlide, wantCursor;
@@ -70,8 +72,8 @@ TEST_P(KeySteps, MoveByTheDragRulesAndRepaint) {
     EXPECT_EQ(rule.readings.TaskLine(), placed.readings.TaskLine());
 }
 
-constexpr Program CD = Program::SlideRule;
-constexpr Program Folded = Program::FoldedRule;
+constexpr RuleId CD = RuleId("sliderule");
+constexpr RuleId Folded = RuleId("foldedrule");
 
 // Cursor travel: -20 .. 1064 on sliderule (1164 wide), -20 .. 811 on foldedrule (911 wide).
 INSTANTIATE_TEST_SUITE_P(
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(RuleKeys, HomeAndEndReadTheIndices) {
-    Rule rule(Program::SlideRule);
+    Rule rule(RuleId("sliderule"));
     rule.model->PB1KeyDown(Key(RuleKey::End));
     EXPECT_EQ(rule.readings.Cell(2, 3), "10");
     EXPECT_EQ(rule.readings.TaskLine(), "1 · 10 = 10");
@@ -117,7 +119,7 @@ TEST(RuleKeys, HomeAndEndReadTheIndices) {
 }
 
 TEST(RuleKeys, AltKeysAreNotTheRules) {
-    Rule rule(Program::SlideRule);
+    Rule rule(RuleId("sliderule"));
     const int paints = rule.model->RenderCount();
     EXPECT_FALSE(rule.model->PB1KeyDown({RuleKey::Left, false, false, true}));
     EXPECT_EQ(rule.model->Drag().CursorX, 150);
@@ -125,7 +127,7 @@ TEST(RuleKeys, AltKeysAreNotTheRules) {
 }
 
 TEST(RuleKeys, AreTakenButIgnoredDuringAMouseDrag) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         Rule rule(program);
         RuleModel& model = *rule.model;
         model.PB1MouseDown(500, rule.SlideY());
@@ -164,7 +166,7 @@ class FineDrag : public testing::TestWithParam<FineCase> {};
 
 TEST_P(FineDrag, ShiftMovesATenthAndLettingGoContinuesWithoutAJump) {
     const FineCase& c = GetParam();
-    Rule rule(Program::SlideRule);
+    Rule rule(RuleId("sliderule"));
     RuleModel& model = *rule.model;
     // The yellow ring's top rows at the start (x 145 .. 274), or the upper C band.
     const int y = c.cursor ? 12 : 80;
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FineCase>& info) { return std::string(info.param.name); });
 
 TEST(FineDrag, ShiftWithoutADragChangesNothing) {
-    Rule rule(Program::FoldedRule);
+    Rule rule(RuleId("foldedrule"));
     RuleModel& model = *rule.model;
     const DragState before = model.Drag();
     model.PB1MouseMove(900, true);
@@ -232,8 +234,8 @@ TEST(FineDrag, ShiftWithoutADragChangesNothing) {
 // grabbed part keeps its hold, so that the next move, plain or with Shift, puts it where the
 // mouse holds it, as if nothing had placed it.
 TEST(RulePlace, SetsThePartsWithoutAPaintAndLeavesADragItsHold) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
-        SCOPED_TRACE(program == Program::SlideRule ? "sliderule" : "foldedrule");
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
+        SCOPED_TRACE(program == RuleId("sliderule") ? "sliderule" : "foldedrule");
         Rule rule(program);
         RuleModel& model = *rule.model;
         const int paints = model.RenderCount();
@@ -262,18 +264,18 @@ TEST(RulePlace, SetsThePartsWithoutAPaintAndLeavesADragItsHold) {
 // A setting nothing has checked is held to what a drag could reach on the box as it is now.
 TEST(RulePlace, WithinReachHoldsTheSettingToTheBoxAsItIsNow) {
     struct Case {
-        Program program;
+        RuleId program;
         int width;
         std::int64_t slide, cursor;
         RulePlaces placed;
     };
     // A scale length and the cursor's travel of width - 80 and -20 .. width - 100.
     const Case cases[] = {
-        {Program::SlideRule, 600, 5000, 5000, {520, 500}},
-        {Program::SlideRule, 600, -5000, -5000, {-520, -20}},
-        {Program::SlideRule, 600, 300, 400, {300, 400}},
-        {Program::FoldedRule, 300, 5000, 5000, {220, 200}},
-        {Program::FoldedRule, 300, -221, 201, {-220, 200}},
+        {RuleId("sliderule"), 600, 5000, 5000, {520, 500}},
+        {RuleId("sliderule"), 600, -5000, -5000, {-520, -20}},
+        {RuleId("sliderule"), 600, 300, 400, {300, 400}},
+        {RuleId("foldedrule"), 300, 5000, 5000, {220, 200}},
+        {RuleId("foldedrule"), 300, -221, 201, {-220, 200}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << ": " << c.slide << ", " << c.cursor);

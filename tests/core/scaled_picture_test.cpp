@@ -10,11 +10,14 @@
 #include "canvas/device_scale.h"
 #include "core/rule_colors.h"
 #include "core/rule_metrics.h"
+#include "foldedrule/description.h"
 #include "foldedrule/model.h"
 #include "foldedrule/scene.h"
+#include "sliderule/description.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
 #include "sliderule/scene.h"
+#include "tests/support/band_tops.h"
 
 namespace rechenstab {
 namespace {
@@ -222,12 +225,16 @@ TEST(ScaledPicture, StackedBandBodiesLeaveNoSeamAtFractionalScales) {
         };
         std::vector<Stack> stacks;
         if (state.folded) {
-            stacks.push_back({box.FoldedCFTop(), box.FoldedDTop() + h + 2, state.slide});
+            const RuleDescription& rule = FoldedRuleDescription();
+            stacks.push_back(
+                {BandTop(rule, "CF", box), BandTop(rule, "D", box) + h + 2, state.slide});
         } else {
-            stacks.push_back({box.UpperSlideTop(), box.UpperStatorTop() + h + 2, state.slide});
+            const RuleDescription& rule = SlideRuleDescription();
+            stacks.push_back(
+                {BandTop(rule, "C", box), BandTop(rule, "D", box) + h + 2, state.slide});
             for (const std::int64_t copy : {box.ScaleLength, -box.ScaleLength})
-                stacks.push_back(
-                    {box.LowerSlideTop(), box.LowerStatorTop() + h + 2, state.slide + copy});
+                stacks.push_back({BandTop(rule, "C", box, 1), BandTop(rule, "D", box, 1) + h + 2,
+                                  state.slide + copy});
         }
         for (const double scale : {1.25, 1.5}) {
             SCOPED_TRACE(testing::Message() << state.name << " at " << scale);
@@ -264,7 +271,8 @@ TEST(ScaledPicture, CursorRingIsClosedAndFilledAtFractionalScales) {
     for (const RuleState& state : states) {
         const RuleMetrics box(state.width, state.height);
         const std::int64_t x = state.cursor;
-        const std::int64_t cursorBottom = box.LowerSlideTop() + 2 * box.BandHeight;
+        const std::int64_t cursorBottom =
+            BandTop(SlideRuleDescription(), "C", box, 1) + 2 * box.BandHeight;
         for (const double scale : {1.25, 1.5}) {
             SCOPED_TRACE(testing::Message() << state.name << " at " << scale);
             const Image picture = ModelPicture(state, scale);

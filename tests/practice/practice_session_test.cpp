@@ -6,6 +6,8 @@
 #include "core/number_text.h"
 #include "practice/setting_check.h"
 
+#include "foldedrule/description.h"
+#include "sliderule/description.h"
 #include "tests/practice/practice_fixtures.h"
 
 namespace rechenstab {
@@ -20,7 +22,7 @@ std::string ExactAnswer(const PracticeSession& session) {
 }
 
 TEST(PracticeSession, StartsOnTheRulesFirstKindAndFollowsTheSeries) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     EXPECT_EQ(session.Kind(), TaskKind::Multiply);
     session.Choose(TaskKind::Divide, 2, 42, 3);
     EXPECT_EQ(TaskText(session.Current()), TaskText(SeriesTask(TaskKind::Divide, 2, 42, 3)));
@@ -31,7 +33,7 @@ TEST(PracticeSession, StartsOnTheRulesFirstKindAndFollowsTheSeries) {
 }
 
 TEST(PracticeSession, ChoicesOutsideTheRuleAreBroughtIn) {
-    PracticeSession folded(Program::FoldedRule);
+    PracticeSession folded(FoldedRuleDescription());
     folded.Choose(TaskKind::Multiply, 7, 1, 0);
     EXPECT_EQ(folded.Kind(), TaskKind::PiMultiply);
     EXPECT_EQ(folded.Level(), 3);
@@ -41,7 +43,7 @@ TEST(PracticeSession, ChoicesOutsideTheRuleAreBroughtIn) {
 }
 
 TEST(PracticeSession, TaskNumbersStayWithinTheSeriesAndItsLastLeadsToTheFirst) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     session.Choose(TaskKind::Multiply, 1, 8, 2147483647);
     EXPECT_EQ(session.Number(), kMaxTaskNumber);
     EXPECT_EQ(TaskText(session.Current()),
@@ -52,7 +54,7 @@ TEST(PracticeSession, TaskNumbersStayWithinTheSeriesAndItsLastLeadsToTheFirst) {
 }
 
 TEST(PracticeSession, EmptyOrJunkAnswersAreNoTry) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     for (const char* typed : {"", "  ", "sieben"}) {
         const PracticeSession::Verdict verdict =
             session.Check(Solved(session), kSlideRuleBox, typed);
@@ -69,7 +71,7 @@ TEST(PracticeSession, EmptyOrJunkAnswersAreNoTry) {
 }
 
 TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     session.Choose(TaskKind::Multiply, 1, 1);
     const std::string task = TaskText(session.Current());
     const PracticeSession::Verdict right =
@@ -91,7 +93,7 @@ TEST(PracticeSession, VerdictNamesSettingAndAnswer) {
 }
 
 TEST(PracticeSession, ScoreCountsDoneFirstTryAndRun) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     session.Choose(TaskKind::Add, 2, 9);
     // Task 1: right at once. Task 2: wrong, then right. Task 3: shown, then right. Task 4: right.
     EXPECT_TRUE(session.Check(Solved(session), kSlideRuleBox, ExactAnswer(session)).right);
@@ -116,7 +118,7 @@ TEST(PracticeSession, ScoreCountsDoneFirstTryAndRun) {
 }
 
 TEST(PracticeSession, AReadingTaskSetsTheRuleAndChecksWhatItShows) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     session.Choose(TaskKind::Read, 3, 5);
     const std::optional<Setting> preset = session.Preset(kSlideRuleBox);
     ASSERT_TRUE(preset);
@@ -130,7 +132,7 @@ TEST(PracticeSession, AReadingTaskSetsTheRuleAndChecksWhatItShows) {
 // The hairline a reading task puts is the task: what it shows after being moved is no answer,
 // and the verdict says it was moved. A right reading is named as the rule shows it.
 TEST(PracticeSession, AReadingTasksHairlineMovedIsNamedAndTheTasksReadingCounts) {
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     session.Choose(TaskKind::Read, 3, 5);
     ASSERT_EQ(TaskText(session.Current()), "Ablesen D 28");
     const DragState preset = DragAt(*session.Preset(kSlideRuleBox));
@@ -163,7 +165,7 @@ TEST(PracticeSession, AbsurdAnswersAreNotRepeated) {
         {"1" + std::string(400, '0'), "die Zahl ist millionenmal oder mehr zu groß"},
         {"0," + std::string(400, '0') + "1", "die Zahl ist millionenmal oder mehr zu klein"},
     };
-    PracticeSession session(Program::SlideRule);
+    PracticeSession session(SlideRuleDescription());
     for (const auto& [typed, words] : cases) {
         const PracticeSession::Verdict verdict =
             session.Check(Solved(session), kSlideRuleBox, typed);

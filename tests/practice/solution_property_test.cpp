@@ -12,6 +12,7 @@
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
 #include "core/scales.h"
+#include "foldedrule/description.h"
 #include "foldedrule/hairline_words.h"
 #include "practice/answer_check.h"
 #include "practice/demonstration.h"
@@ -19,6 +20,7 @@
 #include "practice/series.h"
 #include "practice/setting_check.h"
 #include "practice/solution.h"
+#include "sliderule/description.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/readings.h"
 #include "tests/practice/practice_fixtures.h"
@@ -61,15 +63,15 @@ double ShownResult(const Task& task, Setting at, const RuleMetrics& box) {
 }
 
 struct RuleSize {
-    Program program;
+    const RuleDescription* program;
     int width;
     int height;
 };
 
-constexpr RuleSize kSizes[] = {
-    {Program::SlideRule, 1164, 539}, {Program::SlideRule, 800, 400},
-    {Program::SlideRule, 1800, 700}, {Program::FoldedRule, 911, 428},
-    {Program::FoldedRule, 640, 300}, {Program::FoldedRule, 1500, 600},
+const RuleSize kSizes[] = {
+    {&SlideRuleDescription(), 1164, 539}, {&SlideRuleDescription(), 800, 400},
+    {&SlideRuleDescription(), 1800, 700}, {&FoldedRuleDescription(), 911, 428},
+    {&FoldedRuleDescription(), 640, 300}, {&FoldedRuleDescription(), 1500, 600},
 };
 
 constexpr TaskKind kKinds[] = {TaskKind::Multiply, TaskKind::Divide,     TaskKind::Add,
@@ -109,7 +111,7 @@ std::vector<std::pair<std::string, std::string>> SaidReadings(const Task& task, 
             ? Between(words, "Der Läufer steht über ", std::string(" auf ") + ScaleName(task.scale))
             : Between(words, " auf " + std::string(task.kind == TaskKind::PiDivide ? "CF " : "D "),
                       " ablesen."));
-    if (ProgramFor(task) == Program::SlideRule) {
+    if (&RuleFor(task) == &SlideRuleDescription()) {
         MemoryReadingsGrid readings;
         WriteReadings(readings, ModeFor(task), DragAt(at), box);
         // The task line carries a sum of exactly 10 whose two-decimal doubles add to just
@@ -147,12 +149,12 @@ TEST(SolutionProperty, WhatTheRuleSaysAtTheSolutionIsRightWhenTyped) {
     int typed = 0;
     for (const RuleSize& size : kSizes) {
         const RuleMetrics box(size.width, size.height);
-        const ReadScale scale = ReadScaleOn(size.program);
+        const ReadScale scale = ReadScaleOn(*size.program);
         for (const TaskKind kind : kKinds) {
-            if (kind != TaskKind::Read && ProgramFor(Task{kind, {}, {}, scale}) != size.program)
+            if (kind != TaskKind::Read && &RuleFor(Task{kind, {}, {}, scale}) != size.program)
                 continue;
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
-                PracticeSession session(size.program);
+                PracticeSession session(*size.program);
                 for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                     // The first seeds as a class meets them, sixty tasks deep.
                     const int count = seed <= 3 ? 60 : 3;
@@ -192,9 +194,9 @@ TEST(SolutionProperty, EverySeriesSolvesAtThreeWidths) {
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
                 for (std::uint64_t seed = 1; seed <= 40; ++seed) {
                     const ReadScale scale =
-                        size.program == Program::FoldedRule ? ReadScale::CF : ReadScale::D;
+                        size.program == &FoldedRuleDescription() ? ReadScale::CF : ReadScale::D;
                     for (const Task& task : MakeSeries(kind, level, seed, 3, scale)) {
-                        if (ProgramFor(task) != size.program)
+                        if (&RuleFor(task) != size.program)
                             continue;
                         SCOPED_TRACE(TaskText(task) + " at width " + std::to_string(size.width));
                         const Setting solution = SolutionSetting(task, box);

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "foldedrule/description.h"
 #include "practice/series.h"
+#include "sliderule/description.h"
 
 #include "tests/practice/practice_fixtures.h"
 
@@ -66,23 +68,23 @@ TEST(TaskText, KindRuleAndScaleFollowTheTask) {
     struct Case {
         const char* text;
         TaskKind kind;
-        Program program;
+        const RuleDescription* program;
         ScaleMode mode;
     };
     const Case cases[] = {
-        {"2 · 3", TaskKind::Multiply, Program::SlideRule, ScaleMode::Logarithmic},
-        {"2 : 3", TaskKind::Divide, Program::SlideRule, ScaleMode::Logarithmic},
-        {"2 + 3", TaskKind::Add, Program::SlideRule, ScaleMode::Linear},
-        {"3 - 2", TaskKind::Subtract, Program::SlideRule, ScaleMode::Linear},
-        {"2 · π", TaskKind::PiMultiply, Program::FoldedRule, ScaleMode::Logarithmic},
-        {"2 : π", TaskKind::PiDivide, Program::FoldedRule, ScaleMode::Logarithmic},
-        {"Ablesen D", TaskKind::Read, Program::SlideRule, ScaleMode::Logarithmic},
-        {"Ablesen CF", TaskKind::Read, Program::FoldedRule, ScaleMode::Logarithmic},
+        {"2 · 3", TaskKind::Multiply, &SlideRuleDescription(), ScaleMode::Logarithmic},
+        {"2 : 3", TaskKind::Divide, &SlideRuleDescription(), ScaleMode::Logarithmic},
+        {"2 + 3", TaskKind::Add, &SlideRuleDescription(), ScaleMode::Linear},
+        {"3 - 2", TaskKind::Subtract, &SlideRuleDescription(), ScaleMode::Linear},
+        {"2 · π", TaskKind::PiMultiply, &FoldedRuleDescription(), ScaleMode::Logarithmic},
+        {"2 : π", TaskKind::PiDivide, &FoldedRuleDescription(), ScaleMode::Logarithmic},
+        {"Ablesen D", TaskKind::Read, &SlideRuleDescription(), ScaleMode::Logarithmic},
+        {"Ablesen CF", TaskKind::Read, &FoldedRuleDescription(), ScaleMode::Logarithmic},
     };
     for (const Case& c : cases) {
         const Task task = Parsed(c.text);
         EXPECT_EQ(task.kind, c.kind) << c.text;
-        EXPECT_EQ(ProgramFor(task), c.program) << c.text;
+        EXPECT_EQ(&RuleFor(task), c.program) << c.text;
         EXPECT_EQ(ModeFor(task), c.mode) << c.text;
     }
 }

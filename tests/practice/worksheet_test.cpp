@@ -11,11 +11,14 @@
 #include <vector>
 
 #include "core/number_text.h"
+#include "core/rule_registry.h"
+#include "foldedrule/description.h"
 #include "practice/answer_check.h"
 #include "practice/practice_session.h"
 #include "practice/series.h"
 #include "practice/shown_result.h"
 #include "practice/worksheet_texts.h"
+#include "sliderule/description.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/readings.h"
 #include "tests/practice/practice_fixtures.h"
@@ -33,7 +36,7 @@ std::pair<std::int32_t, std::int32_t> At(const Setting& setting) {
 TEST(Worksheet, ItemOfEachKind) {
     struct Case {
         const char* text;
-        Program program;
+        const RuleDescription* program;
         ScaleMode mode;
         const char* prompt;
         // What the key accepts as read at the solution.
@@ -41,32 +44,36 @@ TEST(Worksheet, ItemOfEachKind) {
         const char* exact;
     };
     const Case cases[] = {
-        {"2,3 · 3,4", Program::SlideRule, ScaleMode::Logarithmic, "2,3 · 3,4", "7,79 … 7,85",
+        {"2,3 · 3,4", &SlideRuleDescription(), ScaleMode::Logarithmic, "2,3 · 3,4", "7,79 … 7,85",
          "7,82"},
         // Past the stator's right index: read on the lower copy, the point one place on.
-        {"4,6 · 3,4", Program::SlideRule, ScaleMode::Logarithmic, "4,6 · 3,4", "15,6 … 15,7",
+        {"4,6 · 3,4", &SlideRuleDescription(), ScaleMode::Logarithmic, "4,6 · 3,4", "15,6 … 15,7",
          "15,64"},
-        {"7,2 : 2,4", Program::SlideRule, ScaleMode::Logarithmic, "7,2 : 2,4", "2,99 … 3,01", "3"},
+        {"7,2 : 2,4", &SlideRuleDescription(), ScaleMode::Logarithmic, "7,2 : 2,4", "2,99 … 3,01",
+         "3"},
         // Level 3: the scale shows the digits, the power of ten is the learner's; the readings'
         // last digit is a unit here.
-        {"0,25 · 3000", Program::SlideRule, ScaleMode::Logarithmic, "0,25 · 3000", "747 … 753",
+        {"0,25 · 3000", &SlideRuleDescription(), ScaleMode::Logarithmic, "0,25 · 3000", "747 … 753",
          "750"},
-        {"0,12 : 400", Program::SlideRule, ScaleMode::Logarithmic, "0,12 : 400",
+        {"0,12 : 400", &SlideRuleDescription(), ScaleMode::Logarithmic, "0,12 : 400",
          "0,000299 … 0,000301", "0,0003"},
-        {"7,2 + 4,5", Program::SlideRule, ScaleMode::Linear, "7,2 + 4,5", "11,65 … 11,75", "11,7"},
-        {"23 + 45", Program::SlideRule, ScaleMode::Linear, "23 + 45", "67,5 … 68,5", "68"},
+        {"7,2 + 4,5", &SlideRuleDescription(), ScaleMode::Linear, "7,2 + 4,5", "11,65 … 11,75",
+         "11,7"},
+        {"23 + 45", &SlideRuleDescription(), ScaleMode::Linear, "23 + 45", "67,5 … 68,5", "68"},
         // 9 lies 0,05 off, the least tolerance of the linear scales, a hair beyond it in
         // doubles: the practice refuses it, and so does the key.
-        {"12,4 − 3,45", Program::SlideRule, ScaleMode::Linear, "12,4 − 3,45", "8,90 … 8,99",
+        {"12,4 − 3,45", &SlideRuleDescription(), ScaleMode::Linear, "12,4 − 3,45", "8,90 … 8,99",
          "8,95"},
-        {"2 · π", Program::FoldedRule, ScaleMode::Logarithmic, "2 · π", "6,26 … 6,31", "6,283"},
-        {"2 : π", Program::FoldedRule, ScaleMode::Logarithmic, "2 : π", "0,634 … 0,639", "0,6366"},
+        {"2 · π", &FoldedRuleDescription(), ScaleMode::Logarithmic, "2 · π", "6,26 … 6,31",
+         "6,283"},
+        {"2 : π", &FoldedRuleDescription(), ScaleMode::Logarithmic, "2 : π", "0,634 … 0,639",
+         "0,6366"},
         // A reading task's prompt keeps its value back: the picture shows where to read.
-        {"Ablesen D 3,47", Program::SlideRule, ScaleMode::Logarithmic, "Ablesen D", "3,46 … 3,48",
-         "3,47"},
-        {"Ablesen D 347", Program::SlideRule, ScaleMode::Logarithmic,
+        {"Ablesen D 3,47", &SlideRuleDescription(), ScaleMode::Logarithmic, "Ablesen D",
+         "3,46 … 3,48", "3,47"},
+        {"Ablesen D 347", &SlideRuleDescription(), ScaleMode::Logarithmic,
          "Ablesen D, zwischen 100 und 1000", "346 … 348", "347"},
-        {"Ablesen CF 0,234", Program::FoldedRule, ScaleMode::Logarithmic,
+        {"Ablesen CF 0,234", &FoldedRuleDescription(), ScaleMode::Logarithmic,
          "Ablesen CF, zwischen 0,1 und 1", "0,233 … 0,235", "0,234"},
     };
     for (const Case& c : cases) {
@@ -75,9 +82,9 @@ TEST(Worksheet, ItemOfEachKind) {
         const WorksheetItem item = MakeWorksheetItem(task);
         EXPECT_EQ(item.text, c.text);
         EXPECT_EQ(item.prompt, c.prompt);
-        EXPECT_EQ(item.program, c.program);
+        EXPECT_EQ(item.rule, c.program);
         EXPECT_EQ(item.mode, c.mode);
-        EXPECT_EQ(At(item.solution), At(SolutionSetting(task, DefaultBox(c.program))));
+        EXPECT_EQ(At(item.solution), At(SolutionSetting(task, c.program->StartBox())));
         const bool reading = task.kind == TaskKind::Read;
         EXPECT_EQ(At(item.start), At(reading ? item.solution : kStart));
         EXPECT_EQ(RangeText(item.read), c.read);
@@ -112,10 +119,10 @@ TEST(Worksheet, AnItemsHeadingsAndKeyLine) {
 }
 
 TEST(Worksheet, DefaultBoxesAreTheWindows) {
-    EXPECT_EQ(DefaultBox(Program::SlideRule).Width, kSlideRuleBox.Width);
-    EXPECT_EQ(DefaultBox(Program::SlideRule).Height, kSlideRuleBox.Height);
-    EXPECT_EQ(DefaultBox(Program::FoldedRule).Width, 911);
-    EXPECT_EQ(DefaultBox(Program::FoldedRule).Height, 428);
+    EXPECT_EQ(SlideRuleDescription().StartBox().Width, kSlideRuleBox.Width);
+    EXPECT_EQ(SlideRuleDescription().StartBox().Height, kSlideRuleBox.Height);
+    EXPECT_EQ(FoldedRuleDescription().StartBox().Width, 911);
+    EXPECT_EQ(FoldedRuleDescription().StartBox().Height, 428);
 }
 
 // What the C/D rule's own readings show at the solution, on D under the hairline for a product
@@ -146,7 +153,7 @@ TEST(Worksheet, ReadingTaskReadsWhatThePracticeReads) {
                  SeriesWorksheet(TaskKind::Read, level, 7, kMaxWorksheetTasks, scale)) {
                 SCOPED_TRACE(item.text);
                 const double read =
-                    ReadingResult(item.task, DragAt(item.solution), DefaultBox(item.program));
+                    ReadingResult(item.task, DragAt(item.solution), item.rule->StartBox());
                 EXPECT_LE(NumberTextToValue(item.read.least), read + 0.005 * read);
                 EXPECT_GE(NumberTextToValue(item.read.most), read - 0.005 * read);
                 EXPECT_EQ(At(item.start), At(item.solution));
@@ -270,8 +277,9 @@ TEST(Worksheet, EveryTaskRefusalHasItsGermanWords) {
 // last digit on that scale, is what the practice calls right at the solution; one step beyond
 // either bound is not. Over whole series of every kind and level on both rules.
 TEST(Worksheet, KeysRangeIsWhatThePracticeAcceptsAtTheSolution) {
-    for (const Program program : {Program::SlideRule, Program::FoldedRule}) {
-        const RuleMetrics box = DefaultBox(program);
+    for (const RuleDescription* rule : Rules()) {
+        const RuleDescription& program = *rule;
+        const RuleMetrics box = program.StartBox();
         for (const TaskKind kind : KindsOn(program)) {
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
                 for (const std::uint64_t seed : {std::uint64_t{3}, std::uint64_t{987654321}}) {
@@ -308,9 +316,9 @@ TEST(Worksheet, KeysRangeIsWhatThePracticeAcceptsAtTheSolution) {
 
 // The print size rule-render --width-mm 180 draws at: 2126 device pixels, 3-pixel pens.
 TEST(Worksheet, PrintScale) {
-    EXPECT_DOUBLE_EQ(WorksheetPrintSize(Program::SlideRule).Scale, 2126.0 / 1164);
-    EXPECT_DOUBLE_EQ(WorksheetPrintSize(Program::FoldedRule).Scale, 2126.0 / 911);
-    EXPECT_EQ(WorksheetPrintSize(Program::SlideRule).LeastPenPixels, 3);
+    EXPECT_DOUBLE_EQ(WorksheetPrintSize(SlideRuleDescription()).Scale, 2126.0 / 1164);
+    EXPECT_DOUBLE_EQ(WorksheetPrintSize(FoldedRuleDescription()).Scale, 2126.0 / 911);
+    EXPECT_EQ(WorksheetPrintSize(SlideRuleDescription()).LeastPenPixels, 3);
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ QString Words(const std::string& text) {
 }
 
 struct Rule {
-    Program program;
+    RuleId program;
     const char* name;
     // The setting in words right after the start.
     const char* atStart;
@@ -99,9 +99,9 @@ struct Rule {
 };
 
 const Rule kRules[] = {
-    {Program::SlideRule, "Rechenstab",
+    {RuleId("sliderule"), "Rechenstab",
      "Zunge: 1 über 1 auf D. Läufer: 1,43 auf C, 1,43 auf D. Aufgabe: 1 · 1,43 = 1,43", 1.43, 1.47},
-    {Program::FoldedRule, "Rechenstab mit CF/DF-Skalen",
+    {RuleId("foldedrule"), "Rechenstab mit CF/DF-Skalen",
      "Läufer: 5,1 auf CF, 5,1 auf DF, 1,6 auf C, 1,6 auf D", 1.6, 1.65},
 };
 
@@ -120,7 +120,7 @@ TEST_F(ScreenReader, TheRuleIsASliderOfTheReadingOnDNamedAfterTheProgramAndDescr
         QString help = QString::fromStdString(Text("RuleKeysHelp")) + " " +
                        QString::fromStdString(Text("LoupeKeyHelp")) + " " +
                        QString::fromStdString(Text("ValueKeyHelp"));
-        if (rule.program == Program::SlideRule)
+        if (rule.program == RuleId("sliderule"))
             help += " " + QString::fromStdString(Text("PanelKeyHelp"));
         EXPECT_EQ(access->text(QAccessible::Help), help);
         EXPECT_TRUE(access->state().focusable);
@@ -215,7 +215,7 @@ TEST_F(ScreenReader, EachChangeOfSettingIsAnnouncedOnce) {
 // The readings table under its name, its top row and left column the headers of its cells, the
 // focus on the cell the keyboard is on.
 TEST_F(ScreenReader, TheReadingsTableHasANameAndItsHeaders) {
-    RuleWindow w(Program::SlideRule);
+    RuleWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     ui::StringGrid* grid = w.SlideRule()->SG1;
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
@@ -299,7 +299,7 @@ TEST_F(ScreenReader, TheLoupeStandsInTheTreeOnlyWhileShownAsAPictureUnderItsName
             return found;
         };
         const Found hidden =
-            rule.program == Program::SlideRule ? Found{{QAccessible::CheckBox, true}} : Found{};
+            rule.program == RuleId("sliderule") ? Found{{QAccessible::CheckBox, true}} : Found{};
         EXPECT_EQ(named(), hidden);
 
         w.Loupe().SetShown(true);

@@ -26,7 +26,7 @@ struct Move {
 
 struct FineCase {
     const char* name;
-    Program program;
+    RuleId program;
     bool cursor;  // grab the cursor by its yellow top, else the slide
     std::vector<Move> moves;
     Move release;
@@ -65,8 +65,8 @@ TEST_P(FineDrag, ShiftMovesTheGrabbedPartATenthOfTheWay) {
     EXPECT_EQ(w.box->ShownImage(), w.Expected());
 }
 
-constexpr Program CD = Program::SlideRule;
-constexpr Program Folded = Program::FoldedRule;
+constexpr RuleId CD = RuleId("sliderule");
+constexpr RuleId Folded = RuleId("foldedrule");
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, FineDrag,

@@ -85,7 +85,7 @@ void ExpectReadingsOf(const TForm1& form, const MemoryReadingsGrid& expected) {
 
 struct KeyCase {
     const char* name;
-    Program program;
+    RuleId program;
     int slide, cursor;  // before the key
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
@@ -125,8 +125,8 @@ TEST_P(KeySteps, MoveThePartAndShowItWithItsReadings) {
     EXPECT_EQ(w.model->RenderCount() - renders, c.taken ? 1 : 0);
 }
 
-constexpr Program CD = Program::SlideRule;
-constexpr Program Folded = Program::FoldedRule;
+constexpr RuleId CD = RuleId("sliderule");
+constexpr RuleId Folded = RuleId("foldedrule");
 constexpr Qt::KeyboardModifiers None = Qt::NoModifier;
 constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
 constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         SCOPED_TRACE(ProgramName(program));
         RuleWindow w(program);
         ASSERT_TRUE(w.Open());
@@ -208,7 +208,7 @@ TEST(RuleKeys, AreIgnoredWhileTheMouseDragsAndWorkAfterTheRelease) {
 // The scale choice is one stop, entered on its checked button, whichever that is: the arrow
 // keys move between its buttons. The loupe's button comes after it.
 TEST(RuleFocus, TabReachesTheRuleAfterTheTableTheScaleChoiceAndTheLoupe) {
-    RuleWindow w(Program::SlideRule);
+    RuleWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     TForm1& form = *w.SlideRule();
     ASSERT_EQ(QApplication::focusWidget(), form.SG1);
@@ -240,7 +240,7 @@ enum class Step { TabToBox, BacktabToBox, ClickBox, RuleKey, AltKey, AwayAndBack
 
 struct FrameCase {
     const char* name;
-    Program program;
+    RuleId program;
     std::vector<Step> steps;
     bool boxFocused;
     bool framed;
@@ -381,7 +381,7 @@ TEST(ReadingsCorner, NeverLooksChosenHoweverTheTableGetsTheFocus) {
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        RuleWindow w(Program::SlideRule);
+        RuleWindow w(RuleId("sliderule"));
         ASSERT_TRUE(w.Open());
         way.focus(w);
         ASSERT_TRUE(RunEventLoopDry());
@@ -394,7 +394,7 @@ TEST(ReadingsCorner, NeverLooksChosenHoweverTheTableGetsTheFocus) {
 }
 
 TEST(ReadingsCorner, ArrowKeysMoveAmongTheOtherCellsAndPassTheCornerBy) {
-    RuleWindow w(Program::SlideRule);
+    RuleWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     ui::StringGrid& grid = *w.SlideRule()->SG1;
     ASSERT_EQ(QApplication::focusWidget(), &grid);
@@ -440,7 +440,7 @@ TEST(ReadingsCorner, ArrowKeysMoveAmongTheOtherCellsAndPassTheCornerBy) {
 
 struct ValueCase {
     const char* name;
-    Program program;
+    RuleId program;
     // Typed on the rule, then Enter with these modifiers.
     const char* typed;
     Qt::KeyboardModifiers modifiers;
@@ -487,25 +487,25 @@ TEST_P(SetByValue, ADigitOnTheRuleOpensAFieldWhoseEnterSetsThePart) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, SetByValue,
-    ::testing::Values(ValueCase{"HairlineOnD", Program::SlideRule, "2,6", Qt::NoModifier,
+    ::testing::Values(ValueCase{"HairlineOnD", RuleId("sliderule"), "2,6", Qt::NoModifier,
                                 ValueTarget::HairlineOnD},
-                      ValueCase{"HairlineOnC", Program::SlideRule, "26", Qt::ShiftModifier,
+                      ValueCase{"HairlineOnC", RuleId("sliderule"), "26", Qt::ShiftModifier,
                                 ValueTarget::HairlineOnC},
-                      ValueCase{"LeftIndex", Program::SlideRule, "1,8", Qt::ControlModifier,
+                      ValueCase{"LeftIndex", RuleId("sliderule"), "1,8", Qt::ControlModifier,
                                 ValueTarget::SlideLeftIndex},
-                      ValueCase{"RightIndex", Program::SlideRule, "7,5",
+                      ValueCase{"RightIndex", RuleId("sliderule"), "7,5",
                                 Qt::ControlModifier | Qt::ShiftModifier,
                                 ValueTarget::SlideRightIndex},
-                      ValueCase{"FoldedHairlineOnD", Program::FoldedRule, "3,14", Qt::NoModifier,
+                      ValueCase{"FoldedHairlineOnD", RuleId("foldedrule"), "3,14", Qt::NoModifier,
                                 ValueTarget::HairlineOnD},
-                      ValueCase{"FoldedLeftIndex", Program::FoldedRule, ",5", Qt::ControlModifier,
+                      ValueCase{"FoldedLeftIndex", RuleId("foldedrule"), ",5", Qt::ControlModifier,
                                 ValueTarget::SlideLeftIndex}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 // Esc closes the field, in foldedrule too, where it would close the window; a text that is no
 // number the scale holds leaves the field open and the rule as it was.
 TEST(SetByValueField, EscClosesOnlyTheFieldAndNoNumberSetsNothing) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         SCOPED_TRACE(ProgramName(program));
         RuleWindow w(program);
         ASSERT_TRUE(w.Open());
@@ -526,7 +526,7 @@ TEST(SetByValueField, EscClosesOnlyTheFieldAndNoNumberSetsNothing) {
         EXPECT_EQ(w.model->Drag().SlideOffset, before.SlideOffset);
         EXPECT_EQ(w.model->Drag().CursorX, before.CursorX);
         // With the rule's focus Esc still closes the folded rule.
-        if (program == Program::FoldedRule) {
+        if (program == RuleId("foldedrule")) {
             QTest::keyClick(w.Handle(), Qt::Key_Escape);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.form->isVisible(); }));
         }
@@ -535,7 +535,7 @@ TEST(SetByValueField, EscClosesOnlyTheFieldAndNoNumberSetsNothing) {
 
 // T hides and shows the panel as the double-click does, the web page's "Tafel" button's key.
 TEST(PanelKey, THidesAndShowsTheSlideRulesPanel) {
-    RuleWindow w(Program::SlideRule);
+    RuleWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     TForm1& form = *w.SlideRule();
     w.box->setFocus(Qt::TabFocusReason);

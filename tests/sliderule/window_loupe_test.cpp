@@ -15,6 +15,7 @@
 #include "core/loupe.h"
 #include "core/loupe_control.h"
 #include "core/rule_colors.h"
+#include "core/rule_registry.h"
 #include "foldedrule/form_frstab.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
@@ -24,8 +25,8 @@
 namespace rechenstab {
 namespace {
 
-RuleKind KindOf(Program program) {
-    return program == Program::SlideRule ? RuleKind::CD : RuleKind::Folded;
+const RuleDescription& KindOf(RuleId program) {
+    return *FindRule(program);
 }
 
 // The strip, found as the toolkit knows it: by its name among the window's widgets.
@@ -59,7 +60,7 @@ void Wheel(QWidget& widget, int degreesTimesEight) {
     QApplication::sendEvent(&widget, &event);
 }
 
-class Loupe : public ::testing::TestWithParam<Program> {};
+class Loupe : public ::testing::TestWithParam<RuleId> {};
 
 TEST_P(Loupe, IsNoWidgetAtFirstAndLShowsItUnderTheRuleWithoutChangingTheRule) {
     RuleWindow w(GetParam());
@@ -81,7 +82,7 @@ TEST_P(Loupe, IsNoWidgetAtFirstAndLShowsItUnderTheRuleWithoutChangingTheRule) {
     EXPECT_TRUE(loupe.Strip()->isVisible());
     EXPECT_EQ(loupe.Strip()->accessibleName(), QString::fromStdString(Text("LoupeName")));
     // foldedrule's bar with the button comes with the strip, under it.
-    const int bar = GetParam() == Program::FoldedRule ? TFrstab::kLoupeBarHeight : 0;
+    const int bar = GetParam() == RuleId("foldedrule") ? TFrstab::kLoupeBarHeight : 0;
     EXPECT_EQ(w.form->size(), window + QSize(0, height + bar));
     EXPECT_GT(w.form->minimumHeight(), least);
     EXPECT_EQ(w.box->geometry(), box);
@@ -189,7 +190,7 @@ TEST_P(Loupe, ItsButtonShowsAndHidesItByClickByAltLAndByTheKeyboard) {
     ASSERT_TRUE(w.Open());
     ui::RuleLoupe& loupe = w.Loupe();
     QPushButton& button = *loupe.Button;
-    const bool folded = GetParam() == Program::FoldedRule;
+    const bool folded = GetParam() == RuleId("foldedrule");
     EXPECT_EQ(button.isVisible(), !folded);
     EXPECT_EQ(button.accessibleName(), QString::fromStdString(Text("LoupeName")));
     EXPECT_EQ(button.focusPolicy(), Qt::TabFocus);
@@ -260,15 +261,15 @@ TEST_P(Loupe, RuleAndStripShareTheWindowAtAnySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, Loupe,
-                         ::testing::Values(Program::SlideRule, Program::FoldedRule),
-                         [](const ::testing::TestParamInfo<Program>& info) {
+                         ::testing::Values(RuleId("sliderule"), RuleId("foldedrule")),
+                         [](const ::testing::TestParamInfo<RuleId>& info) {
                              return std::string(ProgramName(info.param));
                          });
 
 // The double-click that hides the panel gives its room to the rule, and the strip under it
 // grows with the rule; the window keeps its size.
 TEST(SlideRuleLoupe, FollowsTheRuleWhenThePanelIsHiddenAndShownAgain) {
-    RuleWindow w(Program::SlideRule);
+    RuleWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     w.Loupe().SetShown(true);
     ASSERT_TRUE(RunEventLoopDry());

@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "core/drag.h"
-#include "core/program.h"
 #include "foldedrule/form_frstab.h"
 #include "practice/answer_check.h"
 #include "practice/practice_session.h"
@@ -38,15 +38,18 @@
 namespace rechenstab {
 namespace {
 
-const char* NameOf(Program program) {
-    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+// Which rule's window a test builds, by the rule's id.
+using RuleId = std::string_view;
+
+std::string NameOf(RuleId program) {
+    return std::string(program);
 }
 
 // Either window with its practice panel.
 class PracticeWindow {
 public:
-    explicit PracticeWindow(Program program) {
-        if (program == Program::SlideRule) {
+    explicit PracticeWindow(RuleId program) {
+        if (program == RuleId("sliderule")) {
             slideRule_ = std::make_unique<TForm1>(ui::WithPractice::Yes);
             form = slideRule_.get();
             box = slideRule_->PB1;
@@ -180,7 +183,7 @@ TEST(PracticeWindow, WithoutPracticeNoPracticeWidgetExists) {
 // it asks for. The sliderule's readings take room beside it only once they show.
 TEST(PracticeWindow, ThePanelGoesUnderTheRuleFitsASmallScreenAndCrampsNoControl) {
     constexpr QSize kRoom(1280, 720 - 40 - 30);
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         SCOPED_TRACE(NameOf(program));
         PracticeWindow w(program);
         ASSERT_TRUE(w.Open());
@@ -241,7 +244,7 @@ TEST(PracticeWindow, ThePanelGoesUnderTheRuleFitsASmallScreenAndCrampsNoControl)
 // The check is of values: a setting made right stays right whatever the window's size, and
 // coming back to the start size brings back its pixels. Without practice the pixels stay.
 TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         SCOPED_TRACE(NameOf(program));
         PracticeWindow w(program);
         ASSERT_TRUE(w.Open());
@@ -279,7 +282,7 @@ TEST(PracticeWindow, AResizeKeepsTheSettingsValues) {
 // Esc closes the practice only from the rule: in the open drop-down it closes the list, in the
 // answer field it does nothing, and the score stays.
 TEST(PracticeWindow, EscInTheFoldedPracticeClosesOnlyFromTheRule) {
-    PracticeWindow w(Program::FoldedRule);
+    PracticeWindow w(RuleId("foldedrule"));
     ASSERT_TRUE(w.Open());
     auto* kinds = w.Named<QComboBox>("practiceKind");
     ASSERT_EQ(QApplication::focusWidget(), kinds);
@@ -311,7 +314,7 @@ TEST(PracticeWindow, EscInTheFoldedPracticeClosesOnlyFromTheRule) {
 
 struct KeysCase {
     const char* name;
-    Program program;
+    RuleId program;
     TaskKind kind;
     int level;
 };
@@ -374,8 +377,8 @@ TEST_P(PracticeByKeys, SolveATaskWithTheKeyboardAlone) {
     }
 }
 
-constexpr Program CD = Program::SlideRule;
-constexpr Program Folded = Program::FoldedRule;
+constexpr RuleId CD = RuleId("sliderule");
+constexpr RuleId Folded = RuleId("foldedrule");
 
 INSTANTIATE_TEST_SUITE_P(
     BothWindows, PracticeByKeys,
@@ -399,7 +402,7 @@ TEST(PracticeWindow, TheReadingsShowAndAreSpokenOnceACheckHasCounted) {
         bool shown;
     };
     const Step steps[] = {{"", false}, {"zwei", false}, {"1,5", true}, {"", true}};
-    PracticeWindow w(Program::SlideRule);
+    PracticeWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     ASSERT_TRUE(w.ReadingsHidden());
     auto* answer = w.Named<QLineEdit>("practiceAnswer");
@@ -420,7 +423,7 @@ TEST(PracticeWindow, TheReadingsShowAndAreSpokenOnceACheckHasCounted) {
 
 struct ShowCase {
     const char* name;
-    Program program;
+    RuleId program;
     TaskKind kind;
     int level;
 };
@@ -469,7 +472,7 @@ class PracticeShowStopped : public ::testing::TestWithParam<Interruption> {};
 // A press on the rule or a rule key ends the demonstration where it stands; the rule is the
 // learner's again.
 TEST_P(PracticeShowStopped, ByAPressOrARuleKey) {
-    PracticeWindow w(Program::SlideRule);
+    PracticeWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     QTest::mouseClick(w.Named<QPushButton>("practiceShow"), Qt::LeftButton);
     QTest::qWait(300);
@@ -556,7 +559,7 @@ QString Prompt(const PracticeWindow& w) {
 // The first task when the window opens, each verdict with the score, each new task, each new
 // choice with its task: every one reaches a screen reader once, as a notification that says it.
 TEST_F(PracticeScreenReader, HearsTheTaskEachVerdictAndEachNewTask) {
-    for (Program program : {Program::SlideRule, Program::FoldedRule}) {
+    for (RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
         SCOPED_TRACE(NameOf(program));
         Shown().clear();
         PracticeWindow w(program);
@@ -612,7 +615,7 @@ TEST_F(PracticeScreenReader, HearsTheTaskEachVerdictAndEachNewTask) {
 // The kind and level boxes are combo boxes named by their captions whose text is their choice,
 // which Orca reads after the caption; the toolkit's own gave the choice only as the name.
 TEST_F(PracticeScreenReader, TheChoiceBoxesShowTheirChoiceAsTheirText) {
-    PracticeWindow w(Program::FoldedRule);
+    PracticeWindow w(RuleId("foldedrule"));
     ASSERT_TRUE(w.Open());
     for (const char* name : {"practiceKind", "practiceLevel"}) {
         SCOPED_TRACE(name);
@@ -648,7 +651,7 @@ TEST_F(PracticeScreenReader, TheChoiceBoxesShowTheirChoiceAsTheirText) {
 
 // "Zeigen" says nothing while the rule moves, then how the result is read.
 TEST_F(PracticeScreenReader, HearsTheDemonstrationsWordsAtItsEnd) {
-    PracticeWindow w(Program::SlideRule);
+    PracticeWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     auto* verdict = w.Named<QLabel>("practiceVerdict");
     Forget();
@@ -661,7 +664,7 @@ TEST_F(PracticeScreenReader, HearsTheDemonstrationsWordsAtItsEnd) {
 
 // A window that is not active keeps its news until it is: the screen reader is elsewhere.
 TEST_F(PracticeScreenReader, TellsNewsThatCameWhileTheWindowWasAwayOnItsReturn) {
-    PracticeWindow w(Program::SlideRule);
+    PracticeWindow w(RuleId("sliderule"));
     ASSERT_TRUE(w.Open());
     auto* verdict = w.Named<QLabel>("practiceVerdict");
     QWidget other;

@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "core/loupe.h"
 #include "core/loupe_control.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
 #include "tests/support/application_main.h"
+#include "tests/support/band_tops.h"
 #include "tests/support/model_pictures.h"
 #include "tests/support/offscreen_window.h"
 #include "ui/practice_panel.h"
@@ -24,6 +26,8 @@
 
 namespace rechenstab {
 namespace {
+
+using RuleId = std::string_view;
 
 // Moves `window` onto the screen named `name`.
 void MoveToScreen(QWidget& window, const char* name) {
@@ -138,12 +142,12 @@ bool ShowsNumbersIn(const QImage& strip, int top, int bottom) {
 // loupe shown as well; a strip lower than its own height there shows less magnified, with
 // numbers on both sides of the slide's edge beside the hairline.
 TEST(Screens, BothPracticeWindowsFitALaptopAndTheirLoupeShowsNumbersOnBothSidesOfTheEdge) {
-    for (const Program program : {Program::SlideRule, Program::FoldedRule}) {
-        SCOPED_TRACE(program == Program::SlideRule ? "sliderule" : "foldedrule");
+    for (const RuleId program : {RuleId("sliderule"), RuleId("foldedrule")}) {
+        SCOPED_TRACE(program == RuleId("sliderule") ? "sliderule" : "foldedrule");
         std::unique_ptr<ui::Form> form;
         TForm1* slideRule = nullptr;
         TFrstab* foldedRule = nullptr;
-        if (program == Program::SlideRule)
+        if (program == RuleId("sliderule"))
             form.reset(slideRule = new TForm1(ui::WithPractice::Yes));
         else
             form.reset(foldedRule = new TFrstab(ui::WithPractice::Yes));
@@ -180,15 +184,13 @@ TEST(Screens, BothPracticeWindowsFitALaptopAndTheirLoupeShowsNumbersOnBothSidesO
         // numbers above the edge and D's below it.
         const ui::LoupeBox& strip = *loupe.Strip();
         const bool low = strip.height() < LoupeHeight(model.Metrics(), 96);
-        EXPECT_EQ(low, program == Program::SlideRule);
+        EXPECT_EQ(low, program == RuleId("sliderule"));
         EXPECT_GE(strip.height(), 120);
         const int m = loupe.Control.ShownMagnification();
         EXPECT_EQ(m, low ? kLeastLoupeMagnification : kDefaultLoupeMagnification);
-        const LoupeView view = PlaceLoupe(
-            program == Program::SlideRule ? RuleKind::CD : RuleKind::Folded, model.Metrics(),
-            model.HairlineX(), 1, 96, {strip.width(), strip.height(), m});
-        const std::int64_t edge = program == Program::SlideRule ? model.Metrics().UpperStatorTop()
-                                                                : model.Metrics().FoldedDTop();
+        const LoupeView view = PlaceLoupe(model.Rule(), model.Metrics(), model.HairlineX(), 1, 96,
+                                          {strip.width(), strip.height(), m});
+        const std::int64_t edge = BandTop(model.Rule(), "D", model.Metrics());
         const int edgeRow = int((edge - view.Top) * m);
         const QImage picture = strip.ShownImage();
         // Clear of the ticks at the edge: C's above it, D's below it.

@@ -10,9 +10,9 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/drag.h"
-#include "core/program.h"
 #include "core/rule_model.h"
 #include "foldedrule/form_frstab.h"
 #include "sliderule/form1.h"
@@ -24,15 +24,18 @@
 
 namespace rechenstab {
 
-inline const char* ProgramName(Program program) {
-    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+// Which rule's window a test builds, by the rule's id.
+using RuleId = std::string_view;
+
+inline std::string ProgramName(RuleId program) {
+    return std::string(program);
 }
 
 // Either program's window, so that one table of cases runs through both.
 class RuleWindow {
 public:
-    explicit RuleWindow(Program program) {
-        if (program == Program::SlideRule) {
+    explicit RuleWindow(RuleId program) {
+        if (program == RuleId("sliderule")) {
             slideRule_ = std::make_unique<TForm1>();
             form = slideRule_.get();
             box = slideRule_->PB1;

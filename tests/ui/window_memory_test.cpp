@@ -13,7 +13,7 @@
 namespace rechenstab {
 namespace {
 
-class WindowMemory : public ::testing::TestWithParam<Program> {};
+class WindowMemory : public ::testing::TestWithParam<RuleId> {};
 
 TEST_P(WindowMemory, AHugeWindowMadeSmallAgainGivesItsMemoryBack) {
 #ifdef RECHENSTAB_SANITIZED
@@ -40,7 +40,7 @@ TEST_P(WindowMemory, AHugeWindowMadeSmallAgainGivesItsMemoryBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, WindowMemory,
-                         ::testing::Values(Program::SlideRule, Program::FoldedRule),
+                         ::testing::Values(RuleId("sliderule"), RuleId("foldedrule")),
                          [](const auto& info) { return std::string(ProgramName(info.param)); });
 
 }  // namespace

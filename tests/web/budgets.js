@@ -70,7 +70,7 @@ async function main() {
         await page.addScriptTag({ url: `${base}/rechenstab.js` });
         const wasm = await page.evaluate(async () => {
             const m = await Rechenstab();
-            m.ccall("rs_create", null, ["number"], [0]);
+            m.ccall("rs_create", null, ["string"], ["sliderule"]);
             m.ccall("rs_set_position", null, ["number", "number"], [300, 150]);
             const paint = m.cwrap("rs_paint", null, []);
             const pixels = m.cwrap("rs_pixels", "number", []);

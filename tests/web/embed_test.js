@@ -253,8 +253,8 @@ test("twenty keys in a second post five settings at most, the last one the rule'
 async function solutionOf(frame) {
     return frame.evaluate(async () => {
         const M = await Rechenstab();
-        M.ccall("rs_create", null, ["number"], [0]);
-        M.ccall("rp_use", null, ["number"], [0]);
+        M.ccall("rs_create", null, ["string"], ["sliderule"]);
+        M.ccall("rp_use", null, ["string"], ["sliderule"]);
         M.ccall("rp_choose", "number", ["string", "number", "string", "number"], ["mul", 1, "5", 1]);
         return { text: M.ccall("rp_task_text", "string", [], []),
                  slide: M.ccall("rp_solution_slide", "number", [], []),

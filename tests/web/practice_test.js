@@ -55,8 +55,8 @@ async function panel(page) {
 async function moduleTask(page, program, kind, level, seed, number) {
     return page.evaluate(async (program, kind, level, seed, number) => {
         const M = await Rechenstab();
-        M.ccall("rs_create", null, ["number"], [program]);
-        M.ccall("rp_use", null, ["number"], [program]);
+        M.ccall("rs_create", null, ["string"], [program]);
+        M.ccall("rp_use", null, ["string"], [program]);
         const chosen = M.ccall("rp_choose", "number", ["string", "number", "string", "number"],
                                [kind, level, seed, number]);
         const task = {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/rule_registry.h"
 #include "practice/answer_check.h"
 #include "practice/decimal_argument.h"
 #include "practice/series.h"
@@ -19,8 +20,6 @@ namespace {
 using Values = std::span<const std::string>;
 using Refused = std::optional<OptionError>;
 
-constexpr std::pair<std::string_view, Program> kPrograms[] = {{"sliderule", Program::SlideRule},
-                                                              {"foldedrule", Program::FoldedRule}};
 constexpr std::pair<std::string_view, ScaleMode> kModes[] = {{"log", ScaleMode::Logarithmic},
                                                              {"linear", ScaleMode::Linear}};
 
@@ -109,6 +108,17 @@ std::string ChoiceNames(const std::pair<std::string_view, Value> (&choices)[N],
     return names;
 }
 
+// The rules' ids, `between` each two.
+std::string RuleIds(std::string_view between) {
+    std::string ids;
+    for (const RuleDescription* rule : Rules()) {
+        if (!ids.empty())
+            ids += between;
+        ids += rule->Id;
+    }
+    return ids;
+}
+
 template <typename Value, std::size_t N>
 std::string_view NameOf(const std::pair<std::string_view, Value> (&choices)[N], Value value) {
     for (const auto& [name, choice] : choices) {
@@ -124,14 +134,17 @@ std::vector<OptionRow> MakeTable() {
                                     ", in 20 digits at most";
     return {
         {.name = "--program",
-         .argument = ChoiceNames(kPrograms, "|"),
+         .argument = RuleIds("|"),
          .help = "which rule to draw (required, but for --solve\n"
                  "and --check, whose task picks it)",
-         .refusal = "unknown program '{value}' (" + ChoiceNames(kPrograms, " or ") + ")",
-         .read =
-             [](const OptionRow& row, Values v, OptionReading& r) {
-                 return ReadChoice(row, v[0], kPrograms, r.options.program);
-             }},
+         .refusal = "unknown program '{value}' (" + RuleIds(" or ") + ")",
+         .read = [](const OptionRow& row, Values v, OptionReading& r) -> Refused {
+             const RuleDescription* rule = FindRule(v[0]);
+             if (!rule)
+                 return Refuse(row, v[0]);
+             r.options.rule = rule;
+             return std::nullopt;
+         }},
         {.name = "--out",
          .argument = "FILE.png",
          .help = "the picture to write (required, but for\n"

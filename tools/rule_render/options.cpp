@@ -14,8 +14,8 @@ namespace {
 
 using Refused = std::optional<OptionError>;
 
-std::string ProgramName(Program program) {
-    return program == Program::SlideRule ? "sliderule" : "foldedrule";
+std::string ProgramName(const RuleDescription& rule) {
+    return std::string(rule.Id);
 }
 
 std::string ModeWords(ScaleMode mode) {
@@ -36,14 +36,14 @@ Refused FinishSeries(OptionReading& reading) {
     }
     SeriesChoice& series = o.series;
     if (reading.Given("--program")) {
-        const std::vector<TaskKind>& offered = KindsOn(o.program);
+        const std::vector<TaskKind> offered = KindsOn(*o.rule);
         if (std::find(offered.begin(), offered.end(), series.kind) == offered.end()) {
             Task task;
             task.kind = series.kind;
             return OptionError{std::string(KindName(series.kind)) + " tasks are for " +
-                               ProgramName(ProgramFor(task)) + ", not " + ProgramName(o.program)};
+                               ProgramName(RuleFor(task)) + ", not " + ProgramName(*o.rule)};
         }
-        series.scale = ReadScaleOn(o.program);
+        series.scale = ReadScaleOn(*o.rule);
     }
     o.request = Request::Series;
     return std::nullopt;
@@ -55,15 +55,15 @@ Refused FinishTask(OptionReading& reading) {
     const Task& task = *o.task;
     const bool solve = reading.taskOption == "--solve";
     const std::string quoted = "the task '" + TaskSyntax(task) + "'";
-    const Program program = ProgramFor(task);
-    if (reading.Given("--program") && o.program != program)
-        return OptionError{quoted + " is one for " + ProgramName(program) + ", not " +
-                           ProgramName(o.program)};
+    const RuleDescription& rule = RuleFor(task);
+    if (reading.Given("--program") && o.rule != &rule)
+        return OptionError{quoted + " is one for " + ProgramName(rule) + ", not " +
+                           ProgramName(*o.rule)};
     const ScaleMode mode = ModeFor(task);
     if (reading.Given("--mode") && o.mode != mode)
         return OptionError{quoted + " is set on " + ModeWords(mode) + ", not on " +
                            ModeWords(o.mode)};
-    o.program = program;
+    o.rule = &rule;
     o.mode = mode;
     const bool readingTask = task.kind == TaskKind::Read;
     // A reading task with a value puts the hairline over it itself; without one the learner
@@ -100,8 +100,8 @@ Refused FinishPicture(OptionReading& reading) {
         return Required("--program");
     if (o.out.empty())
         return Required("--out");
-    if (reading.Given("--mode") && o.program == Program::FoldedRule && o.mode == ScaleMode::Linear)
-        return OptionError{"foldedrule has logarithmic scales only"};
+    if (reading.Given("--mode") && !o.rule->OffersLinear && o.mode == ScaleMode::Linear)
+        return OptionError{ProgramName(*o.rule) + " has logarithmic scales only"};
     if (!o.task)
         return std::nullopt;
     for (const std::string_view name : {"--slide", "--cursor", "--mode"}) {
@@ -110,8 +110,9 @@ Refused FinishPicture(OptionReading& reading) {
                                " sets slide, cursor and mode; leave out " + std::string(name)};
     }
     const bool sum = o.task->kind == TaskKind::Add;
-    if (sum && o.program == Program::FoldedRule)
-        return OptionError{"--add needs linear scales, and foldedrule has logarithmic ones only"};
+    if (sum && !o.rule->OffersLinear)
+        return OptionError{"--add needs linear scales, and " + ProgramName(*o.rule) +
+                           " has logarithmic ones only"};
     o.mode = sum ? ScaleMode::Linear : ScaleMode::Logarithmic;
     o.solved = true;
     return std::nullopt;

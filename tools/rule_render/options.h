@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
+#include "core/rule_registry.h"
 #include "core/scale_mode.h"
 #include "practice/series.h"
 #include "practice/task.h"
@@ -32,7 +32,7 @@ constexpr int kDefaultPrintDpi = 300;
 
 struct RenderOptions {
     Request request = Request::Picture;
-    Program program = Program::SlideRule;
+    const RuleDescription* rule = *Rules().begin();
     // -1 until given: each program has its own paint-box size at its layout.
     int width = -1;
     int height = -1;

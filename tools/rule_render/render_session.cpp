@@ -4,9 +4,8 @@
 #include <cstdio>
 
 #include "core/print_size.h"
-#include "foldedrule/model.h"
+#include "core/session_start.h"
 #include "practice/solution.h"
-#include "sliderule/model.h"
 
 namespace rechenstab {
 namespace {
@@ -23,35 +22,26 @@ std::string ScaleText(double scale) {
     return text;
 }
 
-std::unique_ptr<RuleModel> MakeModel(const RenderOptions& options, ReadingsGrid& readings) {
-    const bool sizeGiven = options.width >= 0;
-    if (options.program == Program::SlideRule) {
-        auto model = std::make_unique<SlideRuleModel>(readings);
-        model->SetScaleMode(options.mode);
-        // The picture is the paint box's, above the bottom panel.
-        if (sizeGiven)
-            model->SetClientSize(options.width, options.height + SlideRuleModel::kPanelHeight);
-        return model;
+SessionStart StartFor(RenderOptions& options) {
+    SessionStart start{.Width = options.width,
+                       .Height = options.height,
+                       .Mode = options.mode,
+                       .PixelsPerInch = options.dpi,
+                       .DeviceScale = options.scale,
+                       .LeastPenPixels = options.leastPenPixels};
+    if (options.widthMm) {
+        const int width = options.width >= 0 ? options.width : options.rule->BoxWidth;
+        const PrintSize print = PrintSizeFor(width, *options.widthMm, options.printDpi);
+        options.scale = start.DeviceScale = print.Scale;
+        start.LeastPenPixels = print.LeastPenPixels;
     }
-    auto model = std::make_unique<FoldedRuleModel>();
-    if (sizeGiven)
-        model->SetPaintBoxSize(options.width, options.height);
-    return model;
+    return start;
 }
 
 }  // namespace
 
 RenderSession::RenderSession(const RenderOptions& options)
-    : options_(options), model_(MakeModel(options_, readings_)) {
-    model_->SetPixelsPerInch(options_.dpi);
-    model_->SetLeastPenPixels(options_.leastPenPixels);
-    if (options_.widthMm) {
-        const PrintSize print = PrintSizeFor(model_->Width(), *options_.widthMm, options_.printDpi);
-        options_.scale = print.Scale;
-        model_->SetLeastPenPixels(print.LeastPenPixels);
-    }
-    model_->SetDeviceScale(options_.scale);
-}
+    : options_(options), model_(StartSession(*options_.rule, StartFor(options_))) {}
 
 double RenderSession::PrintDpi() const {
     return options_.widthMm ? double(options_.printDpi) : options_.dpi * options_.scale;
@@ -81,7 +71,6 @@ std::optional<OptionError> RenderSession::Refusal() const {
 }
 
 void RenderSession::Run() {
-    model_->FormActivate();
     const Setting start = options_.solved
                               ? SolutionSetting(*options_.task, model_->Metrics(), options_.slide)
                               : Setting{options_.slide, options_.cursor};
@@ -109,17 +98,18 @@ std::string RenderSession::Report() const {
     const DragState& drag = model_->Drag();
     std::string text = "slide " + std::to_string(drag.SlideOffset) + " cursor " +
                        std::to_string(drag.CursorX) + "\n";
-    if (options_.program != Program::SlideRule)
+    const std::optional<std::string> taskLine = model_->TaskLine();
+    if (!taskLine)
         return text;
-    for (int row = 0; row < MemoryReadingsGrid::kRows; ++row) {
-        for (int column = 0; column < MemoryReadingsGrid::kColumns; ++column) {
+    for (const std::vector<std::string>& row : model_->ReadingRows()) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
             if (column > 0)
                 text += '\t';
-            text += readings_.Cell(column, row);
+            text += row[column];
         }
         text += '\n';
     }
-    return text + readings_.TaskLine() + "\n";
+    return text + *taskLine + "\n";
 }
 
 }  // namespace rechenstab

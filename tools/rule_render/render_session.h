@@ -7,13 +7,12 @@
 
 #include "canvas/image.h"
 #include "core/rule_model.h"
-#include "sliderule/memory_grid.h"
 #include "tools/rule_render/option_error.h"
 #include "tools/rule_render/options.h"
 
 namespace rechenstab {
 
-// One program's model driven without a window: activation, the requested start state, a first
+// One rule's model driven without a window: activation, the requested start state, a first
 // paint, then the mouse events in order.
 class RenderSession {
 public:
@@ -34,13 +33,12 @@ public:
     const Image& Shown() const { return model_->Shown(); }
     const DragState& Drag() const { return model_->Drag(); }
     RuleMetrics Metrics() const { return model_->Metrics(); }
-    // "slide N cursor N", then for sliderule the readings grid row by row (cells separated by a
-    // tab) and the task line.
+    // "slide N cursor N", then for a rule with readings the table row by row (cells separated
+    // by a tab) and the task line.
     std::string Report() const;
 
 private:
     RenderOptions options_;
-    MemoryReadingsGrid readings_;
     std::unique_ptr<RuleModel> model_;
 };
 

@@ -38,11 +38,11 @@
     function bind(module) {
         var c = ModuleText.create(module).wrap;
         return {
-            use: c("rp_use", null, ["number"]),
-            kindCount: c("rp_kind_count", "number", ["number"]),
-            kindName: c("rp_kind_name", "string", ["number", "number"]),
-            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
-            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            use: c("rp_use", null, ["string"]),
+            kindCount: c("rp_kind_count", "number", ["string"]),
+            kindName: c("rp_kind_name", "string", ["string", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["string", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["string", "number"]),
             minLevel: c("rp_min_level", "number", []),
             maxLevel: c("rp_max_level", "number", []),
             maxTaskNumber: c("rp_max_task_number", "number", []),
@@ -80,7 +80,7 @@
     // One chooser with a group per rule, named as the rule is.
     function listKinds() {
         view.rules().forEach(function (rule) {
-            var id = rule.index;
+            var id = rule.id;
             var group = document.createElement("optgroup");
             group.label = rule.name;
             for (var i = 0; i < practice.kindCount(id); i++) {
@@ -140,7 +140,7 @@
     function useKind(entry) {
         if (!current || current.rule !== entry.rule) {
             view.use(entry.rule.id);
-            practice.use(entry.rule.index);
+            practice.use(entry.rule.id);
         }
         current = entry;
         kindChoice.value = String(kinds.indexOf(entry));

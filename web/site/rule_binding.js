@@ -7,7 +7,7 @@ var RuleBinding = (function () {
     function bind(module) {
         var c = function (name, ret, args) { return module.cwrap(name, ret, args); };
         return {
-            create: c("rs_create", null, ["number"]),
+            create: c("rs_create", null, ["string"]),
             setScale: c("rs_set_scale", null, ["number"]),
             setLeastPen: c("rs_set_least_pen", "number", ["number"]),
             setMode: c("rs_set_mode", null, ["number"]),

@@ -179,7 +179,7 @@ var RuleView = (function () {
             rule = RuleFacts.named(rules, id);
             pointer.forget();
             centreHairline = true;
-            api.create(rule.index);
+            api.create(rule.id);
             accessible.name();
         }
 

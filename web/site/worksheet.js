@@ -44,10 +44,10 @@
             height: c("ws_height", "number", [])
         };
         practice = {
-            kindCount: c("rp_kind_count", "number", ["number"]),
-            kindName: c("rp_kind_name", "string", ["number", "number"]),
-            kindLabel: c("rp_kind_label", "string", ["number", "number"]),
-            kindScale: c("rp_kind_scale", "string", ["number", "number"]),
+            kindCount: c("rp_kind_count", "number", ["string"]),
+            kindName: c("rp_kind_name", "string", ["string", "number"]),
+            kindLabel: c("rp_kind_label", "string", ["string", "number"]),
+            kindScale: c("rp_kind_scale", "string", ["string", "number"]),
             minLevel: c("rp_min_level", "number", []),
             maxLevel: c("rp_max_level", "number", []),
             levelLabel: c("rp_level_label", "string", ["number"])
@@ -57,10 +57,10 @@
     // Every rule's kinds in one chooser, as the practice lists them.
     function listKinds(rules) {
         rules.forEach(function (rule) {
-            for (var i = 0; i < practice.kindCount(rule.index); i++) {
-                kinds.push({ kind: practice.kindName(rule.index, i),
-                             scale: practice.kindScale(rule.index, i) });
-                kindChoice.appendChild(new Option(practice.kindLabel(rule.index, i),
+            for (var i = 0; i < practice.kindCount(rule.id); i++) {
+                kinds.push({ kind: practice.kindName(rule.id, i),
+                             scale: practice.kindScale(rule.id, i) });
+                kindChoice.appendChild(new Option(practice.kindLabel(rule.id, i),
                                                   String(kinds.length - 1)));
             }
         });

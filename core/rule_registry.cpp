@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#include "core/rule_registry.h"
+
+namespace rechenstab {
+
+const RuleDescription* RuleRegistry::Find(std::string_view id) const {
+    for (const RuleDescription* rule : rules_)
+        if (rule->Id == id)
+            return rule;
+    return nullptr;
+}
+
+}  // namespace rechenstab

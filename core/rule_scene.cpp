@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "core/rule_scene.h"
+
+#include "core/pixel_math.h"
+#include "core/rule_colors.h"
+#include "core/rule_metrics.h"
+#include "core/scale_band.h"
+
+namespace rechenstab {
+namespace {
+
+void PaintBands(Canvas& canvas, const RuleDescription& rule, const RuleMetrics& box,
+                const DragState& drag, ScaleMode mode) {
+    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
+    band.SlideBodySpansTwoBands = rule.SlideBodySpansTwoBands;
+    for (const BandDescription& call : rule.Bands) {
+        const std::int64_t a =
+            call.Part == RulePart::Slide
+                ? std::int64_t{drag.SlideOffset} + call.ScaleLengthsAside * box.ScaleLength
+                : 0;
+        canvas.SetBrushColor(call.Fill);
+        band.SkipBody = call.SkipBody;
+        DrawScaleBand(canvas, call.ScaleIn(mode), band, ToCanvas(a), ToCanvas(call.Top.On(box)));
+    }
+}
+
+// The ring's fill starts two rows into the strip above the window. A pen wider than that, as a
+// rule shrunk below a CSS pixel per pixel keeps (Canvas::SetLeastPenPixels), covers the seed
+// with the frame's outline and would leave the cursor nothing to grip; the seed then lies in
+// the frame's side bar below the strip.
+int SeedRow(const Canvas& canvas, int x) {
+    constexpr int kStripRow = 12;
+    constexpr int kSideBarRow = 18;
+    return canvas.Pixel(x, kStripRow) == CursorLineColor ? kSideBarRow : kStripRow;
+}
+
+void PaintFramedCursor(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenColor(CursorLineColor);
+    canvas.Rectangle(ToCanvas(x - 5), 10, ToCanvas(x + 125), ToCanvas(bottom + 14));
+    canvas.RoundRect(ToCanvas(x + 6), 16, ToCanvas(x + 114), ToCanvas(bottom + 8), 40, 40);
+
+    // Two seeds, because at either end of the cursor's travel one of them lies off the image.
+    // Nothing else on the rule has CursorColor: a second seed that shows it already lies in the
+    // ring the first fill painted, and filling from it again would change nothing.
+    canvas.SetBrushColor(CursorColor);
+    const int left = ToCanvas(x + 4);
+    canvas.FloodFill(left, SeedRow(canvas, left), CursorLineColor);
+    const int right = ToCanvas(x + 112);
+    const int rightRow = SeedRow(canvas, right);
+    if (canvas.Pixel(right, rightRow) != CursorColor)
+        canvas.FloodFill(right, rightRow, CursorLineColor);
+
+    const std::int64_t hairline = x + kHairlineFromCursor;
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetPenStyle(PenStyle::Dot);
+    canvas.SetPenColor(OutlineColor);
+    canvas.Line(ToCanvas(hairline), 16, ToCanvas(hairline), ToCanvas(bottom + 8));
+}
+
+// The bands cover the body, so its yellow shows above and below the scales, where the mouse
+// can grab it.
+void PaintSolidCursorBody(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
+    canvas.SetBrushColor(CursorColor);
+    canvas.SetPenColor(CursorLineColor);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.RoundRect(ToCanvas(x - 5), 6, ToCanvas(x + 125), ToCanvas(bottom), 10, 10);
+    canvas.SetBrushColor(kWhite);
+    canvas.RoundRect(ToCanvas(x + 15), 26, ToCanvas(x + 105), ToCanvas(bottom - 20), 10, 10);
+}
+
+void PaintSolidHairline(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
+    const std::int64_t hairline = x + kHairlineFromCursor;
+    canvas.SetPenColor(CursorLineColor);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.Line(ToCanvas(hairline), 18, ToCanvas(hairline), ToCanvas(bottom - 11));
+}
+
+}  // namespace
+
+void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
+                    ScaleMode mode) {
+    const RuleMetrics box(canvas.Width(), canvas.Height());
+    const std::int64_t x = drag.CursorX;
+    const std::int64_t bottom = rule.Cursor.Bottom.On(box);
+    if (rule.Cursor.Shape == CursorShape::Solid) {
+        PaintSolidCursorBody(canvas, x, bottom);
+        PaintBands(canvas, rule, box, drag, mode);
+        PaintSolidHairline(canvas, x, bottom);
+    } else {
+        PaintBands(canvas, rule, box, drag, mode);
+        PaintFramedCursor(canvas, x, bottom);
+    }
+}
+
+}  // namespace rechenstab

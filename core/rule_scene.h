@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "canvas/canvas.h"
+#include "core/drag.h"
+#include "core/rule_description.h"
+#include "core/scale_mode.h"
+
+namespace rechenstab {
+
+// Draws `rule`'s bands and cursor onto `canvas`, whose image has the size of the paint box.
+void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
+                    ScaleMode mode);
+
+}  // namespace rechenstab
