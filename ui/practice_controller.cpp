@@ -96,7 +96,10 @@ void PracticeController::Check() {
     panel_.ShowVerdict(Text(verdict.words), tone);
     // The score with every verdict, since a screen reader hears the verdict alone; told once,
     // after this event.
-    panel_.Verdict->Say(panel_.Verdict->text(), panel_.Verdict->text() + " " + SpokenScore());
+    panel_.Verdict->Say(panel_.Verdict->text(),
+                        Text(rechenstab::Text("PracticeSpokenVerdict",
+                                              {{"verdict", panel_.Verdict->text().toStdString()},
+                                               {"score", SpokenScore().toStdString()}})));
     if (hooks_.showReadings)
         hooks_.showReadings(session_.Checked());
 }

@@ -31,8 +31,9 @@ ARGUMENT_NAME = re.compile(r'\{\s*"([A-Za-z_]\w*)"\s*,')
 NAMED_ARGUMENT = re.compile(r'TextArg\s+(\w+)\s*\{\s*"([A-Za-z_]\w*)"')
 # How the web pages ask the module for a sentence by name.
 PAGE_NAMES = [
-    re.compile(r'data-rule-(?:texts|labels|names)(?:-touch)?="([^"]*)"'),
-    re.compile(r'(?:ruleText|pageText|rs_rule_text)\(\s*"(\w+)"'),
+    re.compile(r'data-[a-z]+-(?:texts|labels|names)(?:-touch)?="([^"]*)"'),
+    re.compile(r'(?:ruleText|pageText|practice\.text|ws\.text|rs_rule_text|rp_practice_text|ws_text)'
+               r'\(\s*"(\w+)"'),
 ]
 
 
