@@ -9,6 +9,7 @@
 #include "canvas/device_scale.h"
 #include "core/catalogue.h"
 #include "core/number_text.h"
+#include "core/scales.h"
 
 namespace rechenstab {
 namespace {
@@ -183,7 +184,8 @@ void RuleModel::PutHairlineOnD(double value) {
         return;
     const ScaleReading d = ReadingOnD();
     const double within = std::min(std::max(value, d.Minimum), d.Maximum);
-    const double fraction = LinearD() ? within / 10 : std::log10(within);
+    const Scale& onD = ScaleD(LinearD() ? ScaleMode::Linear : ScaleMode::Logarithmic);
+    const double fraction = onD.FractionInDouble(within);
     PutHairlineAt(double(kLeftIndex) + fraction * double(Metrics().ScaleLength));
 }
 
