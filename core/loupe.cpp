@@ -92,9 +92,9 @@ int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch) {
                (CNumbersTop(box) + DNumbersFoot(box, pixelsPerInch) + 2 * kSpareRows));
 }
 
-int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch) {
+int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch, BandDivision division) {
     auto fits = [&](int box) {
-        return box + LoupeHeight(RuleMetrics(width, box), pixelsPerInch) <= height;
+        return box + LoupeHeight(RuleMetrics(width, box, division), pixelsPerInch) <= height;
     };
     // The strip never shrinks as the box grows: the boxes that fit are those up to the tallest,
     // which halving finds.

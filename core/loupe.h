@@ -59,7 +59,7 @@ int NumbersStripHeight(const RuleMetrics& box, int pixelsPerInch);
 // The paint box's height when it shares `height` logical pixels with the loupe's strip under
 // it: the tallest box whose strip still fits, so that showing the strip under a box and taking
 // it away again leave the box as it was.
-int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch);
+int RuleHeightBesideLoupe(int width, int height, int pixelsPerInch, BandDivision division = {});
 
 // The strip at Magnification times the rule's device scale, centred across on the hairline;
 // up and down, where the slide meets the stator (the rule's SlideMeetsStator) stands as far below

@@ -87,6 +87,8 @@ struct RuleDescription {
     int BoxHeight = 0;
     // In the order they are painted.
     std::vector<BandDescription> Bands;
+    // The band height h that every band's top and the slide strips are written in.
+    BandDivision Division;
     // Whether its scales may be drawn linearly too, for sums, rather than logarithmically only.
     bool OffersLinear = false;
     // A slide band's body covers the slide band under it too, as one body for both scales.
@@ -109,7 +111,8 @@ struct RuleDescription {
     // A model of the rule at its start size, with no window.
     std::unique_ptr<RuleModel> (*MakeModel)() = nullptr;
 
-    RuleMetrics StartBox() const { return {BoxWidth, BoxHeight}; }
+    RuleMetrics StartBox() const { return {BoxWidth, BoxHeight, Division}; }
+    RuleMetrics Box(int width, int height) const { return {width, height, Division}; }
 };
 
 }  // namespace rechenstab

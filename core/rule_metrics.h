@@ -26,14 +26,21 @@ struct RowStrip {
     bool Contains(std::int64_t y) const { return Top < y && y < Bottom; }
 };
 
+// How a rule shares its paint box's height among its bands: the box less SpareRows, in Bands
+// equal band heights.
+struct BandDivision {
+    int Bands = 4;
+    int SpareRows = 60;
+};
+
 // The sizes every scene, drag rule and reading derives from a paint box W x H, in pixels.
 struct RuleMetrics {
-    RuleMetrics(int width, int height)
+    RuleMetrics(int width, int height, BandDivision division = {})
         : Width(width),
           Height(height),
           RuleLength(std::int64_t{width} - 40),
           ScaleLength(ScaleLengthOf(RuleLength)),
-          BandHeight((std::int64_t{height} - 60) / 4),
+          BandHeight((std::int64_t{height} - division.SpareRows) / division.Bands),
           HalfHeight(height / 2) {}
 
     int Width;

@@ -48,7 +48,7 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    RuleMetrics Metrics() const { return {width_, height_}; }
+    RuleMetrics Metrics() const { return rule_.Box(width_, height_); }
     // The screen's resolution in logical pixels, which the rule's texts follow.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int PixelsPerInch() const { return pixelsPerInch_; }

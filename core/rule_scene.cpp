@@ -80,7 +80,7 @@ void PaintSolidHairline(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
 
 void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
                     ScaleMode mode) {
-    const RuleMetrics box(canvas.Width(), canvas.Height());
+    const RuleMetrics box = rule.Box(canvas.Width(), canvas.Height());
     const std::int64_t x = drag.CursorX;
     const std::int64_t bottom = rule.Cursor.Bottom.On(box);
     if (rule.Cursor.Shape == CursorShape::Solid) {

@@ -12,7 +12,8 @@ void PaintSlideRuleScene(Canvas& canvas, const DragState& drag, ScaleMode mode,
                          ReadingsGrid& readings) {
     WriteRowLabels(readings, mode);
     PaintRuleScene(canvas, SlideRuleDescription(), drag, mode);
-    WriteReadings(readings, mode, drag, RuleMetrics(canvas.Width(), canvas.Height()));
+    WriteReadings(readings, mode, drag,
+                  SlideRuleDescription().Box(canvas.Width(), canvas.Height()));
 }
 
 }  // namespace rechenstab

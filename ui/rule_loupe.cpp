@@ -85,18 +85,19 @@ void RuleLoupe::MakeStrip() {
 }
 
 int RuleLoupe::HeightUnder(int boxHeight) const {
-    return LoupeHeight(RuleMetrics(model_.Width(), boxHeight), model_.PixelsPerInch());
+    return LoupeHeight(model_.Rule().Box(model_.Width(), boxHeight), model_.PixelsPerInch());
 }
 
 int RuleLoupe::RuleHeightIn(int width, int height) const {
     const int ppi = model_.PixelsPerInch();
-    const int beside = RuleHeightBesideLoupe(width, height, ppi);
+    const BandDivision division = model_.Rule().Division;
+    const int beside = RuleHeightBesideLoupe(width, height, ppi, division);
     const int least = std::min(leastRule_, height);
     if (beside >= least)
         return beside;
     // Too low for both: the strip keeps room for the numbers beside the slide's edge, and the
     // rule gives way to it as far as that.
-    const int numbers = NumbersStripHeight(RuleMetrics(width, least), ppi);
+    const int numbers = NumbersStripHeight(RuleMetrics(width, least, division), ppi);
     return std::max({beside, std::min(least, height - numbers), 0});
 }
 

@@ -56,6 +56,8 @@ const RuleDescription& CDRule() {
         .Bands =
             {{.ScaleIn = ScaleC, .Part = RulePart::Slide, .Fill = SlideColor, .Top = {20, 0, 0}},
              {.ScaleIn = ScaleD, .Fill = StatorColor, .Top = {22, 1, 0}}},
+        // Two bands share the height, not the four the programs' rules divide it into.
+        .Division = {2, 100},
         .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}},
         .Cursor = {CursorShape::Framed, {22, 2, 0}},
         .SlideMeetsStator = {22, 1, 0},
@@ -67,10 +69,10 @@ const RuleDescription& CDRule() {
     return rule;
 }
 
-// At 700 x 300: h = 60, so C spans rows 20 .. 81 and D rows 82 .. 143; s = 620.
+// At 700 x 300 in two bands: h = 100, so C spans rows 20 .. 121 and D rows 122 .. 223; s = 620.
 constexpr int kCTop = 20;
-constexpr int kDTop = 82;
-constexpr int kDBottom = 143;
+constexpr int kDTop = 122;
+constexpr int kDBottom = 223;
 constexpr int kScaleLength = 620;
 
 std::unique_ptr<RuleModel> Started() {
@@ -120,7 +122,7 @@ TEST(ThirdRule, DrawsItsTwoBandsAndItsCursorAndNothingBelow) {
     const std::unique_ptr<RuleModel> model = Started();
     // Clear of the cursor, which spans x = 145 .. 274.
     EXPECT_EQ(At(*model, 600, kCTop + 5), SlideColor);
-    EXPECT_EQ(At(*model, 600, kDTop + 50), StatorColor);
+    EXPECT_EQ(At(*model, 600, kDBottom - 3), StatorColor);
     EXPECT_EQ(At(*model, 600, kDBottom + 40), kWhite);
     // The cursor's ring, left of its window, from the top of the frame down past D.
     EXPECT_EQ(At(*model, 147, 12), CursorColor);
