@@ -34,28 +34,33 @@ var RulePointer = (function () {
             return scale.fit * scale.zoom;
         }
 
-        // Client coordinates to the model's logical pixels, as the desktop window would report them.
-        function logical(event) {
-            var rect = canvas.getBoundingClientRect();
+        // Client coordinates over `element` (the rule or the loupe) to logical pixels, as the
+        // desktop window would report them: the rule's device scale, unmagnified.
+        function pointOn(element, event) {
+            var rect = element.getBoundingClientRect();
             return {
                 x: Math.floor((event.clientX - rect.left) / cssPerLogical()),
                 y: Math.floor((event.clientY - rect.top) / cssPerLogical())
             };
         }
+        function logical(event) { return pointOn(canvas, event); }
+        function loupePoint(event) { return pointOn(loupe, event); }
 
-        // The press reaches the model; the focus follows it, so that the keys work after a
-        // click or a tap.
-        function press(x, y) {
+        // A press on `element` reaches the model through `mouseDown`; the focus goes to the
+        // rule, so that the keys work after a click or a tap, on the rule or in the loupe.
+        function pressOn(element, mouseDown, x, y) {
             canvas.focus({ preventScroll: true, focusVisible: false });
             beforeInput();
             try {
-                canvas.setPointerCapture(drag.pointerId);
+                element.setPointerCapture(drag.pointerId);
             } catch (e) {
                 // A pointer that is already gone cannot be captured; its events still arrive here.
             }
-            api.mouseDown(x, y);
+            mouseDown(x, y);
             afterInput();
         }
+        function press(x, y) { pressOn(canvas, api.mouseDown, x, y); }
+        function pressLoupe(x, y) { pressOn(loupe, api.loupeMouseDown, x, y); }
 
         // A finger's press waits for its first moves: up or down the page scrolls, across it
         // drags. It grips the cursor's frame from a fingertip away; its moves keep that offset,
@@ -162,29 +167,6 @@ var RulePointer = (function () {
             if (last.waiting) last.waiting.press();
             drag = null;
             api.mouseUp(last.waiting ? last.x : logical(event).x + last.offset, flag(event.shiftKey));
-            afterInput();
-        }
-
-        // A pointer in the loupe, in its logical pixels: the rule's device scale, unmagnified.
-        function loupePoint(event) {
-            var rect = loupe.getBoundingClientRect();
-            return {
-                x: Math.floor((event.clientX - rect.left) / cssPerLogical()),
-                y: Math.floor((event.clientY - rect.top) / cssPerLogical())
-            };
-        }
-
-        // The press in the loupe reaches the rule where the strip shows it; the focus goes to
-        // the rule, as after a press on it.
-        function pressLoupe(x, y) {
-            canvas.focus({ preventScroll: true, focusVisible: false });
-            beforeInput();
-            try {
-                loupe.setPointerCapture(drag.pointerId);
-            } catch (e) {
-                // As on the rule: its events still arrive.
-            }
-            api.loupeMouseDown(x, y);
             afterInput();
         }
 
