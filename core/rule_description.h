@@ -8,6 +8,7 @@
 
 #include "canvas/color.h"
 #include "core/loupe.h"
+#include "core/pixel_math.h"
 #include "core/rule_metrics.h"
 #include "core/scale.h"
 #include "core/scale_mode.h"
@@ -49,6 +50,11 @@ struct BandDescription {
     int ScaleLengthsAside = 0;
     // Drawn onto the body of the slide band before it, so that no outline parts the two.
     bool SkipBody = false;
+    // A body as high as this many bands, for the bands drawn onto it after.
+    int BodyBands = 1;
+    // On the slide's back, shown only while the slide is turned over; the front's slide bands
+    // are shown only while it is not.
+    bool OnBack = false;
 };
 
 // How the cursor is drawn: a yellow frame around a window with a dotted grey hairline, over the
@@ -81,6 +87,10 @@ struct LoupeMagnifications {
 struct RuleDescription {
     // The rule's name in addresses, on command lines and in the module's calls: "sliderule".
     std::string_view Id;
+    // Where one program offers several rules, the program's name and this rule's among them
+    // ("schoolrule", "rietz"); none where the rule is its own program, named by its id.
+    std::string_view Program = {};
+    std::string_view System = {};
     RuleNames Names;
     // The paint box at the window's start size.
     int BoxWidth = 0;
@@ -88,7 +98,7 @@ struct RuleDescription {
     // In the order they are painted.
     std::vector<BandDescription> Bands;
     // The band height h that every band's top and the slide strips are written in.
-    BandDivision Division;
+    BandDivision Division = {};
     // Whether its scales may be drawn linearly too, for sums, rather than logarithmically only.
     bool OffersLinear = false;
     // A slide band's body covers the slide band under it too, as one body for both scales.
@@ -98,6 +108,10 @@ struct RuleDescription {
     // Whether a panel beside the picture shows the readings table and the task line.
     bool ReadingsPanel = false;
     CursorDescription Cursor;
+    // A framed cursor's short side lines, this fraction of the scale length left and right of
+    // the hairline, over each of these strips; none at 0.
+    double SideLineFraction = 0;
+    std::vector<BoxStrip> SideLineStrips = {};
     // The row where the slide meets the stator: the loupe magnifies about its crossing with
     // the hairline.
     BoxRow SlideMeetsStator;
@@ -105,14 +119,19 @@ struct RuleDescription {
     // in the order its chooser lists them, and the scale its reading tasks read.
     std::vector<std::string_view> PracticeKinds;
     std::string_view ReadScale;
-    LoupeMagnifications Loupe;
+    LoupeMagnifications Loupe = {};
     // Where activation puts the cursor.
     std::int32_t StartCursorX = kStartCursorX;
     // A model of the rule at its start size, with no window.
     std::unique_ptr<RuleModel> (*MakeModel)() = nullptr;
 
+    std::string_view ProgramName() const { return Program.empty() ? Id : Program; }
     RuleMetrics StartBox() const { return {BoxWidth, BoxHeight, Division}; }
     RuleMetrics Box(int width, int height) const { return {width, height, Division}; }
+    // Pixels from the hairline to each side line on this box: none on a cursor without.
+    std::int64_t SideLineOffset(const RuleMetrics& box) const {
+        return SideLineFraction > 0 ? RoundToPixel(SideLineFraction * double(box.ScaleLength)) : 0;
+    }
 };
 
 }  // namespace rechenstab

@@ -10,4 +10,12 @@ const RuleDescription* RuleRegistry::Find(std::string_view id) const {
     return nullptr;
 }
 
+const RuleDescription* RuleRegistry::FindInProgram(std::string_view program,
+                                                   std::string_view system) const {
+    for (const RuleDescription* rule : rules_)
+        if (rule->ProgramName() == program && (system.empty() || rule->System == system))
+            return rule;
+    return nullptr;
+}
+
 }  // namespace rechenstab

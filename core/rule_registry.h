@@ -15,6 +15,9 @@ public:
 
     // None for an id no rule has.
     const RuleDescription* Find(std::string_view id) const;
+    // The program's rule of that system, or its first where `system` is empty; none for a
+    // program or system no rule has.
+    const RuleDescription* FindInProgram(std::string_view program, std::string_view system) const;
 
     auto begin() const { return rules_.begin(); }
     auto end() const { return rules_.end(); }

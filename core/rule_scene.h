@@ -8,8 +8,9 @@
 
 namespace rechenstab {
 
-// Draws `rule`'s bands and cursor onto `canvas`, whose image has the size of the paint box.
+// Draws `rule`'s bands and cursor onto `canvas`, whose image has the size of the paint box; the
+// slide's back instead of its front where `slideTurned`.
 void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
-                    ScaleMode mode);
+                    ScaleMode mode, bool slideTurned = false);
 
 }  // namespace rechenstab

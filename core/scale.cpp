@@ -16,7 +16,10 @@ Scale::Scale(Parts parts) : parts_(std::move(parts)) {
     for (const TickRun& run : parts_.Ticks) {
         std::vector<Extended>& fractions = fractions_.emplace_back();
         for (int n = run.First; n <= run.Last; n += run.Step) {
-            if (parts_.Spacing == ScaleMode::Logarithmic)
+            if (parts_.Curve)
+                fractions.push_back(
+                    parts_.Curve->FractionOf(static_cast<Extended>(n) / run.Divisor));
+            else if (parts_.Spacing == ScaleMode::Logarithmic)
                 fractions.push_back(std::log(static_cast<Extended>(double(n) / run.Divisor)) /
                                     ln10);
             else
@@ -26,18 +29,26 @@ Scale::Scale(Parts parts) : parts_(std::move(parts)) {
 }
 
 Extended Scale::Fraction(Extended value) const {
+    if (parts_.Curve)
+        return parts_.Curve->FractionOf(value);
     return parts_.Spacing == ScaleMode::Logarithmic ? std::log10(value) : value / 10;
 }
 
 double Scale::FractionInDouble(double value) const {
+    if (parts_.Curve)
+        return double(parts_.Curve->FractionOf(value));
     return parts_.Spacing == ScaleMode::Logarithmic ? std::log10(value) : value / 10;
 }
 
 double Scale::ValueAt(double fraction) const {
+    if (parts_.Curve)
+        return double(parts_.Curve->ValueAt(fraction));
     return parts_.Spacing == ScaleMode::Logarithmic ? PowerOfTen(fraction) : fraction * 10;
 }
 
 double Scale::ValueAtPixels(std::int32_t pixels, std::int32_t scaleLength) const {
+    if (parts_.Curve)
+        return double(parts_.Curve->ValueAt(static_cast<Extended>(pixels) / scaleLength));
     if (parts_.Spacing == ScaleMode::Logarithmic)
         return PowerOfTen(pixels, scaleLength);
     return WrapToInt32(std::int64_t{pixels} * 10) / double(scaleLength);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "canvas/color.h"
 #include "core/extended.h"
 #include "core/scale_mode.h"
 
@@ -43,6 +44,20 @@ struct IndexNumber {
     std::string Text;
 };
 
+// A mark at one value outside the graduation's runs, such as pi, with its text beside it.
+struct GaugeMark {
+    Extended Value;
+    std::string Text;
+    int Length;
+};
+
+// Where a scale that is neither one decade nor ten units puts a value: the fraction of the scale
+// length from its left index, and back.
+struct ScaleCurve {
+    Extended (*FractionOf)(Extended value);
+    Extended (*ValueAt)(Extended fraction);
+};
+
 // One scale of a rule: what it is called, where it puts a value along its length and back, how
 // it is graduated and numbered, and which way its ticks point. A place is a fraction of the
 // scale length from the left index; several forms of the same function are kept, because each
@@ -57,13 +72,21 @@ public:
         // The number at the left index of a linear scale; its texts read this much more than
         // the values it places, which run 0 … 10.
         int NumberingBase = 0;
-        Graduation Ticks;
-        std::vector<IndexNumber> IndexNumbers;
+        Graduation Ticks = {};
+        std::vector<IndexNumber> IndexNumbers = {};
         // A folded scale stands shifted right until its left index is over this value of the
         // unfolded one, its part past the right index wrapped round to the left.
         std::optional<Extended> FoldedAt = std::nullopt;
         // What a folded scale is drawn as where its shift rounds to no pixel at all.
         const Scale* Unfolded = nullptr;
+        // Replaces the spacing's decade or ten units where set.
+        const ScaleCurve* Curve = nullptr;
+        std::vector<GaugeMark> Marks = {};
+        // The numbers' colour: red on a scale that runs right to left.
+        Color NumberColor = kBlack;
+        // The letters alone at the left end, as a school rule names each of its many scales,
+        // rather than "Skale …" over the first ticks.
+        bool NameAtLeftEnd = false;
     };
 
     explicit Scale(Parts parts);
@@ -74,8 +97,12 @@ public:
     int NumberingBase() const { return parts_.NumberingBase; }
     const Graduation& Ticks() const { return parts_.Ticks; }
     const std::vector<IndexNumber>& IndexNumbers() const { return parts_.IndexNumbers; }
+    const std::vector<GaugeMark>& Marks() const { return parts_.Marks; }
+    Color NumberColor() const { return parts_.NumberColor; }
+    bool NameAtLeftEnd() const { return parts_.NameAtLeftEnd; }
+    const ScaleCurve* Curve() const { return parts_.Curve; }
 
-    // log10 v, or v/10, in extended precision.
+    // log10 v, or v/10, or the curve's fraction, in extended precision.
     Extended Fraction(Extended value) const;
     // log10 v, or v/10, in double precision: where the practice puts a task's numbers.
     double FractionInDouble(double value) const;

@@ -86,7 +86,10 @@ void BandPainter::Paint() {
     DrawTick(80, double(rightIndex_));
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
-    DrawTickLabel(115, Text("ScaleName", {{"scale", scale_.Name()}}), double(a_ + 46));
+    if (scale_.NameAtLeftEnd())
+        DrawTickLabel(60, scale_.Name(), double(a_ + kBodyLeft + 1));
+    else
+        DrawTickLabel(115, Text("ScaleName", {{"scale", scale_.Name()}}), double(a_ + 46));
     for (const IndexNumber& number : scale_.IndexNumbers())
         DrawTickLabel(98, number.Text,
                       number.AtRightIndex ? double(rightIndex_ - 10) : double(a_ + 36));
@@ -97,7 +100,8 @@ void BandPainter::DrawBody() {
     if (band_.SkipBody)
         return;
     const bool tall = band_.SlideBodySpansTwoBands && canvas_.BrushColor() == SlideColor;
-    const std::int64_t bottom = Y(tall ? 2 * std::int64_t{h_} + 2 : std::int64_t{h_} + 2);
+    const std::int64_t bands = tall ? 2 : band_.BodyBands;
+    const std::int64_t bottom = Y(bands * h_ + 2);
     canvas_.RoundRect(ToCanvas(a_ + kBodyLeft), y_, ToCanvas(rightIndex_ + kBodyLeft),
                       ToCanvas(bottom), 10, 10);
 }
@@ -132,6 +136,11 @@ void BandPainter::DrawGraduation() {
                               FormatNumber(scale_.TickNumber(run, n), 1, run.Numbers->Decimals),
                               At(kLeftIndex + run.Numbers->Left, offset));
         }
+    }
+    for (const GaugeMark& mark : scale_.Marks()) {
+        const Extended offset = scale_.Fraction(mark.Value) * s_;
+        DrawTick(mark.Length, At(kLeftIndex, offset));
+        DrawTickLabel(mark.Length + 16, mark.Text, At(kLeftIndex + 2, offset));
     }
 }
 

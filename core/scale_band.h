@@ -20,6 +20,8 @@ struct BandSettings {
     // The folded rule paints its slide's two scales on one body: a band filled with SlideColor
     // then gets a body of twice the height.
     bool SlideBodySpansTwoBands = false;
+    // A body this many bands high, for the scales drawn onto it after.
+    int BodyBands = 1;
 };
 
 // Paints `scale` as one band with horizontal offset `a` and top edge `y`: body in the fill colour

@@ -12,6 +12,8 @@ constexpr TickNumbers kTenths{.Units = 36, .Left = -10, .Decimals = 1};
 constexpr TickNumbers kUnits{.Units = 96, .Left = -3, .Decimals = 0};
 constexpr TickNumbers kHalves{.Units = 68, .Left = -10, .Decimals = 1};
 
+}  // namespace
+
 // A decade: finest near 1, where a value has the most room. Of the tenths, 1,5 is numbered by
 // the halves.
 Graduation DecadeTicks() {
@@ -27,6 +29,8 @@ Graduation DecadeTicks() {
         {.First = 3, .Last = 19, .Step = 2, .Divisor = 2, .Length = 50, .Numbers = kHalves},
     };
 }
+
+namespace {
 
 // Ten units in twentieths, tenths, units and halves.
 Graduation TenUnitTicks() {

@@ -6,6 +6,10 @@
 
 namespace rechenstab {
 
+// One decade's ticks as C and D carry them: hundredths up to 1,5, fiftieths up to 3, twentieths
+// on, tenths, halves and units, the units and some tenths and halves numbered.
+Graduation DecadeTicks();
+
 // The slide's scale and the stator's beneath it, one decade or ten units long.
 const Scale& ScaleC(ScaleMode mode);
 const Scale& ScaleD(ScaleMode mode);

@@ -30,7 +30,7 @@ const RuleDescription& FoldedRuleDescription() {
         .SlideBodySpansTwoBands = true,
         // Two rows more at the top than the slide's body, two less at the bottom.
         .SlideStrips = {{{20, 1, 0}, {22, 3, 0}}},
-        .Cursor = {CursorShape::Solid, {38, 4, 0}},
+        .Cursor = {.Shape = CursorShape::Solid, .Bottom = {38, 4, 0}},
         .SlideMeetsStator = {24, 3, 0},
         .PracticeKinds = {"pimul", "pidiv", "read"},
         .ReadScale = "CF",

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "core/rule_registry.h"
 #include "foldedrule/description.h"
+#include "schoolrule/description.h"
 #include "sliderule/description.h"
 
 namespace rechenstab {
 
 const RuleRegistry& Rules() {
-    static const RuleRegistry rules({&SlideRuleDescription(), &FoldedRuleDescription()});
+    static const RuleRegistry rules({&SlideRuleDescription(), &FoldedRuleDescription(),
+                                      &RietzRuleDescription(), &DarmstadtRuleDescription()});
     return rules;
 }
 

@@ -33,7 +33,7 @@ const RuleDescription& SlideRuleDescription() {
         // The C bands of both copies.
         .SlideStrips = {{{20, 0, 0}, {22, 1, 0}}, {{0, 0, 1}, {2, 1, 1}}},
         .ReadingsPanel = true,
-        .Cursor = {CursorShape::Framed, {0, 2, 1}},
+        .Cursor = {.Shape = CursorShape::Framed, .Bottom = {0, 2, 1}},
         .SlideMeetsStator = {22, 1, 0},
         .PracticeKinds = {"mul", "div", "add", "sub", "read"},
         .ReadScale = "D",

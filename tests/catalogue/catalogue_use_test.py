@@ -17,7 +17,7 @@ ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
 sys.path.insert(0, os.path.join(ROOT, "catalogue"))
 import make_catalogue  # noqa: E402
 
-SOURCE_FOLDERS = ["canvas", "core", "sliderule", "foldedrule", "practice", "ui", "tools", "web",
+SOURCE_FOLDERS = ["canvas", "core", "sliderule", "foldedrule", "schoolrule", "practice", "ui", "tools", "web",
                   "tests"]
 SKIPPED_FOLDERS = {"node_modules"}
 # Their calls ask for what the catalogue lacks, or for a made-up language's sentences, on purpose.

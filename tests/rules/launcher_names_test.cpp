@@ -36,9 +36,10 @@ TEST(LauncherNames, EachRulesLauncherShowsItsDescribedName) {
     }
     ASSERT_FALSE(launched.empty());
     for (const RuleDescription* rule : Rules()) {
-        SCOPED_TRACE(std::string(rule->Id));
-        ASSERT_TRUE(launched.count(std::string(rule->Id)));
-        EXPECT_EQ(launched.at(std::string(rule->Id)), Text(rule->Names.Launcher));
+        const std::string program(rule->ProgramName());
+        SCOPED_TRACE(program);
+        ASSERT_TRUE(launched.count(program));
+        EXPECT_EQ(launched.at(program), Text(rule->Names.Launcher));
     }
 }
 

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "schoolrule/readings.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
+#include "core/catalogue.h"
+#include "core/number_text.h"
+#include "core/scale.h"
+
+namespace rechenstab {
+namespace {
+
+bool IsAngle(std::string_view scale) {
+    return scale == "S" || scale == "T" || scale == "ST";
+}
+
+// Two decimals with the zeros after the last digit dropped: "2", "0,3", "1,05".
+std::string Spoken(double value) {
+    std::string text = FormatNumber(value, 1, 2);
+    const std::string separator(DecimalSeparator());
+    const std::size_t decimals = text.rfind(separator);
+    if (decimals == std::string::npos)
+        return text;
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.size() == decimals + separator.size())
+        text.resize(decimals);
+    return text;
+}
+
+std::string WithUnit(std::string_view scale, std::string number) {
+    return IsAngle(scale) ? Text("DegreeReading", {{"value", number}}) : number;
+}
+
+}  // namespace
+
+std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const DragState& drag,
+                                          const RuleMetrics& box, bool slideTurned) {
+    std::vector<HairlineReading> readings;
+    const std::int64_t s = box.ScaleLength;
+    const std::int64_t onStator = std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
+    for (const BandDescription& band : rule.Bands) {
+        if (band.Part == RulePart::Slide && band.OnBack != slideTurned)
+            continue;
+        const Scale& scale = band.ScaleIn(ScaleMode::Logarithmic);
+        const std::int64_t pixels =
+            band.Part == RulePart::Slide ? onStator - drag.SlideOffset : onStator;
+        HairlineReading reading{scale.Name(), band.Part, std::nullopt};
+        if (s > 0 && pixels >= 0 && pixels <= s)
+            reading.Value = scale.ValueAtPixels(std::int32_t(pixels), std::int32_t(s));
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+std::string ReadingText(const HairlineReading& reading) {
+    if (!reading.Value)
+        return Text("ReadingOutside");
+    return WithUnit(reading.Scale, FormatNumber(*reading.Value, 1, 2));
+}
+
+std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
+    const auto d = std::find_if(readings.begin(), readings.end(),
+                                [](const HairlineReading& r) { return r.Scale == "D"; });
+    const auto onStator = [](const HairlineReading& r) { return r.Part == RulePart::Stator; };
+    std::vector<HairlineReading> spoken;
+    if (d != readings.end())
+        spoken.push_back(*d);
+    std::copy_if(std::make_reverse_iterator(d), readings.rend(), std::back_inserter(spoken),
+                 onStator);
+    if (d != readings.end())
+        std::copy_if(d + 1, readings.end(), std::back_inserter(spoken), onStator);
+    std::copy_if(readings.rbegin(), readings.rend(), std::back_inserter(spoken),
+                 [](const HairlineReading& r) { return r.Part == RulePart::Slide; });
+    std::string read;
+    for (const HairlineReading& r : spoken) {
+        if (!r.Value)
+            continue;
+        read += (read.empty() ? "" : Text("ReadingsSeparator")) +
+                Text("ScaleReading",
+                     {{"value", WithUnit(r.Scale, Spoken(*r.Value))}, {"scale", r.Scale}});
+    }
+    if (read.empty())
+        return Text("HairlineOverNoScale");
+    return Text("HairlineReadings", {{"readings", read}});
+}
+
+}  // namespace rechenstab
