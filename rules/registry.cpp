@@ -8,7 +8,7 @@ namespace rechenstab {
 
 const RuleRegistry& Rules() {
     static const RuleRegistry rules({&SlideRuleDescription(), &FoldedRuleDescription(),
-                                      &RietzRuleDescription(), &DarmstadtRuleDescription()});
+                                     &RietzRuleDescription(), &DarmstadtRuleDescription()});
     return rules;
 }
 
