@@ -188,8 +188,26 @@ EMSCRIPTEN_KEEPALIVE const char* rs_setting_text() {
     return Model().SettingText().c_str();
 }
 
+// The readings panel's cell in `column` of `row`, UTF-8, valid until the next call; empty off
+// the table.
 EMSCRIPTEN_KEEPALIVE const char* rs_cell(int column, int row) {
     return Session().Cell(column, row).c_str();
+}
+
+// The readings panel's rows as the last paint wrote them: four on the C/D rule, one per scale
+// shown on a school rule.
+EMSCRIPTEN_KEEPALIVE int rs_row_count() {
+    return Session().RowCount();
+}
+
+// Turns the slide over where its back carries scales (rs_rule_has_back), keeping its place, and
+// paints; does nothing on another rule.
+EMSCRIPTEN_KEEPALIVE void rs_turn_slide() {
+    Session().TurnSlide();
+}
+
+EMSCRIPTEN_KEEPALIVE int rs_slide_turned() {
+    return Session().SlideTurned();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* rs_task_line() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/rule_session.h"
 
+#include "schoolrule/model.h"
 #include "web/rgba_bytes.h"
 
 namespace rechenstab {
@@ -25,6 +26,16 @@ const std::string& RuleSession::Cell(int column, int row) {
                         std::size_t(column) < rows[std::size_t(row)].size();
     cell_ = inside ? rows[std::size_t(row)][std::size_t(column)] : std::string();
     return cell_;
+}
+
+void RuleSession::TurnSlide() {
+    if (auto* school = dynamic_cast<SchoolRuleModel*>(model_.get()))
+        school->TurnSlide();
+}
+
+bool RuleSession::SlideTurned() const {
+    const auto* school = dynamic_cast<const SchoolRuleModel*>(model_.get());
+    return school && school->SlideTurned();
 }
 
 const std::string& RuleSession::TaskLine() {

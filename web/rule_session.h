@@ -33,8 +33,13 @@ public:
     // Whether the words for screen readers end with the task line.
     void SpeakTaskLine(bool spoken) { model_->SetTaskLineSpoken(spoken); }
     const std::string& Cell(int column, int row);
+    int RowCount() const { return int(model_->ReadingRows().size()); }
     const std::string& TaskLine();
     const std::string& RuleName() const { return ruleName_; }
+    // Turns a school rule's slide over, where its back carries scales, and paints; a rule
+    // without a back ignores this and never reads as turned.
+    void TurnSlide();
+    bool SlideTurned() const;
 
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
     int PictureWidth() const { return width_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The rule's setting in the address fragment, e.g. "#mode=log&slide=325&cursor=150&panel=1",
-// with the view's parts that every page with a rule keeps: "&zoom=2" for a rule shown larger
+// on a school rule "#system=darmstadt&slide=325&cursor=150&panel=1&turned=1", with the view's
+// parts that every page with a rule keeps: "&zoom=2" for a rule shown larger
 // than the window, "&loupe=1&magnification=4" for the loupe where it was shown or hidden or
 // magnified by hand, "&embed=1" for the page in another site's frame (embed.js).
 // Whatever cannot be read falls back to that value's default on its own, without a word:
@@ -87,19 +88,28 @@ var RuleAddress = (function () {
         return String(crypto.getRandomValues(new Uint32Array(1))[0]);
     }
 
-    // The setting of `rule` (RuleFacts) in `hash`. Its hasLinear and hasPanel say which parts
-    // the rule has: foldedrule is always logarithmic and has no panel, so its address carries
-    // neither.
+    // The rule of `rules` (RuleFacts, one program's) that `hash` names by its system, the first
+    // for a system none of them has.
+    function ruleOf(hash, rules) {
+        var system = fields(hash).system;
+        return rules.filter(function (rule) { return rule.system === system; })[0] || rules[0];
+    }
+
+    // The setting of `rule` (RuleFacts) in `hash`. Its hasLinear, hasPanel and hasBack say which
+    // parts the rule has: foldedrule is always logarithmic and has no panel, so its address
+    // carries neither; only a slide with a back is turned.
     function parse(hash, rule) {
         var f = fields(hash);
         var state = {
             slide: readInt32(f.slide, 0),
             cursor: readInt32(f.cursor, rule.startCursor),
             logarithmic: true,
-            panel: true
+            panel: true,
+            turned: false
         };
         if (rule.hasLinear) state.logarithmic = f.mode !== "linear";
         if (rule.hasPanel) state.panel = readFlag(f.panel, true);
+        if (rule.hasBack) state.turned = readFlag(f.turned, false);
         state.view = parseView(f, rule);
         return state;
     }
@@ -132,9 +142,11 @@ var RuleAddress = (function () {
 
     function format(state, rule) {
         var parts = [];
+        if (rule.system) parts.push("system=" + rule.system);
         if (rule.hasLinear) parts.push("mode=" + (state.logarithmic ? "log" : "linear"));
         parts.push("slide=" + state.slide, "cursor=" + state.cursor);
         if (rule.hasPanel) parts.push("panel=" + (state.panel ? "1" : "0"));
+        if (rule.hasBack) parts.push("turned=" + (state.turned ? "1" : "0"));
         return "#" + parts.concat(formatView(state.view, rule)).join("&");
     }
 
@@ -148,7 +160,7 @@ var RuleAddress = (function () {
         }
     }
 
-    return { parse: parse, format: format, parseView: parseView, formatView: formatView,
+    return { ruleOf: ruleOf, parse: parse, format: format, parseView: parseView, formatView: formatView,
              write: write, fields: fields, hasControlCharacter: hasControlCharacter,
              readInt32: readInt32, seedField: seedField, randomSeed: randomSeed, MAX_ZOOM: MAX_ZOOM };
 })();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The module's C functions for the rule on a page, wrapped for JavaScript: its picture, its
-// mouse, touch and key calls, its loupe and its words.
+// mouse, touch and key calls, its loupe, its words and a school rule's turn of the slide.
 var RuleBinding = (function () {
     "use strict";
 
@@ -27,6 +27,9 @@ var RuleBinding = (function () {
             slide: c("rs_slide", "number", []),
             cursor: c("rs_cursor", "number", []),
             cell: c("rs_cell", "string", ["number", "number"]),
+            rowCount: c("rs_row_count", "number", []),
+            turnSlide: c("rs_turn_slide", null, []),
+            slideTurned: c("rs_slide_turned", "number", []),
             taskLine: c("rs_task_line", "string", []),
             hairlineX: c("rs_hairline_x", "number", []),
             hairlineMin: c("rs_hairline_min", "number", []),

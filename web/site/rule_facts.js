@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The rules the module holds, with the facts a page needs of each: its id (a page's
-// data-program), name, box size, which parts it has, its start cursor and its loupe's
-// magnifications. Read from the module, so that a page never copies them.
+// The rules the module holds, with the facts a page needs of each: its id, name, program (a
+// page's data-program) and system, box size, which parts it has, its start cursor and its
+// loupe's magnifications. Read from the module, so that a page never copies them.
 var RuleFacts = (function () {
     "use strict";
 
@@ -15,6 +15,10 @@ var RuleFacts = (function () {
                 index: index,
                 id: call("rs_rule_id", "string", index),
                 name: call("rs_rule_title", "string", index),
+                program: call("rs_rule_program", "string", index),
+                system: call("rs_rule_system", "string", index),
+                systemName: call("rs_rule_system_name", "string", index),
+                hasBack: call("rs_rule_has_back", "number", index) === 1,
                 width: call("rs_rule_width", "number", index),
                 height: call("rs_rule_height", "number", index),
                 hasLinear: call("rs_rule_has_scale_choice", "number", index) === 1,
@@ -38,5 +42,11 @@ var RuleFacts = (function () {
         throw new Error("the module has no rule named " + id);
     }
 
-    return { read: read, named: named };
+    // The rules of the program `program`, as a page's data-program names it: one for most
+    // programs, one per system for the school rule.
+    function ofProgram(rules, program) {
+        return rules.filter(function (rule) { return rule.program === program; });
+    }
+
+    return { read: read, named: named, ofProgram: ofProgram };
 })();
