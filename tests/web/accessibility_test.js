@@ -79,6 +79,8 @@ const AXE_STATES = [
     ["the folded rule on a phone, a typed number refused", "foldedrule.html#slide=0&cursor=230", PHONE,
      typeOnRule("0", true)],
     ["the folded rule on a phone, with its loupe", "foldedrule.html#slide=0&cursor=230", PHONE],
+    ["the school rule of System Rietz", "schoolrule.html#system=rietz&slide=0&cursor=150&panel=1", DESKTOP],
+    ["the school rule of System Darmstadt on a phone, its slide turned", "schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1&turned=1", PHONE],
     ["the practice", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP],
     ["the practice after a check", "practice.html#kind=mul&level=1&seed=5&task=1", DESKTOP, checkAnAnswer],
     ["the practice on a phone after a check", "practice.html#kind=div&level=2&seed=4&task=1", PHONE, checkAnAnswer],
@@ -117,7 +119,7 @@ async function linksFromStartPage() {
 
 test("every page has one main landmark, one heading that names it as the start page does, and a description", async () => {
     const links = await linksFromStartPage();
-    for (const file of ["index.html", "sliderule.html", "foldedrule.html", "practice.html", "worksheet.html"]) {
+    for (const file of ["index.html", "sliderule.html", "foldedrule.html", "schoolrule.html", "practice.html", "worksheet.html"]) {
         const page = await open(file, DESKTOP);
         const outline = await page.evaluate(() => ({
             lang: document.documentElement.lang,

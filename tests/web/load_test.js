@@ -26,7 +26,7 @@ const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, h
 const SMALL_PHONE = { width: 320, height: 568, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const NARROW_WINDOW = { width: 320, height: 568, deviceScaleFactor: 1 };
 const DESKTOP = { width: 1280, height: 800, deviceScaleFactor: 1 };
-const PAGES = ["sliderule", "foldedrule", "practice"];
+const PAGES = ["sliderule", "foldedrule", "schoolrule", "practice"];
 
 // A copy of the site with `file` replaced by `content`, or removed for null.
 function siteWith(name, file, content) {
@@ -178,9 +178,10 @@ for (const [name, address] of OTHER_PAGES) {
 // module comes, and the rule shown there, by its id (null: the module's first, where the
 // practice starts).
 const ROOMS = [["sliderule.html", "canvas#rule", "sliderule"], ["foldedrule.html", "canvas#rule", "foldedrule"],
-               ["practice.html", "canvas#rule", null],
+               ["schoolrule.html", "canvas#rule", "schoolrule-rietz"], ["practice.html", "canvas#rule", null],
                ["index.html", "a[href='sliderule.html'] img", "sliderule"],
-               ["index.html", "a[href='foldedrule.html'] img", "foldedrule"]];
+               ["index.html", "a[href='foldedrule.html'] img", "foldedrule"],
+               ["index.html", "a[href='schoolrule.html'] img", "schoolrule-rietz"]];
 
 test("the room a page's markup holds for a rule is the size the module gives that rule", async () => {
     const page = await h.openPage(DESKTOP);
@@ -197,7 +198,7 @@ test("the room a page's markup holds for a rule is the size the module gives tha
         const rule = id === null ? rules[0] : rules.find((r) => r.id === id);
         assert.ok(room && rule, `${file}: ${selector} and the rule ${id}`);
         assert.deepEqual([room.width, room.height], [rule.width, rule.height], `${file}: ${selector}`);
-        if (room.program !== null) assert.equal(room.program, rule.id, `${file} shows the rule of its data-program`);
+        if (room.program !== null) assert.equal(room.program, rule.program, `${file} shows the rule of its data-program`);
     }
     await closeClean(page);
 });

@@ -100,7 +100,7 @@ test("after one visit the worker keeps every file of the site, and each page wor
     await page.setOfflineMode(true);
     const start = { slide: 0, cursor: 150 };
     for (const [name, program] of [["sliderule", "sliderule"], ["foldedrule", "foldedrule"],
-                                   ["practice", "sliderule"]]) {
+                                   ["schoolrule", "schoolrule-rietz"], ["practice", "sliderule"]]) {
         await page.goto(`${base}/${name}.html`, { waitUntil: "load" });
         await page.waitForSelector("body[data-ready='1']", { timeout: 20000 });
         if (name !== "practice") {

@@ -776,7 +776,7 @@ test("Esc on foldedrule returns to the start page", async () => {
     await closeClean(page);
 });
 
-test("the start page shows both programs with their pictures", async () => {
+test("the start page shows the three programs with their pictures", async () => {
     const page = await openPage(DESKTOP(1));
     await page.goto(`${h.baseUrl}/index.html`, { waitUntil: "load" });
     const info = await page.evaluate(() => ({
@@ -784,8 +784,9 @@ test("the start page shows both programs with their pictures", async () => {
         images: [...document.images].map((i) => [i.getAttribute("src"), i.naturalWidth, i.naturalHeight]),
         text: document.body.innerText
     }));
-    assert.ok(info.links.includes("sliderule.html") && info.links.includes("foldedrule.html"));
-    assert.deepEqual(info.images, [["sliderule.png", 1164, 539], ["foldedrule.png", 911, 428]]);
+    assert.ok(["sliderule.html", "foldedrule.html", "schoolrule.html"].every((href) => info.links.includes(href)));
+    assert.deepEqual(info.images, [["sliderule.png", 1164, 539], ["foldedrule.png", 911, 428],
+                                   ["schoolrule.png", 1200, 500]]);
     assert.match(info.text, /Multiplizieren/);
     // The licences of the module's parts are linked and served, and FreeType gets its credit.
     assert.match(info.text, /Portions of this software are\s+copyright © 2022 The FreeType Project/);
