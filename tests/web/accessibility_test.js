@@ -222,6 +222,18 @@ for (const [name, file, act, args] of TABLES) {
     });
 }
 
+test("each of the school rule's readings is announced with its scale and its column", async () => {
+    const page = await open("schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1&turned=1", DESKTOP);
+    const table = await treeTable(page);
+    const shown = await page.evaluate(() => [...document.getElementById("readings").tBodies[0].rows]
+        .map((r) => [r.cells[0].textContent, r.cells[1].textContent]));
+    assert.equal(table.name, "Ablesungen");
+    assert.deepEqual(table.roles, [["columnheader", "columnheader"], ...shown.map(() => ["rowheader", "cell"])]);
+    assert.deepEqual(shown.map((r) => r[0]), ["L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"]);
+    assert.deepEqual(table.announced, shown.map(([scale, reading]) => [scale, "Ablesung", reading]));
+    await closeClean(page);
+});
+
 // The page's landmarks and the tools beside the rule as the tree names them; a rule's name is
 // the desktop's text of that name.
 const LANDMARKS = [
@@ -231,6 +243,9 @@ const LANDMARKS = [
     ["foldedrule.html#slide=0&cursor=230&loupe=1&magnification=6", "FoldedRuleName",
      ["navigation", "main", "region:FoldedRuleName"],
      ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=6×"]],
+    ["schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1", "SchoolRuleName",
+     ["navigation", "main", "region:SchoolRuleName", "region:Tafel"],
+     ["combobox:System=Darmstadt", "button:Zunge wenden", "button:Kleiner", "button:Größer", "button:Lupe"]],
     ["practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", "FoldedRuleName",
      ["navigation", "main", "region:FoldedRuleName", "region:Üben"],
      ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=3×"]]
