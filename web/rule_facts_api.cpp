@@ -6,6 +6,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "core/catalogue.h"
@@ -57,6 +58,18 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_system(int index) {
 // rule without a system.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_system_name(int index) {
     return Rule(index) ? SystemName(Rule(index)->System) : nullptr;
+}
+
+// The rule's name with its system's, where it has one, as a list of every rule names it.
+EMSCRIPTEN_KEEPALIVE const char* rs_rule_full_name(int index) {
+    static std::string name;
+    const rechenstab::RuleDescription* rule = Rule(index);
+    if (!rule)
+        return nullptr;
+    const char* title = rechenstab::CatalogueSentence(rule->Names.Page);
+    const char* system = SystemName(rule->System);
+    name = system ? rechenstab::Text("RuleOfSystem", {{"rule", title}, {"system", system}}) : title;
+    return name.c_str();
 }
 
 // Whether the slide has a back with scales of its own, shown by rs_turn_slide.

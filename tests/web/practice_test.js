@@ -288,6 +288,40 @@ test("the kind chooses the rule, and the address follows the choices", async () 
     await closeClean(page);
 });
 
+test("the chooser groups the kinds of each rule that has some under its name and system, which the address names", async () => {
+    const page = await openPage(DESKTOP);
+    await load(page, practiceUrl("#kind=mul&level=1&seed=1&task=1"));
+    const { groups, offered } = await page.evaluate(async () => {
+        const M = await RuleModule.ready;
+        const kindsOf = (id) => Array.from({ length: M.ccall("rp_kind_count", "number", ["string"], [id]) },
+                                           (_, i) => M.ccall("rp_kind_name", "string", ["string", "number"], [id, i]));
+        return {
+            groups: [...document.querySelectorAll("#practice-kind optgroup")]
+                .map((g) => [g.label, [...g.children].map((o) => o.getAttribute("data-kind"))]),
+            offered: RuleFacts.read(M).map((rule) => ({ name: rule.name, system: rule.system,
+                                                        fullName: rule.fullName, kinds: kindsOf(rule.id) }))
+        };
+    });
+    assert.deepEqual(groups, offered.filter((r) => r.kinds.length > 0).map((r) => [r.fullName, r.kinds]));
+    for (const rule of offered) {
+        const systemName = { rietz: "Rietz", darmstadt: "Darmstadt", "": null }[rule.system];
+        assert.equal(rule.fullName, systemName ? `${rule.name}, System ${systemName}` : rule.name);
+    }
+    // A kind of a rule with a system, on both school rules perhaps, is addressed with it.
+    const entries = await page.$$eval("#practice-kind option[data-system]", (options) => options.map((o) =>
+        [o.value, o.getAttribute("data-system"), o.getAttribute("data-kind"), o.getAttribute("data-scale")]));
+    assert.deepEqual(entries.map(([, system, kind]) => [system, kind]),
+                     offered.filter((r) => r.system).flatMap((r) => r.kinds.map((kind) => [r.system, kind])));
+    for (const [value, system, kind, scale] of entries) {
+        const hash = `#system=${system}&kind=${kind}${scale ? `&scale=${scale}` : ""}&level=1&seed=1&task=1`;
+        await page.select("#practice-kind", value);
+        assert.equal((await panel(page)).hash, hash);
+        await load(page, practiceUrl(hash));
+        assert.equal(await page.$eval("#practice-kind", (c) => c.selectedOptions[0].getAttribute("data-system")), system);
+    }
+    await closeClean(page);
+});
+
 test("the rule's zoom and loupe stay through the next task and another kind", async () => {
     const page = await openPage(DESKTOP);
     await load(page, practiceUrl("#kind=mul&level=2&seed=42&task=1&zoom=2&loupe=1&magnification=4"));

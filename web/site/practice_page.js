@@ -77,12 +77,14 @@
         };
     }
 
-    // One chooser with a group per rule, named as the rule is.
+    // One chooser with a group per rule that has kinds of task, named as the rule is, with its
+    // system where its program has several.
     function listKinds() {
         view.rules().forEach(function (rule) {
             var id = rule.id;
+            if (practice.kindCount(id) === 0) return;
             var group = document.createElement("optgroup");
-            group.label = rule.name;
+            group.label = rule.fullName;
             for (var i = 0; i < practice.kindCount(id); i++) {
                 var entry = { rule: rule, kind: practice.kindName(id, i), scale: practice.kindScale(id, i) };
                 kinds.push(entry);
@@ -90,6 +92,7 @@
                 // As the address writes the entry.
                 option.setAttribute("data-kind", entry.kind);
                 if (entry.scale) option.setAttribute("data-scale", entry.scale);
+                if (rule.system) option.setAttribute("data-system", rule.system);
                 group.appendChild(option);
             }
             kindChoice.appendChild(group);
@@ -99,17 +102,34 @@
         }
     }
 
-    // The entry an address names: its kind, on the rule of its scale where two rules offer it;
-    // the first entry for a kind there is none of.
-    function kindNamed(kind, scale) {
+    // The entry an address names: its kind, on the rule of its system and then of its scale
+    // where several rules offer it (no system: a rule that is its own program); the first entry
+    // for a kind there is none of.
+    function kindNamed(kind, scale, system) {
         var matching = kinds.filter(function (k) { return k.kind === kind; });
-        var onScale = matching.filter(function (k) { return k.scale === scale; });
-        return onScale[0] || matching[0] || kinds[0];
+        var ofSystem = matching.filter(function (k) { return k.rule.system === system; });
+        var candidates = ofSystem.length > 0 ? ofSystem : matching;
+        var onScale = candidates.filter(function (k) { return k.scale === scale; });
+        return onScale[0] || candidates[0] || kinds[0];
     }
 
-    // The readings would give the result away: only the C/D rule has them, and only once checked.
+    // The readings would give the result away: only once checked, and only on a rule with a
+    // panel: the C/D rule's grid with its task line, a school rule's list of every scale.
     function revealReadings() {
+        var list = current.rule.hasPanel && !current.rule.hasLinear;
+        $("readings").hidden = list;
+        $("practice-task-line").hidden = list;
+        $("scale-readings").hidden = !list;
         $("practice-readings").hidden = !(current.rule.hasPanel && practice.checked());
+    }
+
+    function showReadings() {
+        if (!current.rule.hasPanel) return;
+        if (current.rule.hasLinear) {
+            ReadingsTable.show(api, $("readings"), $("task"));
+        } else {
+            ReadingsTable.list(api, $("scale-readings"));
+        }
     }
 
     function say(words, right) {
@@ -122,7 +142,8 @@
     }
 
     function rememberAddress() {
-        RuleAddress.write(PracticeAddress.format({ kind: current.kind, scale: current.scale,
+        RuleAddress.write(PracticeAddress.format({ system: current.rule.system,
+                                                   kind: current.kind, scale: current.scale,
                                                    level: practice.level(), seed: practice.seed(),
                                                    task: practice.number(), view: viewState },
                                                  current.rule));
@@ -136,11 +157,13 @@
         document.body.removeAttribute("data-demonstrating");
     }
 
-    // Puts the chosen rule up; a new rule starts in its own start setting.
+    // Puts the chosen rule up; a new rule starts in its own start setting, its slide's front up.
     function useKind(entry) {
         if (!current || current.rule !== entry.rule) {
             view.use(entry.rule.id);
             practice.use(entry.rule.id);
+            $("turn-slide").hidden = !entry.rule.hasBack;
+            $("turn-slide").setAttribute("aria-pressed", "false");
         }
         current = entry;
         kindChoice.value = String(kinds.indexOf(entry));
@@ -184,8 +207,8 @@
     }
 
     function followAddress() {
-        var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber(), function (kind, scale) {
-            return kindNamed(kind, scale).rule;
+        var address = PracticeAddress.parse(location.hash, practice.maxTaskNumber(), function (kind, scale, system) {
+            return kindNamed(kind, scale, system).rule;
         });
         if (address.refusal) {
             // A link that cannot be followed must not pass for one that was: the task and view
@@ -201,8 +224,15 @@
             return;
         }
         viewState = address.view;
-        choose(kindNamed(address.kind, address.scale), address.level,
+        choose(kindNamed(address.kind, address.scale, address.system), address.level,
                address.seed === null ? RuleAddress.randomSeed() : address.seed, address.task);
+    }
+
+    // A power is read on the slide's back, where the rule has one.
+    function turnSlide() {
+        if (!current.rule.hasBack) return;
+        view.input(api.turnSlide);
+        $("turn-slide").setAttribute("aria-pressed", String(api.slideTurned() === 1));
     }
 
     function check() {
@@ -261,7 +291,7 @@
             loupe: $("loupe"),
             onShow: function () {
                 if (!current) return;
-                if (current.rule.hasPanel) ReadingsTable.show(api, $("readings"), $("task"));
+                showReadings();
                 postSetting();
             },
             beforeInput: stopDemonstration
@@ -294,6 +324,8 @@
             check();
         });
         $("practice-show").addEventListener("click", demonstrate);
+        $("turn-slide").addEventListener("click", turnSlide);
+        RuleTools.onLetter("w", turnSlide);
         $("practice-next").addEventListener("click", function () {
             practice.next();
             startTask();

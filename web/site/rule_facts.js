@@ -15,6 +15,8 @@ var RuleFacts = (function () {
                 index: index,
                 id: call("rs_rule_id", "string", index),
                 name: call("rs_rule_title", "string", index),
+                // With the system's name, where one program has several rules.
+                fullName: call("rs_rule_full_name", "string", index),
                 program: call("rs_rule_program", "string", index),
                 system: call("rs_rule_system", "string", index),
                 systemName: call("rs_rule_system_name", "string", index),

@@ -54,12 +54,14 @@
         };
     }
 
-    // Every rule's kinds in one chooser, as the practice lists them.
+    // Every rule's kinds in one chooser, as the practice lists them; a kind two rules offer
+    // once, as the sheet's series names it by its kind and scale alone.
     function listKinds(rules) {
         rules.forEach(function (rule) {
             for (var i = 0; i < practice.kindCount(rule.id); i++) {
-                kinds.push({ kind: practice.kindName(rule.id, i),
-                             scale: practice.kindScale(rule.id, i) });
+                var entry = { kind: practice.kindName(rule.id, i), scale: practice.kindScale(rule.id, i) };
+                if (kinds.some(function (k) { return k.kind === entry.kind && k.scale === entry.scale; })) continue;
+                kinds.push(entry);
                 kindChoice.appendChild(new Option(practice.kindLabel(rule.id, i),
                                                   String(kinds.length - 1)));
             }
