@@ -60,7 +60,8 @@ EMSCRIPTEN_KEEPALIVE const char* rs_rule_system_name(int index) {
     return Rule(index) ? SystemName(Rule(index)->System) : nullptr;
 }
 
-// The rule's name with its system's, where it has one, as a list of every rule names it.
+// The rule's name with its system's, where it has one, as a list of every rule names it;
+// UTF-8, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* rs_rule_full_name(int index) {
     static std::string name;
     const rechenstab::RuleDescription* rule = Rule(index);
