@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Browser tests of the pages as a screen reader on the desktop hears them: Chromium in a window
 // of its own X server hands its accessibility tree to the AT-SPI bus, and an AT-SPI client
-// reads the rule's slider and each reading with the headers Chromium relates to it.
+// reads the rule's slider and each reading with the headers Chromium relates to it, on the
+// school rule each scale's by its letters.
 //
 // Usage: node screen_reader_test.js SITE_DIR RULE_RENDER
 //        (or WEB_SITE, RULE_RENDER in the environment; CHROMIUM for the browser, XVFB,
@@ -113,3 +114,20 @@ for (const [file, act, nameOf, words, args, key, wordsAfter, argsAfter] of PAGES
         await closeClean(page);
     });
 }
+
+test("a screen reader hears the school rule's setting, each scale's reading by its letters, and the turn", async () => {
+    const page = await h.openPageOnDisplay(bus.env, WINDOW);
+    await load(page, `${h.baseUrl}/schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1&turned=1`);
+    const shown = () => page.evaluate(() => [...document.getElementById("readings").tBodies[0].rows]
+        .map((r) => [r.cells[1].textContent, "Ablesung", r.cells[0].textContent]));
+    let heard = await hearSaying(["Läufer: 2,8 auf D", "1,02 auf LL1"]);
+    assert.deepEqual(heard.tables, ["Ablesungen"]);
+    assert.deepEqual(heard.cells, await shown());
+    assert.deepEqual(heard.cells.map((c) => c[2]), ["L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"]);
+    await page.focus("#rule");
+    await page.keyboard.press("w");
+    heard = await hearSaying(["auf CI"]);
+    assert.deepEqual(heard.cells, await shown());
+    assert.deepEqual(heard.cells.map((c) => c[2]), ["L", "K", "A", "B", "CI", "C", "D", "P", "S", "T"]);
+    await closeClean(page);
+});
