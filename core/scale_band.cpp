@@ -118,15 +118,19 @@ std::string_view BandPainter::IndexText(bool right) const {
     return {};
 }
 
-// Centred in the margin left of the left index and halfway down the band, or flush against the
-// index where the margin is too narrow for the letters.
+// Centred in the margin left of the left index, or flush against the index where the margin is
+// too narrow for the letters; down the band just clear of the number at the left index, which
+// leaves the letters about halfway.
 void BandPainter::DrawName() {
     const double width = canvas_.TextWidth(scale_.Name());
     constexpr double kFirst = kBodyLeft + 1;
     constexpr double kLast = kLeftIndex - 2;
     const double left = width <= kLast - kFirst ? (kFirst + kLast - width) / 2 : kLast - width;
-    canvas_.TextOut(RoundToPixel(double(a_) + left), ToCanvas(Y((h_ + 2 - Em()) / 2)),
-                    scale_.Name());
+    // The character cell is about a sixth taller than the em.
+    const std::int64_t cell = Em() + Em() / 6;
+    const std::int64_t tip = TickLength(80);
+    const std::int64_t top = hanging_ ? Y(tip) - 1 - cell : Y(h_ - tip) - Em() + cell + 1;
+    canvas_.TextOut(RoundToPixel(double(a_) + left), ToCanvas(top), scale_.Name());
 }
 
 void BandPainter::DrawIndexNumbers() {
