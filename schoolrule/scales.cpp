@@ -97,21 +97,16 @@ void Number(Graduation& ticks, int divisor, std::initializer_list<int> values, i
     }
 }
 
-// 1 … 10 times `power`, in hundredths: finest by 0,01 to 2, 0,02 to 4, 0,05 to 10 on a decade
-// of C's length, and coarser where a decade is shorter.
-Graduation Decade(int power) {
-    return Graduate(
-        100, {{101 * power,
-               200 * power,
-               power,
-               {{5 * power, kMid}, {10 * power, kLong}, {50 * power, kHalf}}},
-              {202 * power, 400 * power, 2 * power, {{10 * power, kLong}, {50 * power, kHalf}}},
-              {405 * power, 995 * power, 5 * power, {{10 * power, kLong}, {50 * power, kHalf}}}});
+// 1 … 10 in hundredths: by 0,01 to 2, 0,02 to 4, 0,05 to 10.
+Graduation Decade() {
+    return Graduate(100, {{101, 200, 1, {{5, kMid}, {10, kLong}, {50, kHalf}}},
+                          {202, 400, 2, {{10, kLong}, {50, kHalf}}},
+                          {405, 995, 5, {{10, kLong}, {50, kHalf}}}});
 }
 
 // C, D and CI: the units and the tenths up to 2 numbered; 1,1 leaves room for c.
 Graduation DecadeNumbered(bool tenthAfterOne) {
-    Graduation ticks = Decade(1);
+    Graduation ticks = Decade();
     Number(ticks, 100, {200, 300, 400, 500, 600, 700, 800, 900}, kNumbered, 0);
     if (tenthAfterOne)
         Number(ticks, 100, {110}, kLong, 1);
