@@ -58,6 +58,11 @@ const cases = [
                ['move', 401, 80], ['up', 450, 80, 'shift']] },
     { name: 'foldedrule fine cursor drag', program: 'foldedrule',
       events: [['down', 212, 10], ['move', 600, 10, 'shift'], ['up', 560, 10]] },
+    { name: 'schoolrule-rietz set', program: 'schoolrule-rietz', slide: 330, cursor: 760 },
+    { name: 'schoolrule-darmstadt turned, r = 2', program: 'schoolrule-darmstadt', turn: true,
+      scale: 2, slide: -200, cursor: 600 },
+    { name: 'schoolrule-darmstadt slide dragged on its back', program: 'schoolrule-darmstadt',
+      turn: true, events: [['down', 700, 250], ['move', 610, 250], ['up', 560, 250]] },
 ];
 
 const KEY_CODES = { Left: 0, Right: 1, Home: 2, End: 3 };
@@ -66,6 +71,7 @@ function renderNatively(c, png) {
     const args = ['--program', c.program, '--out', png];
     if (c.scale) args.push('--scale', String(c.scale));
     if (c.linear) args.push('--mode', 'linear');
+    if (c.turn) args.push('--turn');
     if (c.slide !== undefined) args.push('--slide', String(c.slide));
     if (c.cursor !== undefined) args.push('--cursor', String(c.cursor));
     if (c.events) args.push('--events', c.events.map((e) => e.join(' ')).join('; '));
@@ -78,6 +84,7 @@ function renderInModule(rule, c) {
     if (c.linear) rule._rs_set_mode(0);
     rule._rs_set_position(c.slide ?? 0, c.cursor ?? 150);
     rule._rs_paint();
+    if (c.turn) rule._rs_turn_slide();
     for (const [kind, x, y, shift] of c.events ?? []) {
         const fine = shift === 'shift' ? 1 : 0;
         if (kind === 'down') rule._rs_mouse_down(x, y);
@@ -96,6 +103,12 @@ function renderInModule(rule, c) {
             report += cells.join('\t') + '\n';
         }
         report += rule.UTF8ToString(rule._rs_task_line()) + '\n';
+    }
+    // A school rule's readings: each scale's letters and reading.
+    if (c.program.startsWith('schoolrule')) {
+        for (let row = 0; row < rule._rs_row_count(); ++row) {
+            report += [0, 1].map((column) => rule.UTF8ToString(rule._rs_cell(column, row))).join('\t') + '\n';
+        }
     }
     const width = rule._rs_width();
     const height = rule._rs_height();

@@ -9,7 +9,7 @@
 const test = require("node:test");
 const assert = require("node:assert/strict");
 const path = require("node:path");
-const { testArguments, harness, load, closeClean, canvasDigest, assertPictureMatches } = require("./harness.js");
+const { testArguments, harness, load, closeClean, assertPictureMatches } = require("./harness.js");
 
 const { site, ruleRender, shots, chromium } = testArguments("schoolrule_test.js", { screenshots: true });
 
@@ -24,8 +24,12 @@ const pageUrl = (hash = "") => `${h.baseUrl}/schoolrule.html${hash}`;
 // The address the page writes for a setting s of `system`.
 const hashOf = (system, s) => `#system=${system}&slide=${s.slide}&cursor=${s.cursor}&panel=1` +
     (system === "darmstadt" ? `&turned=${s.turned ? 1 : 0}` : "");
-const renderArgs = (system, s) => ["--program", `schoolrule-${system}`,
-                                   "--slide", String(s.slide), "--cursor", String(s.cursor)];
+const renderArgs = (system, s) => ["--program", "schoolrule", "--system", system,
+                                   "--slide", String(s.slide), "--cursor", String(s.cursor),
+                                   ...(s.turned ? ["--turn"] : [])];
+// rule-render's readings after its setting line: each scale's letters and reading.
+const renderedRows = (args) =>
+    h.renderText([...args, "--out", path.join(h.scratch, "rows.png")]).slice(1).map((line) => line.split("\t"));
 
 async function pageState(page) {
     return page.evaluate(() => {
@@ -114,7 +118,9 @@ const PICTURES = [
     ["rietz", { slide: -900, cursor: 1050 }],
     ["darmstadt", { slide: 0, cursor: 150 }],
     ["darmstadt", { slide: -200, cursor: 40 }],
-    ["darmstadt", { slide: 655, cursor: 980 }]
+    ["darmstadt", { slide: 655, cursor: 980 }],
+    ["darmstadt", { slide: 0, cursor: 150, turned: true }],
+    ["darmstadt", { slide: -420, cursor: 700, turned: true }]
 ];
 
 for (const dpr of [1, 2]) {
@@ -127,7 +133,8 @@ for (const dpr of [1, 2]) {
             assert.equal(st.scale, String(dpr), `${what}: data-scale`);
             assert.equal(st.hash, hashOf(system, s), `${what}: the address keeps the setting`);
             await assertPictureMatches(page, render([...renderArgs(system, s), "--scale", String(dpr)]).picture, what);
-            assert.deepEqual(letters(st), FRONT[system], `${what}: one row per scale, top to bottom`);
+            assert.deepEqual(letters(st), (s.turned ? BACK : FRONT[system]), `${what}: one row per scale, top to bottom`);
+            assert.deepEqual(st.rows, renderedRows(renderArgs(system, s)), `${what}: rule-render's readings`);
             assertReadings(st, s.slide, what);
         }
         await closeClean(page);
@@ -171,14 +178,14 @@ test("Darmstadt's slide turns by its button and by W, keeping its place; the add
     const page = await openPage(DESKTOP(1));
     const s = { slide: 200, cursor: 500 };
     await load(page, pageUrl(hashOf("darmstadt", s)));
-    const front = await canvasDigest(page);
     await page.click("#turn-slide");
     let st = await pageState(page);
     assert.equal(st.hash, hashOf("darmstadt", { ...s, turned: true }));
     assert.equal(st.turned, "true", "the button shows the slide turned");
     assert.deepEqual(letters(st), BACK, "the back's scales read in the slide's place");
     assertReadings(st, s.slide, "turned by the button");
-    assert.notEqual(await canvasDigest(page), front, "the picture shows the back");
+    assert.deepEqual(st.rows, renderedRows(renderArgs("darmstadt", { ...s, turned: true })));
+    await assertPictureMatches(page, render(renderArgs("darmstadt", { ...s, turned: true })).picture, "turned by the button");
     assert.match(st.words, /auf LL1/);
     // The back stays through a reload.
     await load(page, pageUrl(hashOf("darmstadt", { ...s, turned: true })));
@@ -201,7 +208,11 @@ test("Darmstadt's slide turns by its button and by W, keeping its place; the add
     await page.mouse.move(box.left + 640, box.top + 250);
     await page.mouse.up();
     st = await pageState(page);
-    assert.equal(st.hash, hashOf("darmstadt", { slide: s.slide - 60, cursor: s.cursor, turned: true }));
+    const dragged = render([...renderArgs("darmstadt", { ...s, turned: true }),
+                            "--events", "down 700 250; move 640 250; up 640 250"]);
+    assert.equal(dragged.slide, s.slide - 60);
+    assert.equal(st.hash, hashOf("darmstadt", { ...dragged, turned: true }));
+    await assertPictureMatches(page, dragged.picture, "the back dragged");
     assertReadings(st, s.slide - 60, "the back dragged");
     // Rietz has no back: W leaves it as it is.
     await load(page, pageUrl(hashOf("rietz", s)));
@@ -238,6 +249,7 @@ for (const [system, part, s, y, xs] of DRAGS) {
         assert.equal(st.hash, hashOf(system, expected));
         await assertPictureMatches(page, expected.picture, `${system} after the drag`);
         assertReadings(st, expected.slide, `${system} after the drag`);
+        assert.deepEqual(st.rows, renderedRows([...renderArgs(system, s), "--events", events.join("; ")]));
         // What a screen reader hears names every reading the panel has a number for.
         for (const [scale, text] of st.rows) {
             if (text !== "außerhalb") assert.ok(st.words.includes(`${text} auf ${scale}`), `${st.words} has ${scale}`);
