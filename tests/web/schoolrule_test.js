@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Browser tests of the school rule's page: both systems' canvas against rule-render's PNG, the
-// system in the address and its chooser, the slide turned by button and key, the readings of
-// every scale following a drag, keys and a finger as rule-render replays them, and the phone.
+// system in the address and its chooser, an address's unreadable parts, the slide turned by
+// button and key, the readings of every scale following a drag, keys and a finger as
+// rule-render replays them, and the phone.
 //
 // Usage: node schoolrule_test.js SITE_DIR RULE_RENDER [SCREENSHOT_DIR]
 //        (or WEB_SITE, RULE_RENDER, WEB_SCREENSHOTS in the environment; CHROMIUM for the browser)
@@ -220,6 +221,33 @@ test("Darmstadt's slide turns by its button and by W, keeping its place; the add
     st = await pageState(page);
     assert.equal(st.hash, hashOf("rietz", s));
     assert.deepEqual(letters(st), FRONT.rietz);
+    await closeClean(page);
+});
+
+// Each: an address as typed or pasted, and the one the page makes of it, value by value.
+const FALLBACKS = [
+    ["#system=Darmstadt&slide=1e3&cursor=400&panel=2&turned=yes", "#system=rietz&slide=0&cursor=400&panel=1"],
+    ["#system=darmstadt&slide=abc&cursor=400&turned=2", "#system=darmstadt&slide=0&cursor=400&panel=1&turned=0"],
+    ["#system=rietz&turned=1&panel=0", "#system=rietz&slide=0&cursor=150&panel=0"],
+    ["#turned=1&system=darmstadt&system=rietz&cursor=90", "#system=darmstadt&slide=0&cursor=90&panel=1&turned=1"]
+];
+
+test("an address's unreadable parts fall back one by one; a setting beyond reach comes back reachable", async () => {
+    const page = await openPage(DESKTOP(1));
+    for (const [typed, made] of FALLBACKS) {
+        await load(page, pageUrl(typed));
+        const st = await pageState(page);
+        assert.equal(st.hash, made, typed);
+        const system = /system=(\w+)/.exec(made)[1];
+        const s = { slide: 0, cursor: Number(/cursor=(\d+)/.exec(made)[1]), turned: made.includes("turned=1") };
+        await assertPictureMatches(page, render(renderArgs(system, s)).picture, typed);
+    }
+    await load(page, pageUrl("#system=darmstadt&slide=99999&cursor=-99999&turned=1"));
+    const st = await pageState(page);
+    const [, slide, cursor] = /slide=(-?\d+)&cursor=(-?\d+)/.exec(st.hash).map(Number);
+    assert.ok(Math.abs(slide) < 2000 && Math.abs(cursor) < 2000, `reached ${st.hash}`);
+    await assertPictureMatches(page, render(renderArgs("darmstadt", { slide, cursor, turned: true })).picture, st.hash);
+    assertReadings(st, slide, st.hash);
     await closeClean(page);
 });
 
