@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "practice/decimal_argument.h"
 #include "practice/decimal_text.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 #include "practice/setting_check.h"
 #include "practice/solution.h"
 
@@ -212,7 +214,10 @@ AnswerCheck CheckTaskAnswer(const Task& task, const TypedAnswer& answer, const D
                             const RuleMetrics& box) {
     const double exact = TaskResult(task, drag, box);
     const bool linear = ModeFor(task) == ScaleMode::Linear;
-    AnswerLimits limits{exact, AnswerTolerance(exact, linear, linear ? TermPower(task) : 0),
+    AnswerLimits limits{exact,
+                        IsSchoolKind(task.kind)
+                            ? SchoolAnswerTolerance(task, exact)
+                            : AnswerTolerance(exact, linear, linear ? TermPower(task) : 0),
                         std::nullopt};
     if (const SettingCheck setting = CheckSetting(task, drag, box); setting.right)
         limits.shown =

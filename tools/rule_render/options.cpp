@@ -55,7 +55,12 @@ Refused FinishTask(OptionReading& reading) {
     const Task& task = *o.task;
     const bool solve = reading.taskOption == "--solve";
     const std::string quoted = "the task '" + TaskSyntax(task) + "'";
-    const RuleDescription& rule = RuleFor(task);
+    // A kind several rules offer is set on the one named, else on the first that offers it.
+    const std::vector<TaskKind> named = KindsOn(*o.rule);
+    const bool offered = reading.Given("--program") &&
+                         std::find(named.begin(), named.end(), task.kind) != named.end() &&
+                         task.kind != TaskKind::Read;
+    const RuleDescription& rule = offered ? *o.rule : RuleFor(task);
     if (reading.Given("--program") && o.rule != &rule)
         return OptionError{quoted + " is one for " + ProgramName(rule) + ", not " +
                            ProgramName(*o.rule)};
