@@ -346,8 +346,11 @@ ShownResult SchoolShownResult(const Task& task, const Setting& setting, const Ru
     const Reading read = ReadingAt(task, setting, box, exact);
     if (task.kind == TaskKind::Logarithm)
         return {read.value + std::round(exact - read.value), 0};
-    if (task.kind == TaskKind::Power)
-        return {read.value, 0};
+    // LL3 runs to 22 026: its readings are written with their digits as any other.
+    if (task.kind == TaskKind::Power) {
+        const int power = int(std::floor(std::log10(read.value)));
+        return {read.value / std::pow(10.0, power), power};
+    }
     const double power = std::round(std::log10(exact / read.value));
     return {read.value, std::isfinite(power) ? int(power) : 0};
 }
