@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <numeric>
 
 #include "core/catalogue.h"
 #include "core/number_text.h"
@@ -16,20 +17,6 @@ bool IsAngle(std::string_view scale) {
     return scale == "S" || scale == "T" || scale == "ST";
 }
 
-// Two decimals with the zeros after the last digit dropped: "2", "0,3", "1,05".
-std::string Spoken(double value) {
-    std::string text = FormatNumber(value, 1, 2);
-    const std::string separator(DecimalSeparator());
-    const std::size_t decimals = text.rfind(separator);
-    if (decimals == std::string::npos)
-        return text;
-    while (text.back() == '0')
-        text.pop_back();
-    if (text.size() == decimals + separator.size())
-        text.resize(decimals);
-    return text;
-}
-
 std::string WithUnit(std::string_view scale, std::string number) {
     return IsAngle(scale) ? Text("DegreeReading", {{"value", number}}) : number;
 }
@@ -39,6 +26,7 @@ std::string WithUnit(std::string_view scale, std::string number) {
 std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const DragState& drag,
                                           const RuleMetrics& box, bool slideTurned) {
     std::vector<HairlineReading> readings;
+    std::vector<std::int64_t> tops;
     const std::int64_t s = box.ScaleLength;
     const std::int64_t onStator = std::int64_t{drag.CursorX} + kHairlineFromCursor - kLeftIndex;
     for (const BandDescription& band : rule.Bands) {
@@ -51,8 +39,17 @@ std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const Dra
         if (s > 0 && pixels >= 0 && pixels <= s)
             reading.Value = scale.ValueAtPixels(std::int32_t(pixels), std::int32_t(s));
         readings.push_back(reading);
+        tops.push_back(band.Top.On(box));
     }
-    return readings;
+    // Bands are listed in painting order, the slide's back after the lower stator.
+    std::vector<std::size_t> order(readings.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t i, std::size_t j) { return tops[i] < tops[j]; });
+    std::vector<HairlineReading> sorted;
+    for (const std::size_t i : order)
+        sorted.push_back(readings[i]);
+    return sorted;
 }
 
 std::string ReadingText(const HairlineReading& reading) {
@@ -79,8 +76,8 @@ std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
         if (!r.Value)
             continue;
         read += (read.empty() ? "" : Text("ReadingsSeparator")) +
-                Text("ScaleReading",
-                     {{"value", WithUnit(r.Scale, Spoken(*r.Value))}, {"scale", r.Scale}});
+                Text("ScaleReading", {{"value", WithUnit(r.Scale, FormatNumber(*r.Value, 1, 2))},
+                                      {"scale", r.Scale}});
     }
     if (read.empty())
         return Text("HairlineOverNoScale");

@@ -24,13 +24,13 @@ struct HairlineReading {
 std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const DragState& drag,
                                           const RuleMetrics& box, bool slideTurned);
 
-// A reading as the panel shows it: two decimals ("2,00"), an angle in degrees ("30,00°"), or
-// "außerhalb".
+// A reading as the panel shows it: to two decimals, trailing zeros dropped ("2", "1,05"), an
+// angle in degrees ("30,5°"), or "außerhalb".
 std::string ReadingText(const HairlineReading& reading);
 
 // The readings as a screen reader says them, the stator's first: D, the upper stator from the
 // slide outwards, the lower stator down from D, then the slide upwards, "Läufer: 2 auf D, 4 auf
-// A, 8 auf K, …", trailing zeros dropped; scales the hairline is not over left out.
+// A, 8 auf K, …"; scales the hairline is not over left out.
 std::string ReadingsInWords(const std::vector<HairlineReading>& readings);
 
 }  // namespace rechenstab
