@@ -40,7 +40,7 @@ void PracticeSession::Next() {
 }
 
 void PracticeSession::StartTask() {
-    task_ = SeriesTask(kind_, level_, seed_, number_, ReadScaleOn(*rule_));
+    task_ = SeriesTask(kind_, level_, seed_, number_, *rule_);
     checked_ = false;
     tried_ = false;
     solved_ = false;

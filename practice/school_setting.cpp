@@ -248,6 +248,19 @@ std::string FirstGroup(const DecimalArgument& number, int size) {
 
 }  // namespace
 
+bool RuleCarries(const Task& task, const RuleDescription& rule) {
+    std::vector<std::string_view> scales = {"C", "D"};
+    if (const CursorKind* row = CursorKindOf(task.kind))
+        scales = {row->setOn(task).scale, row->readOn};
+    else if (task.kind == TaskKind::Power)
+        scales = {"D", "LL1", "LL2", "LL3"};
+    return std::all_of(scales.begin(), scales.end(), [&](std::string_view scale) {
+        return std::any_of(rule.Bands.begin(), rule.Bands.end(), [&](const BandDescription& band) {
+            return band.ScaleIn(ScaleMode::Logarithmic).Name() == scale;
+        });
+    });
+}
+
 bool SchoolNeedsSlide(TaskKind kind) {
     return kind == TaskKind::Reciprocal || kind == TaskKind::Proportion || kind == TaskKind::Power;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/drag.h"
+#include "core/rule_description.h"
 #include "core/rule_metrics.h"
 #include "practice/setting_check.h"
 #include "practice/shown_result.h"
@@ -27,6 +28,9 @@ bool SchoolNeedsSlide(TaskKind kind);
 
 // Whether the task is set on the slide's back: powers.
 bool NeedsTurnedSlide(TaskKind kind);
+
+// Whether the rule carries every scale the task is set and read on: small angles want ST.
+bool RuleCarries(const Task& task, const RuleDescription& rule);
 
 // Each part at the pixel nearest its exact place; the slide stays at `slide` where the task
 // leaves it free and the operand stands over the stator there.

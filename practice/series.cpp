@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "core/scale.h"
+
 namespace rechenstab {
 namespace {
 
@@ -179,10 +181,12 @@ Task PowersTask(SeriesRandom& random, TaskKind kind, int level, Figures (*plain)
 
 // An angle: whole degrees on S or T at level 1, small ones on ST at level 2, and at level 3
 // tenths of a degree or angles below ST's left end, brought onto it by a power of ten.
-Task AngleTask(SeriesRandom& random, TaskKind kind, int level) {
+Task AngleTask(SeriesRandom& random, TaskKind kind, int level, bool smallAngles) {
     const int highest = kind == TaskKind::Sine ? 85 : 45;
     if (level == 1)
         return OneOperand(kind, {random.Between(6, highest), 1});
+    if (!smallAngles)
+        return OneOperand(kind, FiguresBetween(random, 60, highest * 10 - 1, 10));
     if (level == 2)
         return OneOperand(kind, FiguresBetween(random, 6, 57, 10));
     if (random.Between(0, 1) == 0)
@@ -244,7 +248,7 @@ Task PowerTask(SeriesRandom& random, int level) {
     }
 }
 
-Task SchoolTask(SeriesRandom& random, TaskKind kind, int level) {
+Task SchoolTask(SeriesRandom& random, TaskKind kind, int level, bool smallAngles) {
     switch (kind) {
         case TaskKind::Square:
             return PowersTask(
@@ -270,7 +274,7 @@ Task SchoolTask(SeriesRandom& random, TaskKind kind, int level) {
                 kind == TaskKind::Logarithm ? 1 : -3, 3);
         case TaskKind::Sine:
         case TaskKind::Tangent:
-            return AngleTask(random, kind, level);
+            return AngleTask(random, kind, level, smallAngles);
         case TaskKind::Circle:
             return PowersTask(
                 random, kind, level, [](SeriesRandom& r) { return TwoFigures(r, 12, 35); },
@@ -287,7 +291,7 @@ Task SchoolTask(SeriesRandom& random, TaskKind kind, int level) {
     }
 }
 
-Task MakeTask(SeriesRandom& random, TaskKind kind, int level, ReadScale scale) {
+Task MakeTask(SeriesRandom& random, TaskKind kind, int level, ReadScale scale, bool smallAngles) {
     switch (kind) {
         case TaskKind::Multiply:
         case TaskKind::Divide:
@@ -301,7 +305,7 @@ Task MakeTask(SeriesRandom& random, TaskKind kind, int level, ReadScale scale) {
         case TaskKind::Read:
             return ReadingTask(random, level, scale);
         default:
-            return SchoolTask(random, kind, level);
+            return SchoolTask(random, kind, level, smallAngles);
     }
 }
 
@@ -315,31 +319,57 @@ std::uint64_t SeriesSeed(TaskKind kind, int level, std::uint64_t seed, ReadScale
 // The series' tasks in order, each handed to `take`.
 template <typename Take>
 void RunSeries(TaskKind kind, int level, std::uint64_t seed, int count, ReadScale scale,
-               Take take) {
+               bool smallAngles, Take take) {
     level = std::clamp(level, kMinLevel, kMaxLevel);
     if (kind != TaskKind::Read)
         scale = ReadScale::D;
     SeriesRandom random(SeriesSeed(kind, level, seed, scale));
     for (int i = 0; i < count; ++i)
-        take(MakeTask(random, kind, level, scale));
+        take(MakeTask(random, kind, level, scale, smallAngles));
+}
+
+std::vector<Task> Series(TaskKind kind, int level, std::uint64_t seed, int count, ReadScale scale,
+                         bool smallAngles) {
+    std::vector<Task> tasks;
+    RunSeries(kind, level, seed, count, scale, smallAngles,
+              [&](Task task) { tasks.push_back(std::move(task)); });
+    return tasks;
+}
+
+Task NumberedTask(TaskKind kind, int level, std::uint64_t seed, int number, ReadScale scale,
+                  bool smallAngles) {
+    // Only the last task is kept: the ones before it are made for the generator's state alone.
+    Task last;
+    RunSeries(kind, level, seed, std::clamp(number, 1, kMaxTaskNumber), scale, smallAngles,
+              [&](Task task) { last = std::move(task); });
+    return last;
+}
+
+bool HasSmallAngles(const RuleDescription& rule) {
+    return std::any_of(rule.Bands.begin(), rule.Bands.end(), [](const BandDescription& band) {
+        return band.ScaleIn(ScaleMode::Logarithmic).Name() == "ST";
+    });
 }
 
 }  // namespace
 
 std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
                              ReadScale scale) {
-    std::vector<Task> tasks;
-    RunSeries(kind, level, seed, count, scale,
-              [&](Task task) { tasks.push_back(std::move(task)); });
-    return tasks;
+    return Series(kind, level, seed, count, scale, true);
 }
 
 Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number, ReadScale scale) {
-    // Only the last task is kept: the ones before it are made for the generator's state alone.
-    Task last;
-    RunSeries(kind, level, seed, std::clamp(number, 1, kMaxTaskNumber), scale,
-              [&](Task task) { last = std::move(task); });
-    return last;
+    return NumberedTask(kind, level, seed, number, scale, true);
+}
+
+std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
+                             const RuleDescription& rule) {
+    return Series(kind, level, seed, count, ReadScaleOn(rule), HasSmallAngles(rule));
+}
+
+Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number,
+                const RuleDescription& rule) {
+    return NumberedTask(kind, level, seed, number, ReadScaleOn(rule), HasSmallAngles(rule));
 }
 
 std::optional<std::uint64_t> ReadSeed(std::string_view text) {

@@ -10,6 +10,7 @@
 #include "canvas/trim.h"
 #include "core/catalogue.h"
 #include "core/rule_registry.h"
+#include "practice/school_setting.h"
 #include "practice/school_syntax.h"
 
 namespace rechenstab {
@@ -185,7 +186,8 @@ const RuleDescription& RuleFor(const Task& task) {
     for (const RuleDescription* rule : Rules()) {
         const auto& kinds = rule->PracticeKinds;
         if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
-            (task.kind != TaskKind::Read || ReadScaleOn(*rule) == task.scale))
+            (task.kind != TaskKind::Read || ReadScaleOn(*rule) == task.scale) &&
+            (!IsSchoolKind(task.kind) || RuleCarries(task, *rule)))
             return *rule;
     }
     return **Rules().begin();

@@ -128,7 +128,7 @@ std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64
                                            const RuleDescription& rule) {
     std::vector<WorksheetItem> items;
     for (const Task& task : MakeSeries(kind, std::clamp(level, kMinLevel, kMaxLevel), seed,
-                                       std::clamp(count, 1, kMaxWorksheetTasks), ReadScaleOn(rule)))
+                                       std::clamp(count, 1, kMaxWorksheetTasks), rule))
         items.push_back(MakeWorksheetItem(task, rule));
     return items;
 }

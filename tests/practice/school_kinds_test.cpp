@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The school rules' kinds and the rule of three: their texts read back and refused, and over
 // many series of every kind and level, at three sizes of each rule that offers it, the solution
-// checks right, a part moved 6 pixels checks wrong, and what the demonstration says to read is
-// what the rule's readings show there and a right answer.
+// is set on the rule's own scales, checks right, a part moved 6 pixels checks wrong, and what the
+// demonstration says to read is what the rule's readings show there and a right answer.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,9 +163,11 @@ TEST(SchoolSolution, ChecksRightOffBySixWrongAndTheDemonstrationReadsWhatTheRule
                 continue;
             for (int level = kMinLevel; level <= kMaxLevel; ++level) {
                 for (std::uint64_t seed = 1; seed <= 6; ++seed) {
-                    for (const Task& task : MakeSeries(kind, level, seed, 12)) {
+                    for (const Task& task : MakeSeries(kind, level, seed, 12, rule)) {
                         SCOPED_TRACE(std::string(rule.Id) + " " + std::to_string(size.width) +
                                      ": " + TaskSyntax(task));
+                        // Set and read on scales this rule carries: ST only on Rietz's.
+                        EXPECT_TRUE(RuleCarries(task, rule));
                         const Setting solution = SolutionSetting(task, box);
                         const DragState at = DragAt(solution);
                         ASSERT_GE(solution.cursor, box.CursorXMin());
