@@ -58,7 +58,7 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
     if (IsSchoolKind(task.kind))
         return SchoolSolutionWords(task, solution, box) + ' ' +
                Text("DemoResult",
-                    {{"task", TaskText(task)}, {"result", ResultWords(*ExactResult(task))}});
+                    {{"task", ResultTaskText(task)}, {"result", ResultWords(*ExactResult(task))}});
     const std::string a = DecimalText(OnScale(task.a, task));
     const std::string b = DecimalText(OnScale(task.b, task));
     const std::optional<double> exact = ExactResult(task);

@@ -288,6 +288,14 @@ std::string TaskText(const Task& task) {
     return a;
 }
 
+std::string ResultTaskText(const Task& task) {
+    if (task.kind == TaskKind::Circle)
+        return Text("TaskCircleArea", {{"x", DecimalText(task.a)}});
+    if (task.kind == TaskKind::Proportion)
+        return "x";
+    return TaskText(task);
+}
+
 std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal) {
     text = Trim(text);
     if (text.starts_with(kReadKeyword))

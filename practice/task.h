@@ -82,6 +82,10 @@ std::string TaskSyntax(const Task& task);
 // same as its syntax.
 std::string TaskText(const Task& task);
 
+// The left side of the result's equation, "2,3 · 3,4" in "2,3 · 3,4 = 7,82": the task text,
+// but a circle's area as "π · 2² : 4" and the rule of three's unknown as "x".
+std::string ResultTaskText(const Task& task);
+
 // Why a task text is refused: a code and the text it names, worded where it is shown (the
 // pages' German in RefusalWords, rule-render's English lines in its own table).
 struct TaskRefusal {

@@ -12,6 +12,7 @@
 #include "core/rule_registry.h"
 #include "practice/answer_check.h"
 #include "practice/demonstration.h"
+#include "practice/practice_session.h"
 #include "practice/school_setting.h"
 #include "practice/series.h"
 #include "practice/setting_check.h"
@@ -220,6 +221,30 @@ TEST(SchoolSolution, ChecksRightOffBySixWrongAndTheDemonstrationReadsWhatTheRule
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace rechenstab
+
+namespace rechenstab {
+namespace {
+
+TEST(SchoolSession, OffersEachSystemsKindsAndSaysTheResultsEquation) {
+    EXPECT_EQ(PracticeSession(RietzRuleDescription()).Kinds().size(), 10u);
+    PracticeSession darmstadt(DarmstadtRuleDescription());
+    EXPECT_EQ(darmstadt.Kinds().back(), TaskKind::Power);
+    darmstadt.Choose(TaskKind::Circle, 1, 1);
+    const RuleMetrics box = DarmstadtRuleDescription().StartBox();
+    const Task& task = darmstadt.Current();
+    const PracticeSession::Verdict verdict =
+        darmstadt.Check(DragAt(SolutionSetting(task, box)), box, ResultText(*ExactResult(task)));
+    EXPECT_TRUE(verdict.right) << verdict.words;
+    EXPECT_NE(verdict.words.find("π · " + DecimalText(task.a) + "² : 4 = "), std::string::npos)
+        << verdict.words;
+    // Sliderule keeps its kinds in their order, the rule of three after them.
+    EXPECT_EQ(PracticeSession(SlideRuleDescription()).Kinds(),
+              (std::vector<TaskKind>{TaskKind::Multiply, TaskKind::Divide, TaskKind::Add,
+                                     TaskKind::Subtract, TaskKind::Read, TaskKind::Proportion}));
 }
 
 }  // namespace
