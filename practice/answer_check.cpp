@@ -166,15 +166,18 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
     const std::string given = GivenText(answer);
     if (exact == 0)
         return Wrong(answer > 0 ? "AnswerTooLarge" : "AnswerTooSmall", {{"given", given}});
-    if (answer <= 0)
+    // A logarithm below 1 is negative; any other result is positive.
+    if (answer <= 0 && exact > 0)
         return Wrong("AnswerTooSmall", {{"given", given}});
+    if (answer >= 0 && exact < 0)
+        return Wrong("AnswerTooLarge", {{"given", given}});
     const double powers = std::log10(answer / exact);
     if (!(std::fabs(powers) < kAbsurdPowers))
         return Absurd(answer > exact);
     const int power = int(std::lround(powers));
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))
         return {Verdict::DecimalPoint, TimesOff(given, std::abs(power), power > 0)};
-    const double percent = std::fabs(answer - exact) / exact * 100;
+    const double percent = std::fabs(answer - exact) / std::fabs(exact) * 100;
     return Wrong(answer > exact ? "AnswerPercentTooLarge" : "AnswerPercentTooSmall",
                  {{"given", given}, {"percent", PercentText(percent)}});
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "core/catalogue.h"
@@ -377,7 +378,9 @@ std::string SchoolSolutionWords(const Task& task, const Setting& solution, const
         const ScaleValue at = row->setOn(task);
         const std::string operand = WantedText(at);
         const std::string group = FirstGroup(task.a, task.kind == TaskKind::Root ? 2 : 3);
-        const std::string characteristic = std::to_string(task.a.exponent);
+        // The minus sign the task texts write.
+        const std::string characteristic =
+            (task.a.exponent < 0 ? "\u2212" : "") + std::to_string(std::abs(task.a.exponent));
         const TextArg set{"a", operand};
         const TextArg readingArg{"reading", reading};
         switch (task.kind) {
@@ -393,8 +396,7 @@ std::string SchoolSolutionWords(const Task& task, const Setting& solution, const
                             {{"x", x}, {"group", group}, set, readingArg});
             }
             case TaskKind::Logarithm:
-                return Text("DemoLogarithm",
-                            {set, readingArg, {"characteristic", std::to_string(task.a.exponent)}});
+                return Text("DemoLogarithm", {set, readingArg, {"characteristic", characteristic}});
             case TaskKind::Circle:
                 return Text("DemoCircle", {set, readingArg});
             default:
@@ -402,11 +404,15 @@ std::string SchoolSolutionWords(const Task& task, const Setting& solution, const
                             {set, {"set", at.scale}, {"read", row->readOn}, readingArg});
         }
     }
-    if (task.kind == TaskKind::Proportion)
-        return Text("DemoProportion", {{"a", FiguresText(task.a.Mantissa(), 10)},
-                                       {"b", FiguresText(task.b.Mantissa(), 10)},
-                                       {"c", FiguresText(task.c.Mantissa(), 10)},
-                                       {"reading", reading}});
+    if (task.kind == TaskKind::Proportion) {
+        const std::int64_t direct = RoundToPixel(Pixels({"D", task.b.Mantissa()}, box.ScaleLength) -
+                                                 Pixels({"C", task.a.Mantissa()}, box.ScaleLength));
+        return Text(solution.slide == direct ? "DemoProportion" : "DemoProportionOtherIndex",
+                    {{"a", FiguresText(task.a.Mantissa(), 10)},
+                     {"b", FiguresText(task.b.Mantissa(), 10)},
+                     {"c", FiguresText(task.c.Mantissa(), 10)},
+                     {"reading", reading}});
+    }
     const PowerPlan plan = PlanPower(task, box.ScaleLength);
     return Text(plan.rightIndex ? "DemoPowerRightIndex" : "DemoPowerLeftIndex",
                 {{"a", x},

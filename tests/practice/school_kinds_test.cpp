@@ -249,3 +249,32 @@ TEST(SchoolSession, OffersEachSystemsKindsAndSaysTheResultsEquation) {
 
 }  // namespace
 }  // namespace rechenstab
+
+namespace rechenstab {
+namespace {
+
+// The demonstration says which half of A, which third of K and which index the digits choose.
+TEST(SchoolDemonstration, SaysTheHalfTheThirdAndTheIndexTheDigitsChoose) {
+    const RuleMetrics box = RietzRuleDescription().StartBox();
+    const struct {
+        const char* task;
+        const char* said;
+    } cases[] = {
+        {"√ 6,25", "beginnt 6,25 mit der Gruppe 6, einer einstelligen Zahl: also die linke"},
+        {"√ 0,625", "beginnt 0,625 mit der Gruppe 62, einer zweistelligen Zahl: also die rechte"},
+        {"√ 0,0625", "beginnt 0,0625 mit der Gruppe 06, einer einstelligen Zahl: also die linke"},
+        {"∛ 0,027", "mit der Gruppe 027, einer zweistelligen Zahl: also das zweite Drittel"},
+        {"∛ 2700", "mit der Gruppe 2, einer einstelligen Zahl: also das erste Drittel"},
+        {"∛ 270", "mit der Gruppe 270, einer dreistelligen Zahl: also das dritte Drittel"},
+        {"2 : 3 = 4 : x", "So geht es: 2 auf C über 3 auf D stellen, den Läufer über 4"},
+        {"2 : 3 = 8 : x", "die Zunge um ihre Länge durchschieben"},
+        {"lg 0,023", "davor kommt die Kennzahl −2"},
+    };
+    for (const auto& c : cases) {
+        const std::string words = Demonstrate(Parsed(c.task), {}, box).Words();
+        EXPECT_NE(words.find(c.said), std::string::npos) << c.task << ": " << words;
+    }
+}
+
+}  // namespace
+}  // namespace rechenstab
