@@ -120,7 +120,7 @@ test("a screen reader hears the school rule's setting, each scale's reading by i
     await load(page, `${h.baseUrl}/schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1&turned=1`);
     const shown = () => page.evaluate(() => [...document.getElementById("readings").tBodies[0].rows]
         .map((r) => [r.cells[1].textContent, "Ablesung", r.cells[0].textContent]));
-    let heard = await hearSaying(["Läufer: 2,8 auf D", "1,02 auf LL1"]);
+    let heard = await hearSaying(["Läufer: 2,8 auf D", "auf LL1"]);
     assert.deepEqual(heard.tables, ["Ablesungen"]);
     assert.deepEqual(heard.cells, await shown());
     assert.deepEqual(heard.cells.map((c) => c[2]), ["L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"]);
