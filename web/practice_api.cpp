@@ -27,8 +27,14 @@
 
 namespace {
 
-// One for each rule, in the registry's order.
-std::vector<std::optional<rechenstab::PracticeSession>> practices(rechenstab::Rules().size());
+// One for each rule, in the registry's order. Made at the first call, not while the module's
+// globals are made: a rule's description may read globals of its own file then not made yet.
+std::vector<std::optional<rechenstab::PracticeSession>>& Practices() {
+    static std::vector<std::optional<rechenstab::PracticeSession>> practices(
+        rechenstab::Rules().size());
+    return practices;
+}
+
 rechenstab::PracticeSession* practice = nullptr;
 rechenstab::PracticeSession::Verdict verdict;
 std::optional<rechenstab::Demonstration> demonstration;
@@ -75,7 +81,7 @@ EMSCRIPTEN_KEEPALIVE void rp_use(const char* rule) {
     const rechenstab::RuleDescription& named = rechenstab::RuleNamed(rule);
     const rechenstab::RuleRegistry& rules = rechenstab::Rules();
     auto& slot =
-        practices[std::size_t(std::find(rules.begin(), rules.end(), &named) - rules.begin())];
+        Practices()[std::size_t(std::find(rules.begin(), rules.end(), &named) - rules.begin())];
     if (!slot)
         slot.emplace(named);
     practice = &*slot;

@@ -12,7 +12,7 @@ const test = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const { execFileSync } = require("node:child_process");
+const { execFileSync, spawnSync } = require("node:child_process");
 const { testArguments, harness, load, closeClean, assertPictureMatches } = require("./harness.js");
 
 const { site, ruleRender, shots, chromium } =
@@ -227,23 +227,27 @@ test("a key on the rule stops the demonstration where it stands", async () => {
 const SERIES = [
     ["mul", 1, 5, "sliderule"], ["div", 2, 42, "sliderule"], ["add", 3, 7, "sliderule"],
     ["sub", 2, 9, "sliderule"], ["pimul", 1, 3, "foldedrule"], ["pidiv", 3, 8, "foldedrule"],
-    ["read", 2, 4, "sliderule"], ["read", 3, 7, "foldedrule"]
+    ["read", 2, 4, "sliderule"], ["read", 3, 7, "foldedrule"],
+    ["square", 2, 1, "schoolrule", "rietz"], ["sin", 2, 5, "schoolrule", "rietz"],
+    ["power", 2, 1, "schoolrule", "darmstadt"], ["pythagoras", 3, 2, "schoolrule", "darmstadt"]
 ];
 const COUNT = 3;
 
-for (const [kind, level, seed, program] of SERIES) {
+for (const [kind, level, seed, program, system] of SERIES) {
     const scale = kind === "read" ? (program === "foldedrule" ? "CF" : "D") : "";
-    test(`the page poses rule-render's series ${kind}${scale && " " + scale} level ${level} seed ${seed}`, async () => {
-        const lines = renderText(["--series", kind, "--program", program, "--level", String(level),
-                                  "--seed", String(seed), "--count", String(COUNT)]);
+    test(`the page poses rule-render's series ${kind}${scale && " " + scale} level ${level} seed ${seed}` +
+         `${system ? ` on ${system}` : ""}`, async () => {
+        const lines = renderText(["--series", kind, "--program", program, ...(system ? ["--system", system] : []),
+                                  "--level", String(level), "--seed", String(seed), "--count", String(COUNT)]);
         assert.equal(lines.length, COUNT);
         const page = await openPage(DESKTOP);
+        const systemPart = system ? `#system=${system}&` : "#";
         const scalePart = scale && `&scale=${scale}`;
-        await load(page, practiceUrl(`#kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=1`));
+        await load(page, practiceUrl(`${systemPart}kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=1`));
         for (let number = 1; number <= COUNT; number++) {
             if (number > 1) await page.click("#practice-next");
             const p = await panel(page);
-            assert.equal(p.hash, `#kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=${number}`);
+            assert.equal(p.hash, `${systemPart}kind=${kind}${scalePart}&level=${level}&seed=${seed}&task=${number}`);
             if (kind === "read") {
                 const expected = render(["--solve", lines[number - 1]]);
                 await assertPictureMatches(page, expected.picture, `task ${number}: ${lines[number - 1]}`);
@@ -303,6 +307,10 @@ test("the chooser groups the kinds of each rule that has some under its name and
         };
     });
     assert.deepEqual(groups, offered.filter((r) => r.kinds.length > 0).map((r) => [r.fullName, r.kinds]));
+    // Every kind rule-render knows is offered on some rule.
+    const refusal = spawnSync(ruleRender, ["--series", "abacus"], { encoding: "utf8" }).stderr;
+    const known = /\(([^)]*)\)/.exec(refusal)[1].split(/, | or /);
+    assert.deepEqual([...new Set(groups.flatMap(([, kinds]) => kinds))].sort(), known.sort());
     for (const rule of offered) {
         const systemName = { rietz: "Rietz", darmstadt: "Darmstadt", "": null }[rule.system];
         assert.equal(rule.fullName, systemName ? `${rule.name}, System ${systemName}` : rule.name);
