@@ -204,6 +204,30 @@ for (const [motion, hash, kind, level, seed, number = 1] of DEMONSTRATIONS) {
     });
 }
 
+test("\"Zeigen\" on a power turns Darmstadt's slide to its back first and ends where rule-render solves it", async () => {
+    const page = await openPage(DESKTOP);
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+    const task = renderText(["--series", "power", "--program", "schoolrule", "--system", "darmstadt",
+                             "--level", "2", "--seed", "1", "--count", "1"])[0];
+    await load(page, practiceUrl("#system=darmstadt&kind=power&level=2&seed=1&task=1"));
+    await playDemonstration(page);
+    const solved = renderText(["--solve", task, "--out", path.join(h.scratch, "solved.png")]);
+    const [, slide, cursor] = /^slide (-?\d+) cursor (-?\d+)$/.exec(solved[0]);
+    const exact = / exact (\S+)$/.exec(solved[solved.length - 1])[1];
+    assert.equal(await page.$eval("#turn-slide", (b) => b.getAttribute("aria-pressed")), "true");
+    const back = render(["--program", "schoolrule", "--system", "darmstadt", "--turn",
+                         "--slide", slide, "--cursor", cursor]);
+    await assertPictureMatches(page, back.picture, `${task} shown`);
+    await page.type("#practice-answer", exact);
+    await page.keyboard.press("Enter");
+    const p = await panel(page);
+    assert.match(p.verdict, /^Richtig\./);
+    const rows = await page.$$eval("#scale-readings tbody tr", (trs) => trs.map((r) => [...r.cells].map((c) => c.textContent)));
+    assert.equal(p.readingsShown, true);
+    assert.deepEqual(rows.map((r) => r[0]), ["L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"]);
+    await closeClean(page);
+});
+
 test("a key on the rule stops the demonstration where it stands", async () => {
     const page = await openPage(DESKTOP);
     await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "no-preference" }]);

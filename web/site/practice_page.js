@@ -73,7 +73,8 @@
             demoDuration: c("rp_demo_duration", "number", []),
             demoSlideAt: c("rp_demo_slide_at", "number", ["number", "number"]),
             demoCursorAt: c("rp_demo_cursor_at", "number", ["number", "number"]),
-            demoWords: c("rp_demo_words", "string", [])
+            demoWords: c("rp_demo_words", "string", []),
+            needsTurnedSlide: c("rp_needs_turned_slide", "number", [])
         };
     }
 
@@ -235,6 +236,11 @@
         $("turn-slide").setAttribute("aria-pressed", String(api.slideTurned() === 1));
     }
 
+    // The side the task is set on up, as the demonstration's first step says.
+    function turnForTask() {
+        if (current.rule.hasBack && (api.slideTurned() === 1) !== (practice.needsTurnedSlide() === 1)) turnSlide();
+    }
+
     function check() {
         stopDemonstration();
         try {
@@ -262,6 +268,7 @@
     // Plays the solution frame by frame; with reduced motion each step jumps, as the module says.
     function demonstrate() {
         stopDemonstration();
+        turnForTask();
         practice.show();
         $("practice-score").textContent = practice.scoreText();
         say("");
