@@ -56,17 +56,22 @@ const RuleDescription* TSchulstab::SystemNamed(std::string_view system) {
     return nullptr;
 }
 
-TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice practice, QWidget* parent)
-    : ui::RuleWindow(Model, practice, QStringLiteral("Schulstab"),
-                     QSize(SchoolRuleModel::kBoxWidth,
-                           SchoolRuleModel::kBoxHeight +
-                               (practice == ui::WithPractice::Yes ? 0 : kPanelHeight)),
-                     parent),
+ui::WithPractice TSchulstab::PracticeOn(const RuleDescription& rule, ui::WithPractice asked) {
+    return rule.PracticeKinds.empty() ? ui::WithPractice::No : asked;
+}
+
+TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWidget* parent)
+    : ui::RuleWindow(
+          Model, PracticeOn(rule, asked), QStringLiteral("Schulstab"),
+          QSize(SchoolRuleModel::kBoxWidth,
+                SchoolRuleModel::kBoxHeight +
+                    (PracticeOn(rule, asked) == ui::WithPractice::Yes ? 0 : kPanelHeight)),
+          parent),
       Model(rule) {
     setWindowTitle(Words(Model.Rule().Names.Window));
     setFont(ui::PixelFont(kVerdana, 12));
     ui::SetTextColor(this, kBlack);
-    const bool withPractice = practice == ui::WithPractice::Yes;
+    const bool withPractice = PracticeOn(rule, asked) == ui::WithPractice::Yes;
 
     Panel3 = new ui::Panel(rechenst);
     Panel3->setObjectName(QStringLiteral("Panel3"));

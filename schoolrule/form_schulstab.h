@@ -32,8 +32,10 @@ public:
     // The rule of the system named as on the command line ("rietz"), null for no such system.
     static const RuleDescription* SystemNamed(std::string_view system);
 
-    explicit TSchulstab(const RuleDescription& rule,
-                        ui::WithPractice practice = ui::WithPractice::No,
+    // Whether `rule`'s window opens with the practice `asked` for: only a rule with kinds of task.
+    static ui::WithPractice PracticeOn(const RuleDescription& rule, ui::WithPractice asked);
+
+    explicit TSchulstab(const RuleDescription& rule, ui::WithPractice asked = ui::WithPractice::No,
                         QWidget* parent = nullptr);
     ~TSchulstab() override;
 
