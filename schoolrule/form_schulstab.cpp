@@ -128,6 +128,7 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
         setTabOrder(RG1->Button(1), TurnButton);
         setTabOrder(TurnButton, Loupe1->Button);
         setTabOrder(Loupe1->Button, SG1);
+        PB1->setFocus();
     }
     FollowSystem();
 }

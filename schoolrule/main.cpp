@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
          "the system and turns the slide over. The loupe under the rule shows it 2 to\n"
          "8 times larger (mouse wheel), drawn afresh; a drag in it sets more finely.\n"
          "With --practice it sets tasks below the rule.",
-         {{"W", "turn the slide over, where it has a back (System Darmstadt)"}},
+         {{"W", "turn the slide over (System Darmstadt)"}},
          {system}},
         QSize(1216, 39 + rechenstab::SchoolRuleModel::kBoxHeight +
                         (practice == WithPractice::Yes ? rechenstab::ui::PracticePanel::kHeight
