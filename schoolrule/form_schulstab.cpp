@@ -19,6 +19,7 @@ namespace {
 const QString kVerdana = QStringLiteral("Verdana");
 constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr int kMargin = 16;
+constexpr int kButtonGap = 8;
 constexpr int kLettersWidth = 48;
 constexpr int kReadingWidth = 96;
 constexpr int kRowHeight = 16;
@@ -96,7 +97,7 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
     TurnButton->setObjectName(QStringLiteral("TurnButton"));
     TurnButton->setGeometry(kMargin, 72, 120, 25);
     QObject::connect(TurnButton, &QPushButton::clicked, this, [this] { TurnClick(); });
-    Loupe1->Button->setGeometry(kMargin + 128, 72, 72, 25);
+    Loupe1->Button->setGeometry(TurnButton->geometry().right() + 1 + kButtonGap, 72, 72, 25);
 
     Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -149,6 +150,10 @@ void TSchulstab::ChooseSystem(int index) {
 void TSchulstab::FollowSystem() {
     const bool back = Model.SlideHasBack();
     TurnButton->setVisible(back);
+    // The loupe's button takes the turn button's place where there is none.
+    if (!PracticePanel1)
+        Loupe1->Button->move(back ? TurnButton->geometry().right() + 1 + kButtonGap : kMargin,
+                             TurnButton->y());
     PB1->SetKeyHelp(back ? keyHelp_ + QLatin1Char(' ') + Words("TurnSlideKeyHelp") : keyHelp_);
 }
 
