@@ -121,7 +121,7 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
 
     if (withPractice) {
         Panel3->hide();
-        AddPractice(Words(Model.Rule().Names.Window), SchoolRuleModel::kBoxHeight, {});
+        AddPractice(Words("SchoolPracticeTitle"), SchoolRuleModel::kBoxHeight, {});
         PracticePanel1->AddTool(TurnButton);
     } else {
         // PB1, made first, follows the panel's controls round the chain.

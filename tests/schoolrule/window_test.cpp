@@ -203,6 +203,7 @@ TEST_F(SchoolWindow, PracticeTakesTheBottomWithBothButtonsAndNoReadings) {
     Open(DarmstadtWithTasks(), ui::WithPractice::Yes);
     ASSERT_NE(form->PracticePanel1, nullptr);
     ASSERT_NE(form->Practice(), nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Schulrechenstab – Üben"));
     EXPECT_TRUE(form->PracticePanel1->isVisible());
     EXPECT_EQ(form->PracticePanel1->geometry().bottom() + 1, form->height());
     for (QWidget* button :
