@@ -114,7 +114,18 @@ TEST_F(SchoolRuleOnALaptop, FitsTheScreenAndTurnsToDarmstadtAndItsBackByKeys) {
     session.KeyUp(Key::ShiftLeft);
     session.TapKey(Key::W);
     EXPECT_TRUE(ShowsOnScreen(StartPicture(DarmstadtRuleDescription(), true), "darmstadt-back"));
-    EXPECT_TRUE(session.Program().Running());
+
+    // The loupe grows the window as far as the screen lets it.
+    session.TapKey(Key::L);
+    Image withLoupe;
+    EXPECT_TRUE(session.WaitForShot(
+        [&](const Image& shot) { return shot.Height() > first.Height(); }, withLoupe))
+        << session.Keep(withLoupe, "loupe");
+    session.Keep(withLoupe, "loupe");
+    const std::optional<Box> grown = frames->FrameOf(session.Program().Pid());
+    ASSERT_TRUE(grown);
+    EXPECT_TRUE(grown->Within({0, 0, kScreenWidth, kScreenHeight}))
+        << "the framed window is " << grown->Text();
 }
 
 }  // namespace

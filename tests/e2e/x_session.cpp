@@ -180,6 +180,8 @@ KeySym Sym(Key key) {
             return XK_Tab;
         case Key::Right:
             return XK_Right;
+        case Key::L:
+            return XK_l;
         case Key::W:
             return XK_w;
     }

@@ -74,7 +74,7 @@ private:
     std::string displayName_;
 };
 
-enum class Key { Escape, ShiftLeft, Tab, Right, W };
+enum class Key { Escape, ShiftLeft, Tab, Right, L, W };
 
 // Xvfb on a display number it picks itself, one program started on it, and that program's
 // top-level window. Coordinates are the window's client pixels unless said otherwise.
