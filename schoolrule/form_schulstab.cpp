@@ -20,6 +20,8 @@ const QString kVerdana = QStringLiteral("Verdana");
 constexpr Color kPanelGrey = 0xF0F0F0;
 constexpr int kMargin = 16;
 constexpr int kButtonGap = 8;
+// The panel's row of buttons, under the choice of system.
+constexpr int kButtonRow = 72;
 constexpr int kLettersWidth = 48;
 constexpr int kReadingWidth = 96;
 constexpr int kRowHeight = 16;
@@ -93,11 +95,7 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
         int(std::find(systems.begin(), systems.end(), &Model.Rule()) - systems.begin()));
     RG1->OnClick = [this] { ChooseSystem(RG1->ItemIndex()); };
 
-    TurnButton = new QPushButton(Words("TurnSlide"), Panel3);
-    TurnButton->setObjectName(QStringLiteral("TurnButton"));
-    TurnButton->setGeometry(kMargin, 72, 120, 25);
-    QObject::connect(TurnButton, &QPushButton::clicked, this, [this] { TurnClick(); });
-    Loupe1->Button->setGeometry(TurnButton->geometry().right() + 1 + kButtonGap, 72, 72, 25);
+    Loupe1->Button->setGeometry(kMargin, kButtonRow, 72, 25);
 
     Label3 = ui::MakeLabel(Panel3, QString(), {kVerdana, 12, false, kBlack});
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -122,12 +120,10 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
     if (withPractice) {
         Panel3->hide();
         AddPractice(Words("SchoolPracticeTitle"), SchoolRuleModel::kBoxHeight, {});
-        PracticePanel1->AddTool(TurnButton);
     } else {
         // PB1, made first, follows the panel's controls round the chain.
         setTabOrder(RG1->Button(0), RG1->Button(1));
-        setTabOrder(RG1->Button(1), TurnButton);
-        setTabOrder(TurnButton, Loupe1->Button);
+        setTabOrder(RG1->Button(1), Loupe1->Button);
         setTabOrder(Loupe1->Button, SG1);
         PB1->setFocus();
     }
@@ -149,12 +145,32 @@ void TSchulstab::ChooseSystem(int index) {
 
 void TSchulstab::FollowSystem() {
     const bool back = Model.SlideHasBack();
-    TurnButton->setVisible(back);
+    if (back && !TurnButton)
+        MakeTurnButton();
+    // Deleted, not hidden, so that screen readers meet no button that does nothing.
+    if (!back && TurnButton) {
+        delete TurnButton;
+        TurnButton = nullptr;
+    }
     // The loupe's button takes the turn button's place where there is none.
     if (!PracticePanel1)
         Loupe1->Button->move(back ? TurnButton->geometry().right() + 1 + kButtonGap : kMargin,
-                             TurnButton->y());
+                             kButtonRow);
     PB1->SetKeyHelp(back ? keyHelp_ + QLatin1Char(' ') + Words("TurnSlideKeyHelp") : keyHelp_);
+}
+
+void TSchulstab::MakeTurnButton() {
+    TurnButton = new QPushButton(Words("TurnSlide"), Panel3);
+    TurnButton->setObjectName(QStringLiteral("TurnButton"));
+    TurnButton->setGeometry(kMargin, kButtonRow, 120, 25);
+    QObject::connect(TurnButton, &QPushButton::clicked, this, [this] { TurnClick(); });
+    if (PracticePanel1) {
+        PracticePanel1->AddTool(TurnButton);
+        return;
+    }
+    setTabOrder(RG1->Button(1), TurnButton);
+    setTabOrder(TurnButton, Loupe1->Button);
+    TurnButton->show();
 }
 
 void TSchulstab::TurnClick() {

@@ -18,10 +18,10 @@
 namespace rechenstab {
 
 // The school rule window: the rule drawn in PB1 and under it a panel with the choice of system,
-// the button that turns the slide over, the loupe's button and the readings of every scale.
-// With practice, the practice panel comes under the rule instead and holds both buttons; the
-// system is the one the window opened with, and the readings, which would give results away,
-// are not shown.
+// the button that turns the slide over (where it has a back), the loupe's button and the readings
+// of every scale. With practice, the practice panel comes under the rule instead and holds both
+// buttons; the system is the one the window opened with, and the readings, which would give results
+// away, are not shown.
 class TSchulstab : public ui::RuleWindow {
 public:
     // The panel's height under the rule: the readings table and its margins.
@@ -41,6 +41,7 @@ public:
 
     ui::Panel* Panel3 = nullptr;
     ui::RadioGroup* RG1 = nullptr;
+    // Only while the slide has a back.
     QPushButton* TurnButton = nullptr;
     ui::StringGrid* SG1 = nullptr;
     QLabel* Label3 = nullptr;
@@ -61,6 +62,7 @@ protected:
 private:
     // What the rule's own controls show for the system now: the turn button and its key help.
     void FollowSystem();
+    void MakeTurnButton();
     void ShowReadings();
 
     QString keyHelp_;

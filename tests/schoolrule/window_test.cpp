@@ -3,6 +3,7 @@
 // by its button and its key, the readings following a drag, and the practice panel.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -101,7 +102,7 @@ TEST_F(SchoolWindow, ReadingsListEveryScaleTopToBottomAndFollowADrag) {
 TEST_F(SchoolWindow, ChoosingTheSystemKeepsSlideAndCursorAndShowsTheOtherRule) {
     Open(RietzRuleDescription());
     EXPECT_EQ(form->RG1->ItemIndex(), 0);
-    EXPECT_TRUE(form->TurnButton->isHidden());
+    EXPECT_EQ(form->TurnButton, nullptr);
     DragSlide(600, -90);
     Key(Qt::Key_Right, Qt::ShiftModifier);
     const RulePlaces places = form->Model.Places();
@@ -116,8 +117,12 @@ TEST_F(SchoolWindow, ChoosingTheSystemKeepsSlideAndCursorAndShowsTheOtherRule) {
     EXPECT_EQ(Shown(*form), Headless(DarmstadtRuleDescription(), *form, places, false));
     EXPECT_EQ(Letters(Shown(*form)),
               (std::vector<std::string>{"L", "K", "A", "B", "CI", "C", "D", "P", "S", "T"}));
+    ASSERT_NE(form->TurnButton, nullptr);
     EXPECT_TRUE(form->TurnButton->isVisible());
     EXPECT_TRUE(form->PB1->KeyHelp().endsWith(QStringLiteral("W wendet die Zunge.")));
+    // The turn button stands in the Tab chain between the choice and the loupe's button.
+    EXPECT_EQ(form->RG1->Button(1)->nextInFocusChain(), form->TurnButton);
+    EXPECT_EQ(form->TurnButton->nextInFocusChain(), form->Loupe1->Button);
 
     // Back to Rietz with the slide turned: its slide has no back, so its front shows.
     form->TurnButton->click();
@@ -127,13 +132,15 @@ TEST_F(SchoolWindow, ChoosingTheSystemKeepsSlideAndCursorAndShowsTheOtherRule) {
     EXPECT_EQ(&form->Model.Rule(), &RietzRuleDescription());
     EXPECT_FALSE(form->Model.SlideTurned());
     EXPECT_EQ(Shown(*form), Headless(RietzRuleDescription(), *form, places, false));
-    EXPECT_TRUE(form->TurnButton->isHidden());
+    EXPECT_EQ(form->TurnButton, nullptr);
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("TurnButton")), nullptr);
     EXPECT_FALSE(form->PB1->KeyHelp().contains(QStringLiteral("W wendet")));
 }
 
 TEST_F(SchoolWindow, TheButtonAndWTurnTheSlideInItsPlace) {
     Open(DarmstadtRuleDescription());
     EXPECT_EQ(form->RG1->ItemIndex(), 1);
+    ASSERT_NE(form->TurnButton, nullptr);
     DragSlide(600, 211);
     const RulePlaces places = form->Model.Places();
     const std::vector<std::string> back{"L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"};
@@ -202,6 +209,7 @@ const RuleDescription& DarmstadtWithTasks() {
 TEST_F(SchoolWindow, PracticeTakesTheBottomWithBothButtonsAndNoReadings) {
     Open(DarmstadtWithTasks(), ui::WithPractice::Yes);
     ASSERT_NE(form->PracticePanel1, nullptr);
+    ASSERT_NE(form->TurnButton, nullptr);
     ASSERT_NE(form->Practice(), nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Schulrechenstab – Üben"));
     EXPECT_TRUE(form->PracticePanel1->isVisible());
