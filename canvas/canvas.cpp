@@ -130,7 +130,13 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
         return;
     Draw(view_, log_.get(),
          TextDrawing{LayOutText(*fontFace_, fontPixels_, DecodeUtf8(text)), Device(x), Device(y),
-                     FillColor()});
+                     FillColor(), textColor_});
+}
+
+double Canvas::TextWidth(std::string_view text) const {
+    if (!fontFace_)
+        return 0;
+    return double(LayOutText(*fontFace_, fontPixels_, DecodeUtf8(text)).width) / scale_;
 }
 
 void Canvas::FloodFill(int x, int y, Color border) {

@@ -33,8 +33,8 @@ constexpr int kDefaultFontPoints = 8;
 // - a text is placed by the top-left corner of its character cell;
 // - everything is clipped to the image: any coordinates, reversed corners and empty or
 //   negative sizes are accepted and draw what falls inside.
-// Every pen is one pixel wide. A new canvas has a solid black pen, a solid white fill and the
-// default font (kDefaultFontFamily at kDefaultFontPoints).
+// Every pen is one pixel wide. A new canvas has a solid black pen, a solid white fill, black
+// text and the default font (kDefaultFontFamily at kDefaultFontPoints).
 //
 // At a device scale r, logical coordinate v is device pixel ToDevicePixels(v, r), so shapes
 // that meet still meet: a box covers device columns X(x1) .. X(x2)-1 and rows Y(y1) .. Y(y2)-1,
@@ -76,6 +76,7 @@ public:
         brushStyle_ = BrushStyle::Solid;
     }
     void SetBrushStyle(BrushStyle style) { brushStyle_ = style; }
+    void SetTextColor(Color color) { textColor_ = color; }
     // The em is points * pixelsPerInch * scale / 72 device pixels, rounded: 12 pixels for
     // 9 points at 96 and scale 1.
     void SetFont(std::string_view family, int points);
@@ -83,8 +84,12 @@ public:
     Color PenColor() const { return penColor_; }
     Color BrushColor() const { return brushColor_; }
     BrushStyle BrushStyleNow() const { return brushStyle_; }
+    Color TextColor() const { return textColor_; }
     const std::string& FontFamily() const { return fontFamily_; }
     int FontPixelSize() const { return fontPixels_; }
+    // How far `text` at the current font advances, in logical pixels: what centring it or
+    // setting it flush right takes.
+    double TextWidth(std::string_view text) const;
 
     // Outlines are always drawn solid; the dotted pen only affects lines.
     void Rectangle(int x1, int y1, int x2, int y2);
@@ -94,8 +99,8 @@ public:
     // Dotted lines leave their gaps untouched while the fill is clear, else paint them in the
     // fill colour.
     void Line(int x1, int y1, int x2, int y2);
-    // UTF-8 text in black, anti-aliased; its background is the fill colour unless the fill is
-    // clear. Virtual so that tests can watch where texts go.
+    // UTF-8 text in the text colour, anti-aliased; its background is the fill colour unless the
+    // fill is clear. Virtual so that tests can watch where texts go.
     virtual void TextOut(int x, int y, std::string_view text);
     // Paints with the fill colour every pixel reachable from (x, y) through horizontal and
     // vertical neighbours that are not `border`; nothing for a seed outside or on `border`, or
@@ -124,6 +129,7 @@ private:
     PenStyle penStyle_ = PenStyle::Solid;
     Color brushColor_ = kWhite;
     BrushStyle brushStyle_ = BrushStyle::Solid;
+    Color textColor_ = kBlack;
     std::string fontFamily_;
     // Looked up when the family changes, not at every text.
     FontFace* fontFace_ = nullptr;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "canvas/drawing.h"
 
+#include <initializer_list>
+
 #include "canvas/round_rect_paint.h"
 #include "canvas/span_fill.h"
 
@@ -41,7 +43,7 @@ void Paint(PixelView view, const Drawing& drawing) {
                                 d.fill);
             },
             [&](const LineDrawing& d) { PaintLine(view, d.x1, d.y1, d.x2, d.y2, d.scale, d.pen); },
-            [&](const TextDrawing& d) { PaintText(view, d.text, d.x, d.y, d.background); },
+            [&](const TextDrawing& d) { PaintText(view, d.text, d.x, d.y, d.background, d.color); },
             [&](const RunsDrawing& d) {
                 for (const PixelRun& run : d.runs) {
                     FillSpan(view, run.y - view.Top(), run.left - view.Left(),
@@ -75,7 +77,7 @@ bool MayLeave(const Drawing& drawing, Color color) {
                 return Same(d.pen.color, color) || (d.pen.dotted && Same(d.pen.gapColor, color));
             },
             [&](const TextDrawing& d) {
-                return Same(d.background, color) || DarkeningMayGive(color);
+                return Same(d.background, color) || TextMayGive(d.color, color);
             },
             [&](const RunsDrawing& d) { return Same(d.color, color); },
         },
@@ -85,6 +87,16 @@ bool MayLeave(const Drawing& drawing, Color color) {
 bool DarkeningMayGive(Color color) {
     return (color & 0xFF0000u) != 0xFF0000u && (color & 0xFF00u) != 0xFF00u &&
            (color & 0xFFu) != 0xFFu;
+}
+
+bool TextMayGive(Color textColor, Color color) {
+    for (const int shift : {16, 8, 0}) {
+        const Color text = (textColor >> shift) & 0xFFu;
+        const Color channel = (color >> shift) & 0xFFu;
+        if ((text == 0 && channel == 0xFFu) || (text == 0xFFu && channel == 0))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace rechenstab

@@ -36,6 +36,7 @@ struct TextDrawing {
     std::int64_t x = 0;
     std::int64_t y = 0;
     std::optional<Color> background;
+    Color color = kBlack;
 };
 
 // A flood fill's outcome: the region it found, in one colour.
@@ -57,5 +58,9 @@ bool MayLeave(const Drawing& drawing, Color color);
 // Whether a text darkening what lies under it may give `color`: it takes every channel below
 // full, so only a colour none of whose channels is full.
 bool DarkeningMayGive(Color color);
+
+// The same for a text in `textColor`: where it covers a pixel at all, it moves each channel
+// toward its own, so a full channel of the text cannot end at zero nor a zero one at full.
+bool TextMayGive(Color textColor, Color color);
 
 }  // namespace rechenstab

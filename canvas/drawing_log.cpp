@@ -2,6 +2,7 @@
 #include "canvas/drawing_log.h"
 
 #include <utility>
+#include <variant>
 
 #include "canvas/image.h"
 
@@ -38,10 +39,15 @@ Color DrawingLog::PixelAt(std::int64_t x, std::int64_t y) const {
 }
 
 std::size_t DrawingLog::FirstThatMayLeave(Color border) const {
-    // On white, or where a text may have darkened the colours below it into the border, the
-    // border depends on everything drawn.
+    // On white, or where a text may have darkened or tinted the colours below it into the
+    // border, the border depends on everything drawn.
     if (((border ^ kWhite) & 0xFFFFFFu) == 0 || DarkeningMayGive(border))
         return 0;
+    for (const Entry& entry : entries_) {
+        const auto* text = std::get_if<TextDrawing>(&entry.drawing);
+        if (text && text->color != kBlack && TextMayGive(text->color, border))
+            return 0;
+    }
     std::size_t first = 0;
     while (first < entries_.size() && !MayLeave(entries_[first].drawing, border))
         ++first;

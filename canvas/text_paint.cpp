@@ -5,12 +5,14 @@
 
 #include "canvas/darken.h"
 #include "canvas/span_fill.h"
+#include "canvas/tint.h"
 
 namespace rechenstab {
 
 namespace {
 
-void BlendGlyph(PixelView view, const GlyphBitmap& glyph, std::int64_t left, std::int64_t top) {
+void BlendGlyph(PixelView view, const GlyphBitmap& glyph, std::int64_t left, std::int64_t top,
+                Color color) {
     const std::int64_t firstRow = std::max<std::int64_t>(0, -top);
     const std::int64_t lastRow = std::min<std::int64_t>(glyph.height, view.Height() - top) - 1;
     const std::int64_t firstColumn = std::max<std::int64_t>(0, -left);
@@ -20,8 +22,11 @@ void BlendGlyph(PixelView view, const GlyphBitmap& glyph, std::int64_t left, std
     for (std::int64_t row = firstRow; row <= lastRow; ++row) {
         const std::uint8_t* coverage = glyph.coverage.data() + row * glyph.width;
         std::uint32_t* pixels = view.Row(int(top + row));
-        DarkenPixels(pixels + left + firstColumn, coverage + firstColumn,
-                     std::size_t(lastColumn - firstColumn + 1));
+        const std::size_t count = std::size_t(lastColumn - firstColumn + 1);
+        if (color == kBlack)
+            DarkenPixels(pixels + left + firstColumn, coverage + firstColumn, count);
+        else
+            TintPixels(pixels + left + firstColumn, coverage + firstColumn, count, color);
     }
 }
 
@@ -54,7 +59,7 @@ PixelBox TextBounds(const TextLayout& text, std::int64_t x, std::int64_t y, bool
 }
 
 void PaintText(PixelView view, const TextLayout& text, std::int64_t x, std::int64_t y,
-               std::optional<Color> background) {
+               std::optional<Color> background, Color color) {
     x -= view.Left();
     y -= view.Top();
     if (background) {
@@ -67,7 +72,7 @@ void PaintText(PixelView view, const TextLayout& text, std::int64_t x, std::int6
     const std::int64_t baseline = y + text.cell.ascent;
     std::int64_t penX = x;
     for (const GlyphBitmap* glyph : text.glyphs) {
-        BlendGlyph(view, *glyph, penX + glyph->left, baseline - glyph->top);
+        BlendGlyph(view, *glyph, penX + glyph->left, baseline - glyph->top, color);
         penX += glyph->advance;
     }
 }

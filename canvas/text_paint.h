@@ -26,9 +26,9 @@ TextLayout LayOutText(FontFace& face, int pixelSize, std::u32string_view text);
 // change: its glyphs' boxes, and its cell if it has a background.
 PixelBox TextBounds(const TextLayout& text, std::int64_t x, std::int64_t y, bool background);
 
-// Blends the text in black with the top-left corner of its character cell at the picture's
+// Blends the text in `color` with the top-left corner of its character cell at the picture's
 // (x, y). The cell is painted in `background` first, if there is one.
 void PaintText(PixelView view, const TextLayout& text, std::int64_t x, std::int64_t y,
-               std::optional<Color> background);
+               std::optional<Color> background, Color color = kBlack);
 
 }  // namespace rechenstab

@@ -10,8 +10,9 @@ namespace rechenstab {
 namespace {
 
 void PaintBands(Canvas& canvas, const RuleDescription& rule, const RuleMetrics& box,
-                const DragState& drag, ScaleMode mode, bool slideTurned) {
-    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight};
+                const DragState& drag, ScaleMode mode, bool slideTurned,
+                const TickListener* ticks) {
+    BandSettings band{.RuleLength = box.RuleLength, .BandHeight = box.BandHeight, .Ticks = ticks};
     band.SlideBodySpansTwoBands = rule.SlideBodySpansTwoBands;
     for (const BandDescription& call : rule.Bands) {
         if (call.Part == RulePart::Slide && call.OnBack != slideTurned)
@@ -104,16 +105,16 @@ void PaintSolidHairline(Canvas& canvas, std::int64_t x, std::int64_t bottom) {
 }  // namespace
 
 void PaintRuleScene(Canvas& canvas, const RuleDescription& rule, const DragState& drag,
-                    ScaleMode mode, bool slideTurned) {
+                    ScaleMode mode, bool slideTurned, const TickListener* ticks) {
     const RuleMetrics box = rule.Box(canvas.Width(), canvas.Height());
     const std::int64_t x = drag.CursorX;
     const std::int64_t bottom = rule.Cursor.Bottom.On(box);
     if (rule.Cursor.Shape == CursorShape::Solid) {
         PaintSolidCursorBody(canvas, x, bottom);
-        PaintBands(canvas, rule, box, drag, mode, slideTurned);
+        PaintBands(canvas, rule, box, drag, mode, slideTurned, ticks);
         PaintSolidHairline(canvas, x, bottom);
     } else {
-        PaintBands(canvas, rule, box, drag, mode, slideTurned);
+        PaintBands(canvas, rule, box, drag, mode, slideTurned, ticks);
         PaintFramedCursor(canvas, rule, box, x, bottom);
     }
 }

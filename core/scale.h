@@ -16,7 +16,8 @@ namespace rechenstab {
 enum class TickDirection { Standing, Hanging };
 
 // How the ticks of a run carry their values: with `Decimals` decimals, the text's left edge
-// `Left` pixels right of the tick and its cell placed at `Units` tick units.
+// `Left` pixels right of the tick and its cell placed at `Units` tick units. A scale that
+// writes its numbers at the ticks' tips reads only the decimals.
 struct TickNumbers {
     int Units;
     int Left;
@@ -87,6 +88,9 @@ public:
         // The letters alone at the left end, as a school rule names each of its many scales,
         // rather than "Skale …" over the first ticks.
         bool NameAtLeftEnd = false;
+        // Every number, index numbers and marks' texts too, centred over its tick just beyond
+        // the tip, as a school rule writes them.
+        bool NumbersAtTips = false;
     };
 
     explicit Scale(Parts parts);
@@ -100,6 +104,7 @@ public:
     const std::vector<GaugeMark>& Marks() const { return parts_.Marks; }
     Color NumberColor() const { return parts_.NumberColor; }
     bool NameAtLeftEnd() const { return parts_.NameAtLeftEnd; }
+    bool NumbersAtTips() const { return parts_.NumbersAtTips; }
     const ScaleCurve* Curve() const { return parts_.Curve; }
 
     // log10 v, or v/10, or the curve's fraction, in extended precision.

@@ -2,6 +2,7 @@
 #include "core/scale_band.h"
 #include "core/extended.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,9 +37,22 @@ public:
 
 private:
     void DrawBody();
-    void DrawTick(int n, double x);
+    // The tick of `value` at x, with the number written at it for a listener.
+    void DrawTick(int n, double x, double value, std::string_view text = {});
     void DrawTickLabel(int n, std::string_view text, double x);
+    // A number centred over the tick of n units at x, just beyond its tip.
+    void DrawAtTip(int n, std::string_view text, double x);
+    void DrawName();
+    void DrawIndexNumbers();
     void DrawGraduation();
+    std::string_view IndexText(bool right) const;
+    double IndexValue(double fraction) const {
+        return scale_.NumberingBase() + scale_.ValueAt(fraction);
+    }
+    // The em in logical pixels, which the canvas sets at the screen's pixel density.
+    std::int64_t Em() const {
+        return std::int64_t(std::lround(canvas_.FontPixelSize() / canvas_.Scale()));
+    }
 
     // n tick units in pixels: h/120 first, then times n. Ticks come in runs of one length, so
     // the last length is kept.
@@ -82,18 +96,52 @@ void BandPainter::Paint() {
     DrawBody();
 
     canvas_.SetPenColor(TickColor);
-    DrawTick(80, double(a_ + kLeftIndex));
-    DrawTick(80, double(rightIndex_));
+    DrawTick(80, double(a_ + kLeftIndex), IndexValue(0), IndexText(false));
+    DrawTick(80, double(rightIndex_), IndexValue(1), IndexText(true));
 
     canvas_.SetBrushStyle(BrushStyle::Clear);
+    canvas_.SetTextColor(scale_.NumberColor());
     if (scale_.NameAtLeftEnd())
-        DrawTickLabel(60, scale_.Name(), double(a_ + kBodyLeft + 1));
+        DrawName();
     else
         DrawTickLabel(115, Text("ScaleName", {{"scale", scale_.Name()}}), double(a_ + 46));
-    for (const IndexNumber& number : scale_.IndexNumbers())
-        DrawTickLabel(98, number.Text,
-                      number.AtRightIndex ? double(rightIndex_ - 10) : double(a_ + 36));
+    DrawIndexNumbers();
     DrawGraduation();
+    canvas_.SetTextColor(kBlack);
+}
+
+std::string_view BandPainter::IndexText(bool right) const {
+    for (const IndexNumber& number : scale_.IndexNumbers()) {
+        if (number.AtRightIndex == right)
+            return number.Text;
+    }
+    return {};
+}
+
+// Centred in the margin left of the left index, or flush against the index where the margin is
+// too narrow for the letters; down the band just clear of the number at the left index, which
+// leaves the letters about halfway.
+void BandPainter::DrawName() {
+    const double width = canvas_.TextWidth(scale_.Name());
+    constexpr double kFirst = kBodyLeft + 1;
+    constexpr double kLast = kLeftIndex - 2;
+    const double left = width <= kLast - kFirst ? (kFirst + kLast - width) / 2 : kLast - width;
+    // The character cell is about a sixth taller than the em.
+    const std::int64_t cell = Em() + Em() / 6;
+    const std::int64_t tip = TickLength(80);
+    const std::int64_t top = hanging_ ? Y(tip) - 1 - cell : Y(h_ - tip) - Em() + cell + 1;
+    canvas_.TextOut(RoundToPixel(double(a_) + left), ToCanvas(top), scale_.Name());
+}
+
+void BandPainter::DrawIndexNumbers() {
+    for (const IndexNumber& number : scale_.IndexNumbers()) {
+        if (scale_.NumbersAtTips())
+            DrawAtTip(80, number.Text,
+                      number.AtRightIndex ? double(rightIndex_) : double(a_ + kLeftIndex));
+        else
+            DrawTickLabel(98, number.Text,
+                          number.AtRightIndex ? double(rightIndex_ - 10) : double(a_ + 36));
+    }
 }
 
 void BandPainter::DrawBody() {
@@ -106,13 +154,24 @@ void BandPainter::DrawBody() {
                       ToCanvas(bottom), 10, 10);
 }
 
-void BandPainter::DrawTick(int n, double x) {
+void BandPainter::DrawTick(int n, double x, double value, std::string_view text) {
     const int column = Column(x);
     const std::int64_t t = TickLength(n);
-    if (hanging_)
-        canvas_.Line(column, y_, column, ToCanvas(Y(t)));
-    else
-        canvas_.Line(column, ToCanvas(Y(h_)), column, ToCanvas(Y(h_ - t)));
+    const std::int64_t from = hanging_ ? y_ : Y(h_);
+    const std::int64_t to = hanging_ ? Y(t) : Y(h_ - t);
+    canvas_.Line(column, ToCanvas(from), column, ToCanvas(to));
+    if (!band_.Ticks)
+        return;
+    // A line covers its first row and stops just before its last.
+    const std::int64_t top = to > from ? from : to + 1;
+    const std::int64_t bottom = to > from ? to - 1 : to < from ? from : from - 1;
+    (*band_.Ticks)({scale_.Name(), value, column, top, bottom, text});
+}
+
+void BandPainter::DrawAtTip(int n, std::string_view text, double x) {
+    const std::int64_t t = TickLength(n);
+    const std::int64_t top = hanging_ ? Y(t) : Y(h_ - t) - Em();
+    canvas_.TextOut(Column(x - canvas_.TextWidth(text) / 2), ToCanvas(top), text);
 }
 
 void BandPainter::DrawTickLabel(int n, std::string_view text, double x) {
@@ -130,17 +189,29 @@ void BandPainter::DrawGraduation() {
         const std::vector<Extended>& fractions = scale_.TickFractions(r);
         for (int n = run.First, i = 0; n <= run.Last; n += run.Step, ++i) {
             const Extended offset = fractions[std::size_t(i)] * s_;
-            DrawTick(run.Length, At(kLeftIndex, offset));
-            if (run.Numbers)
-                DrawTickLabel(run.Numbers->Units,
-                              FormatNumber(scale_.TickNumber(run, n), 1, run.Numbers->Decimals),
+            const double x = At(kLeftIndex, offset);
+            const double value = scale_.TickNumber(run, n);
+            if (!run.Numbers) {
+                DrawTick(run.Length, x, value);
+                continue;
+            }
+            const std::string number = FormatNumber(value, 1, run.Numbers->Decimals);
+            DrawTick(run.Length, x, value, number);
+            if (scale_.NumbersAtTips())
+                DrawAtTip(run.Length, number, x);
+            else
+                DrawTickLabel(run.Numbers->Units, number,
                               At(kLeftIndex + run.Numbers->Left, offset));
         }
     }
     for (const GaugeMark& mark : scale_.Marks()) {
         const Extended offset = scale_.Fraction(mark.Value) * s_;
-        DrawTick(mark.Length, At(kLeftIndex, offset));
-        DrawTickLabel(mark.Length + 16, mark.Text, At(kLeftIndex + 2, offset));
+        const double x = At(kLeftIndex, offset);
+        DrawTick(mark.Length, x, double(mark.Value), mark.Text);
+        if (scale_.NumbersAtTips())
+            DrawAtTip(mark.Length, mark.Text, x);
+        else
+            DrawTickLabel(mark.Length + 16, mark.Text, At(kLeftIndex + 2, offset));
     }
 }
 

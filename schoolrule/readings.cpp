@@ -2,6 +2,7 @@
 #include "schoolrule/readings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <numeric>
@@ -15,6 +16,14 @@ namespace {
 
 bool IsAngle(std::string_view scale) {
     return scale == "S" || scale == "T" || scale == "ST";
+}
+
+// Two, or as many as the finest ticks there need: a step of 0,0002 reads to four places.
+int DecimalsAt(const Scale& scale, double value) {
+    const double step = scale.FinestStepAt(value);
+    if (!(step > 0))
+        return 2;
+    return std::max(2, int(std::ceil(-std::log10(step) - 1e-9)));
 }
 
 std::string WithUnit(std::string_view scale, std::string number) {
@@ -36,8 +45,10 @@ std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const Dra
         const std::int64_t pixels =
             band.Part == RulePart::Slide ? onStator - drag.SlideOffset : onStator;
         HairlineReading reading{scale.Name(), band.Part, std::nullopt};
-        if (s > 0 && pixels >= 0 && pixels <= s)
+        if (s > 0 && pixels >= 0 && pixels <= s) {
             reading.Value = scale.ValueAtPixels(std::int32_t(pixels), std::int32_t(s));
+            reading.Decimals = DecimalsAt(scale, *reading.Value);
+        }
         readings.push_back(reading);
         tops.push_back(band.Top.On(box));
     }
@@ -55,7 +66,7 @@ std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const Dra
 std::string ReadingText(const HairlineReading& reading) {
     if (!reading.Value)
         return Text("ReadingOutside");
-    return WithUnit(reading.Scale, FormatNumber(*reading.Value, 1, 2));
+    return WithUnit(reading.Scale, FormatNumber(*reading.Value, 1, reading.Decimals));
 }
 
 std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
@@ -76,8 +87,9 @@ std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
         if (!r.Value)
             continue;
         read += (read.empty() ? "" : Text("ReadingsSeparator")) +
-                Text("ScaleReading", {{"value", WithUnit(r.Scale, FormatNumber(*r.Value, 1, 2))},
-                                      {"scale", r.Scale}});
+                Text("ScaleReading",
+                     {{"value", WithUnit(r.Scale, FormatNumber(*r.Value, 1, r.Decimals))},
+                      {"scale", r.Scale}});
     }
     if (read.empty())
         return Text("HairlineOverNoScale");

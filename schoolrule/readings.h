@@ -17,6 +17,8 @@ struct HairlineReading {
     std::string_view Scale;
     RulePart Part;
     std::optional<double> Value;
+    // The places a reading of this scale is written to at its value.
+    int Decimals = 2;
 };
 
 // Every scale the rule shows, top to bottom (the slide's back instead of its front where
@@ -24,8 +26,9 @@ struct HairlineReading {
 std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const DragState& drag,
                                           const RuleMetrics& box, bool slideTurned);
 
-// A reading as the panel shows it: to two decimals, trailing zeros dropped ("2", "1,05"), an
-// angle in degrees ("30,5°"), or "außerhalb".
+// A reading as the panel shows it: to two decimals, or to the finest graduation's place where
+// that is finer (LL1's "1,0305"), trailing zeros dropped ("2", "1,05"); an angle in degrees
+// ("30,5°"); or "außerhalb".
 std::string ReadingText(const HairlineReading& reading);
 
 // The readings as a screen reader says them, the stator's first: D, the upper stator from the

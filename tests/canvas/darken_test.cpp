@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "canvas/darken.h"
+#include "canvas/tint.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,42 @@ TEST(DarkenPixels, EveryChannelUnderEveryCoverageMatchesTheRoundedProduct) {
                 for (const int shift : {16, 8, 0})
                     ASSERT_EQ(Channel(pixels[i], shift), Expected(Channel(before[i], shift), a))
                         << "channel at bit " << shift;
+            }
+        }
+    }
+}
+
+// Black through the tint is the darkening; another colour moves each channel toward its own by
+// the coverage.
+TEST(TintPixels, MovesEachChannelTowardTheColourByTheCoverage) {
+    for (const Color color : {kBlack, Color{0xFF0000}, Color{0x1080F0}}) {
+        SCOPED_TRACE(testing::Message() << "colour " << std::hex << color);
+        for (std::uint32_t coverage = 0; coverage < 256; ++coverage) {
+            std::array<std::uint32_t, 256> pixels{};
+            const std::array<std::uint8_t, 256> coverages = [&] {
+                std::array<std::uint8_t, 256> all{};
+                all.fill(std::uint8_t(coverage));
+                return all;
+            }();
+            for (std::uint32_t c = 0; c < 256; ++c)
+                pixels[c] = 0xFF000000u | (c << 16) | ((255 - c) << 8) | ((c * 37) & 0xFFu);
+            auto darkened = pixels;
+            const auto before = pixels;
+            TintPixels(pixels.data(), coverages.data(), pixels.size(), color);
+            DarkenPixels(darkened.data(), coverages.data(), darkened.size());
+            for (std::size_t i = 0; i < 256; ++i) {
+                ASSERT_EQ(pixels[i] >> 24, 0xFFu);
+                if (color == kBlack) {
+                    ASSERT_EQ(pixels[i], darkened[i]) << "pixel " << i << ", coverage " << coverage;
+                    continue;
+                }
+                for (const int shift : {16, 8, 0}) {
+                    const std::uint32_t below = Channel(before[i], shift);
+                    const std::uint32_t over = Channel(color, shift);
+                    ASSERT_EQ(Channel(pixels[i], shift),
+                              (below * (255 - coverage) + over * coverage + 127) / 255)
+                        << "pixel " << i << ", coverage " << coverage << ", bit " << shift;
+                }
             }
         }
     }

@@ -157,6 +157,47 @@ TEST_F(Text, ClearFillInksTheSamePixelsAndLeavesTheRestAlone) {
     EXPECT_GE(ink.top, 6);
 }
 
+// On white a coloured text takes green and blue down exactly as black does, its full red kept.
+TEST_F(Text, ColouredTextInksWhereBlackDoesInItsOwnColour) {
+    const auto draw = [](Color color) {
+        Image image(60, 30);
+        Canvas canvas(image);
+        canvas.SetFont("Verdana", 9);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetTextColor(color);
+        canvas.TextOut(4, 6, "10 · π");
+        return image;
+    };
+    const Image black = draw(kBlack);
+    const Image red = draw(0xFF0000);
+    int inked = 0;
+    for (int y = 0; y < black.Height(); ++y) {
+        for (int x = 0; x < black.Width(); ++x) {
+            const Color b = *black.Pixel(x, y);
+            const Color r = *red.Pixel(x, y);
+            inked += b != kWhite;
+            EXPECT_EQ(r, 0xFF0000 | (b & 0xFFFF)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(inked, 20);
+}
+
+TEST_F(Text, WidthIsTheAdvancesInLogicalPixels) {
+    const int advances = face_->Glyph(12, U'1').advance + face_->Glyph(12, U',').advance +
+                         face_->Glyph(12, U'5').advance;
+    Image image(1, 1);
+    Canvas canvas(image);
+    canvas.SetFont("Verdana", 9);
+    EXPECT_EQ(canvas.TextWidth("1,5"), advances);
+    EXPECT_EQ(canvas.TextWidth(""), 0);
+    Image twice(2, 2);
+    Canvas scaled(twice, 1, 1, 2.0);
+    scaled.SetFont("Verdana", 9);
+    const int doubled = face_->Glyph(24, U'1').advance + face_->Glyph(24, U',').advance +
+                        face_->Glyph(24, U'5').advance;
+    EXPECT_EQ(scaled.TextWidth("1,5"), doubled / 2.0);
+}
+
 TEST_F(Text, UmlautRisesAboveItsLetterAndTheMiddleDotFloats) {
     const auto inkOf = [](const char* text) {
         Image image(30, 30);

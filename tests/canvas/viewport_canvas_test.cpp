@@ -86,6 +86,8 @@ void Shapes(Canvas& canvas) {
     canvas.TextOut(8, 4, "Skale 1,5");
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.TextOut(33, 22, "π · 10");
+    canvas.SetTextColor(0xFF0000);
+    canvas.TextOut(4, 26, "10 9");
 }
 
 TEST(ViewportCanvas, EveryDrawingLandsWhereItLandsOnTheWholePicture) {
@@ -128,19 +130,20 @@ void Outline(Canvas& canvas, Color pen, int x1, int y1, int x2, int y2, int corn
 }
 
 // A colour that the text's anti-aliased edges take on kBody at the canvas's scale.
-Color EdgeColourOnBody(const Canvas& canvas, std::string_view text) {
+Color EdgeColourOnBody(const Canvas& canvas, std::string_view text, Color ink = kBlack) {
     Image image(ToDevicePixels(kWidth, canvas.Scale()), ToDevicePixels(kHeight, canvas.Scale()));
     Canvas alone(image, kWidth, kHeight, canvas.Scale());
     alone.SetPenColor(kBody);
     alone.SetBrushColor(kBody);
     alone.Rectangle(0, 0, kWidth, kHeight);
     alone.SetFont(kDefaultFontFamily, 12);
+    alone.SetTextColor(ink);
     alone.TextOut(0, 0, text);
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x)
-            if (image.Pixel(x, y) != kBody && image.Pixel(x, y) != kBlack)
+            if (image.Pixel(x, y) != kBody && image.Pixel(x, y) != ink)
                 return *image.Pixel(x, y);
-    return kBlack;
+    return ink;
 }
 
 const Fill kFills[] = {
@@ -198,6 +201,21 @@ const Fill kFills[] = {
          c.Rectangle(0, 15, 60, 40);
          c.SetFont(kDefaultFontFamily, 12);
          c.SetBrushStyle(BrushStyle::Clear);
+         c.TextOut(10, 22, "Wall");
+         FillFrom(c, 2, 2, edge);
+     },
+     0, 20, 60, 40, true},
+    // Green over the body keeps green full: a colour no black text gives, but this one does,
+    // and only over the body.
+    {"a green text's edges on a body, in the border's colour",
+     [](Canvas& c) {
+         const Color edge = EdgeColourOnBody(c, "Wall", 0x00FF00);
+         c.SetPenColor(kBody);
+         c.SetBrushColor(kBody);
+         c.Rectangle(0, 15, 60, 40);
+         c.SetFont(kDefaultFontFamily, 12);
+         c.SetBrushStyle(BrushStyle::Clear);
+         c.SetTextColor(0x00FF00);
          c.TextOut(10, 22, "Wall");
          FillFrom(c, 2, 2, edge);
      },

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Both rules at their least legible paint box, on screens at 96 ppi and 100 %, 150 % and 200 %,
+// The rules at their least legible paint box, on screens at 96 ppi and 100 %, 150 % and 200 %,
 // and at 144 and 192 ppi: the texts crowd no more than at the box the window starts with, at
 // every size between the two, and more just below it.
 
@@ -10,6 +10,9 @@
 
 #include "foldedrule/legible_box.h"
 #include "foldedrule/model.h"
+#include "schoolrule/description.h"
+#include "schoolrule/legible_box.h"
+#include "schoolrule/model.h"
 #include "sliderule/legible_box.h"
 #include "sliderule/model.h"
 
@@ -39,6 +42,15 @@ const Rule kRules[] = {
      FoldedRuleLegibleBox,
      [](BoxSize box, TextScreen screen) {
          return std::vector<int>{FoldedRuleTextOverlaps(box, screen)};
+     }},
+    {"schoolrule",
+     {SchoolRuleModel::kBoxWidth, SchoolRuleModel::kBoxHeight},
+     SchoolRuleLegibleBox,
+     [](BoxSize box, TextScreen screen) {
+         return std::vector<int>{
+             SchoolRuleTextOverlaps(RietzRuleDescription(), box, screen, false),
+             SchoolRuleTextOverlaps(DarmstadtRuleDescription(), box, screen, false),
+             SchoolRuleTextOverlaps(DarmstadtRuleDescription(), box, screen, true)};
      }},
 };
 

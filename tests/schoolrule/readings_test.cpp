@@ -109,14 +109,25 @@ TEST(SchoolRuleReadings, PanelTextsAndWords) {
     EXPECT_EQ(texts["D"], "2");
     EXPECT_EQ(texts["A"], "4");
     EXPECT_EQ(texts["K"], "7,99");
-    EXPECT_EQ(texts["L"], "0,3");
+    EXPECT_EQ(texts["L"], "0,301");
     EXPECT_EQ(texts["S"], "11,53°");
     EXPECT_EQ(texts["T"], "11,31°");
     EXPECT_EQ(texts["ST"], "1,15°");
     EXPECT_EQ(texts["C"], "außerhalb");
     EXPECT_EQ(ReadingsInWords(readings),
-              "Läufer: 2 auf D, 4 auf A, 7,99 auf K, 0,3 auf L, 11,53° auf S, 1,15° auf ST, "
+              "Läufer: 2 auf D, 4 auf A, 7,99 auf K, 0,301 auf L, 11,53° auf S, 1,15° auf ST, "
               "11,31° auf T");
+}
+
+// Where a scale's finest ticks are finer than hundredths, its reading goes to their place.
+TEST(SchoolRuleReadings, FineGraduationsReadToTheirPlace) {
+    const RuleDescription& rule = DarmstadtRuleDescription();
+    std::map<std::string, std::string> texts;
+    for (const HairlineReading& r : ReadHairline(rule, HairlineAt(520, 0), rule.StartBox(), true))
+        texts[std::string(r.Scale)] = ReadingText(r);
+    EXPECT_EQ(texts["LL1"], "1,0296");
+    EXPECT_EQ(texts["LL2"], "1,338");
+    EXPECT_EQ(texts["D"], "2,91");
 }
 
 TEST(SchoolRuleReadings, NoScaleUnderTheHairline) {

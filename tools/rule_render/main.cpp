@@ -68,5 +68,7 @@ int main(int argc, char** argv) {
         std::cout << session.Report();
     if (options.request == Request::Solve)
         std::cout << SolveReport(*options.task, session.Drag(), session.Metrics());
+    if (options.ticks)
+        std::cout << session.Ticks();
     return 0;
 }

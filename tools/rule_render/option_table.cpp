@@ -108,17 +108,6 @@ std::string ChoiceNames(const std::pair<std::string_view, Value> (&choices)[N],
     return names;
 }
 
-// The rules' ids, `between` each two.
-std::string RuleIds(std::string_view between) {
-    std::string ids;
-    for (const RuleDescription* rule : Rules()) {
-        if (!ids.empty())
-            ids += between;
-        ids += rule->Id;
-    }
-    return ids;
-}
-
 template <typename Value, std::size_t N>
 std::string_view NameOf(const std::pair<std::string_view, Value> (&choices)[N], Value value) {
     for (const auto& [name, choice] : choices) {
@@ -128,21 +117,64 @@ std::string_view NameOf(const std::pair<std::string_view, Value> (&choices)[N], 
     return {};
 }
 
+// A program by its name, at its first rule, or a rule by its id.
+const RuleDescription* ProgramOrRule(std::string_view name) {
+    if (const RuleDescription* rule = Rules().FindInProgram(name, {}))
+        return rule;
+    return FindRule(name);
+}
+
 std::vector<OptionRow> MakeTable() {
     const std::string seedRefusal = "bad seed '{value}': a whole number from 0 to " +
                                     std::to_string(std::numeric_limits<std::uint64_t>::max()) +
                                     ", in 20 digits at most";
     return {
         {.name = "--program",
-         .argument = RuleIds("|"),
+         .argument = ProgramNames("|"),
          .help = "which rule to draw (required, but for --solve\n"
                  "and --check, whose task picks it)",
-         .refusal = "unknown program '{value}' (" + RuleIds(" or ") + ")",
+         .refusal = "unknown program '{value}' (" + ProgramNames(" or ") + ")",
          .read = [](const OptionRow& row, Values v, OptionReading& r) -> Refused {
-             const RuleDescription* rule = FindRule(v[0]);
+             const RuleDescription* rule = ProgramOrRule(v[0]);
              if (!rule)
                  return Refuse(row, v[0]);
              r.options.rule = rule;
+             return std::nullopt;
+         }},
+        {.name = "--system",
+         .argument = SystemNames("schoolrule", "|"),
+         .help = "schoolrule's rule (default " +
+                 std::string(Rules().FindInProgram("schoolrule", {})->System) +
+                 "): rietz has\n"
+                 "L, K, A | B, CI, C | D, S, ST, T; darmstadt\n"
+                 "L, K, A | B, CI, C | D, P, S, T and LL1, LL2,\n"
+                 "LL3 on the slide's back",
+         .refusal = "--system needs a value",
+         .read = [](const OptionRow& row, Values v, OptionReading& r) -> Refused {
+             if (v[0].empty())
+                 return Refuse(row, v[0]);
+             r.system = v[0];
+             return std::nullopt;
+         }},
+        {.name = "--turn",
+         .values = 0,
+         .help = "draws the slide turned over, its back up, on\n"
+                 "a rule whose slide has one (schoolrule\n"
+                 "--system darmstadt); the slide keeps its place",
+         .refusal = "{name} takes no value",
+         .read = [](const OptionRow&, Values, OptionReading& r) -> Refused {
+             r.options.turned = true;
+             return std::nullopt;
+         }},
+        {.name = "--ticks",
+         .values = 0,
+         .help = "after the report, every tick drawn, one a\n"
+                 "line: \"SCALE VALUE X TOP BOTTOM [NUMBER]\", X\n"
+                 "its column, TOP and BOTTOM its first and last\n"
+                 "row, NUMBER what is written at it",
+         .refusal = "{name} takes no value",
+         .read = [](const OptionRow&, Values, OptionReading& r) -> Refused {
+             r.options.ticks = true;
              return std::nullopt;
          }},
         {.name = "--out",
@@ -356,6 +388,30 @@ std::vector<OptionRow> MakeTable() {
 }
 
 }  // namespace
+
+std::string ProgramNames(std::string_view between) {
+    std::string names;
+    for (const RuleDescription* rule : Rules()) {
+        if (Rules().FindInProgram(rule->ProgramName(), {}) != rule)
+            continue;
+        if (!names.empty())
+            names += between;
+        names += rule->ProgramName();
+    }
+    return names;
+}
+
+std::string SystemNames(std::string_view program, std::string_view between) {
+    std::string names;
+    for (const RuleDescription* rule : Rules()) {
+        if (rule->ProgramName() != program || rule->System.empty())
+            continue;
+        if (!names.empty())
+            names += between;
+        names += rule->System;
+    }
+    return names;
+}
 
 const std::vector<OptionRow>& OptionTable() {
     static const std::vector<OptionRow> table = MakeTable();

@@ -20,6 +20,8 @@ struct OptionReading {
     std::set<std::string_view> given;
     // --multiply, --add, --solve or --check, once one has been read.
     std::string_view taskOption;
+    // --system's value, which picks among --program's rules once all is read.
+    std::string system;
 
     bool Given(std::string_view name) const { return given.contains(name); }
 };
@@ -51,6 +53,11 @@ struct OptionRow {
     // Listed in the help's "Practice:" part.
     bool practice = false;
 };
+
+// The programs' names, `between` each two, in the registry's order: "sliderule|foldedrule".
+std::string ProgramNames(std::string_view between);
+// The systems of `program`'s rules, `between` each two; empty for a program of one rule.
+std::string SystemNames(std::string_view program, std::string_view between);
 
 // Every option rule-render takes, in the help's order.
 const std::vector<OptionRow>& OptionTable();

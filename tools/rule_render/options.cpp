@@ -15,7 +15,31 @@ namespace {
 using Refused = std::optional<OptionError>;
 
 std::string ProgramName(const RuleDescription& rule) {
-    return std::string(rule.Id);
+    return RuleOnCommandLine(rule);
+}
+
+bool SlideHasBack(const RuleDescription& rule) {
+    return std::any_of(rule.Bands.begin(), rule.Bands.end(),
+                       [](const BandDescription& band) { return band.OnBack; });
+}
+
+// --system picks among the rules of the program --program named.
+Refused ChooseSystem(OptionReading& reading) {
+    if (!reading.Given("--system"))
+        return std::nullopt;
+    RenderOptions& o = reading.options;
+    if (!reading.Given("--program"))
+        return OptionError{"--system goes with --program"};
+    const std::string_view program = o.rule->ProgramName();
+    const std::string systems = SystemNames(program, " or ");
+    if (systems.empty())
+        return OptionError{std::string(program) + " has one rule only; leave out --system"};
+    const RuleDescription* rule = Rules().FindInProgram(program, reading.system);
+    if (!rule)
+        return OptionError{"unknown system '" + reading.system + "' of " + std::string(program) +
+                           " (" + systems + ")"};
+    o.rule = rule;
+    return std::nullopt;
 }
 
 std::string ModeWords(ScaleMode mode) {
@@ -29,7 +53,7 @@ Refused FinishSeries(OptionReading& reading) {
                            std::string(reading.taskOption)};
     for (const std::string_view name :
          {"--size", "--slide", "--cursor", "--mode", "--dpi", "--scale", "--width-mm",
-          "--least-pen", "--events", "--out"}) {
+          "--least-pen", "--events", "--turn", "--ticks", "--out"}) {
         if (reading.Given(name))
             return OptionError{"--series prints tasks and draws no rule; leave out " +
                                std::string(name)};
@@ -121,6 +145,8 @@ Refused FinishPicture(OptionReading& reading) {
 // How the options go together, once each has been read on its own.
 Refused Finish(OptionReading& reading) {
     RenderOptions& o = reading.options;
+    if (Refused refused = ChooseSystem(reading))
+        return refused;
     const bool series = reading.Given("--series");
     if (!series) {
         for (const std::string_view name : {"--level", "--seed", "--count"}) {
@@ -142,9 +168,15 @@ Refused Finish(OptionReading& reading) {
     }
     if (series)
         return FinishSeries(reading);
-    if (reading.taskOption == "--solve" || reading.taskOption == "--check")
-        return FinishTask(reading);
-    return FinishPicture(reading);
+    Refused refused = reading.taskOption == "--solve" || reading.taskOption == "--check"
+                          ? FinishTask(reading)
+                          : FinishPicture(reading);
+    if (!refused && o.turned && !SlideHasBack(*o.rule))
+        return OptionError{
+            "--turn needs a slide with a back, as schoolrule --system darmstadt "
+            "has; " +
+            ProgramName(*o.rule) + " has none"};
+    return refused;
 }
 
 // Reads each argument into `reading` by its row in the table.
@@ -157,7 +189,8 @@ Refused ReadArguments(const std::vector<std::string>& args, OptionReading& readi
         const std::string name = argument.substr(0, equals);
         const OptionRow* row = FindOption(name);
         const int count = row ? row->values : 1;
-        if (count == 0)
+        // A flag with a reader is read; one written with '=' or without a reader is refused.
+        if (count == 0 && (!row->read || equals != std::string::npos))
             return OptionError{FillOptionText(row->refusal, *row)};
         std::vector<std::string> values;
         if (equals != std::string::npos) {
@@ -184,6 +217,13 @@ Refused ReadArguments(const std::vector<std::string>& args, OptionReading& readi
 }
 
 }  // namespace
+
+std::string RuleOnCommandLine(const RuleDescription& rule) {
+    std::string words(rule.ProgramName());
+    if (!rule.System.empty())
+        words.append(" --system ").append(rule.System);
+    return words;
+}
 
 std::string OptionNumberText(double number) {
     char text[32];

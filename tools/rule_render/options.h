@@ -57,6 +57,10 @@ struct RenderOptions {
     std::optional<double> answer;
     SeriesChoice series;
     std::vector<InputEvent> events;
+    // --turn: the slide's back up, on a rule whose slide has one.
+    bool turned = false;
+    // --ticks: every tick drawn listed after the report.
+    bool ticks = false;
     // Empty for a check that is not to be drawn, and for a series.
     std::string out;
 };
@@ -92,5 +96,8 @@ struct Range {
 
 // A number as the help and the refusals write it: "0.25", "16", "10000".
 std::string OptionNumberText(double number);
+
+// A rule as the command line names it: "sliderule", "schoolrule --system darmstadt".
+std::string RuleOnCommandLine(const RuleDescription& rule);
 
 }  // namespace rechenstab

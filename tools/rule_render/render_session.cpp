@@ -6,6 +6,8 @@
 #include "core/print_size.h"
 #include "core/session_start.h"
 #include "practice/solution.h"
+#include "schoolrule/model.h"
+#include "tools/rule_render/tick_listing.h"
 
 namespace rechenstab {
 namespace {
@@ -75,7 +77,11 @@ void RenderSession::Run() {
                               ? SolutionSetting(*options_.task, model_->Metrics(), options_.slide)
                               : Setting{options_.slide, options_.cursor};
     model_->Place({start.slide, start.cursor});
-    model_->PB1Paint();
+    // Options have refused --turn on a rule whose slide has no back.
+    if (options_.turned)
+        static_cast<SchoolRuleModel&>(*model_).TurnSlide();
+    else
+        model_->PB1Paint();
     for (const InputEvent& event : options_.events) {
         switch (event.kind) {
             case InputEvent::Kind::Down:
@@ -98,9 +104,6 @@ std::string RenderSession::Report() const {
     const DragState& drag = model_->Drag();
     std::string text = "slide " + std::to_string(drag.SlideOffset) + " cursor " +
                        std::to_string(drag.CursorX) + "\n";
-    const std::optional<std::string> taskLine = model_->TaskLine();
-    if (!taskLine)
-        return text;
     for (const std::vector<std::string>& row : model_->ReadingRows()) {
         for (std::size_t column = 0; column < row.size(); ++column) {
             if (column > 0)
@@ -109,7 +112,14 @@ std::string RenderSession::Report() const {
         }
         text += '\n';
     }
-    return text + *taskLine + "\n";
+    if (const std::optional<std::string> taskLine = model_->TaskLine())
+        text += *taskLine + "\n";
+    return text;
+}
+
+std::string RenderSession::Ticks() const {
+    const auto* school = dynamic_cast<const SchoolRuleModel*>(model_.get());
+    return TickListing(*model_, school && school->SlideTurned());
 }
 
 }  // namespace rechenstab

@@ -34,8 +34,10 @@ public:
     const DragState& Drag() const { return model_->Drag(); }
     RuleMetrics Metrics() const { return model_->Metrics(); }
     // "slide N cursor N", then for a rule with readings the table row by row (cells separated
-    // by a tab) and the task line.
+    // by a tab) and the task line, where it has one.
     std::string Report() const;
+    // Every tick the picture shows (TickListing).
+    std::string Ticks() const;
 
 private:
     RenderOptions options_;

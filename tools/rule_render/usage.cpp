@@ -43,9 +43,10 @@ std::string RenderUsage() {
         option("--seed") + "] [" + option("--count") + "]\n" +
         "\n"
         "Draws a program's rule without a window, exactly as its window shows it, writes\n"
-        "it as a PNG and prints the slide offset and cursor position; for sliderule also\n"
-        "the readings table and the task line. With --check it prints the verdict on a\n"
-        "practice task instead, with --series the tasks of a practice series.\n"
+        "it as a PNG and prints the slide offset and cursor position; for sliderule and\n"
+        "schoolrule also the readings, one scale a line, and for sliderule the task line.\n"
+        "With --check it prints the verdict on a practice task instead, with --series\n"
+        "the tasks of a practice series.\n"
         "\n";
     bool practice = false;
     for (const OptionRow& row : OptionTable()) {
@@ -56,7 +57,8 @@ std::string RenderUsage() {
     }
     return usage +
            "\n"
-           "Positions are paint-box pixels, x from the left edge. --multiply and --add set\n"
+           "Positions are paint-box pixels, x from the left edge. --program also takes a\n"
+           "rule's id, schoolrule-rietz or schoolrule-darmstadt. --multiply and --add set\n"
            "slide, cursor and mode themselves and go with none of those options.\n"
            "A, B, R and W take a decimal comma or point. An option with one value may also\n"
            "be written with '=', as in --dpi=300; --multiply and --add take two arguments.\n"
