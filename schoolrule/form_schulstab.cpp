@@ -8,6 +8,7 @@
 
 #include "core/catalogue.h"
 #include "schoolrule/description.h"
+#include "schoolrule/legible_box.h"
 #include "ui/label.h"
 #include "ui/practice_panel.h"
 #include "ui/rule_keys.h"
@@ -113,8 +114,12 @@ TSchulstab::TSchulstab(const RuleDescription& rule, ui::WithPractice asked, QWid
     SG1->SetCell(1, 0, Text("CursorRowHeader"));
     SG1->setAccessibleName(Words("ReadingsTableName"));
 
-    SetLeastRule({SchoolRuleModel::kBoxWidth, SchoolRuleModel::kBoxHeight},
-                 withPractice ? 0 : kPanelHeight);
+    // Never so small that the rule's texts, of either system on either side of the slide, run
+    // into each other more than at the start size on this screen, nor that the panel hides
+    // part of the readings table.
+    BoxSize least = SchoolRuleLegibleBox({logicalDpiY(), devicePixelRatioF()});
+    least.Width = std::max(least.Width, SG1->geometry().right() + 1 + kMargin);
+    SetLeastRule(least, withPractice ? 0 : kPanelHeight);
     keyHelp_ = PB1->KeyHelp();
 
     if (withPractice) {

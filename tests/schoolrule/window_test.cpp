@@ -16,6 +16,7 @@
 #include "core/rule_model.h"
 #include "schoolrule/description.h"
 #include "schoolrule/form_schulstab.h"
+#include "schoolrule/legible_box.h"
 #include "tests/support/application_main.h"
 #include "tests/support/offscreen_window.h"
 #include "ui/practice_panel.h"
@@ -187,6 +188,19 @@ TEST_F(SchoolWindow, APanelUnderTheRuleHoldsChooserButtonsAndReadings) {
     }
     // Every row of the table shows whole.
     EXPECT_GE(form->SG1->height(), form->SG1->rowCount() * (form->SG1->RowHeight() + 1));
+
+    // At its least size too: the rule as small as its texts allow, the panel whole under it.
+    form->resize(form->minimumSize());
+    ASSERT_TRUE(RunEventLoopDry());
+    const BoxSize least = SchoolRuleLegibleBox({form->logicalDpiY(), form->devicePixelRatioF()});
+    EXPECT_EQ(form->PB1->size(), QSize(least.Width, least.Height));
+    EXPECT_EQ(form->Panel3->geometry(),
+              QRect(0, least.Height, form->width(), TSchulstab::kPanelHeight));
+    EXPECT_TRUE(form->Panel3->rect().contains(form->SG1->geometry()));
+    EXPECT_LT(form->minimumHeight(), SchoolRuleModel::kBoxHeight + TSchulstab::kPanelHeight);
+    form->resize(SchoolRuleModel::kBoxWidth,
+                 SchoolRuleModel::kBoxHeight + TSchulstab::kPanelHeight);
+    ASSERT_TRUE(RunEventLoopDry());
 
     // The window grows by the loupe, the panel stays under the strip.
     form->Loupe1->SetShown(true);
