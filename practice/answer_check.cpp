@@ -9,6 +9,8 @@
 #include "core/number_text.h"
 #include "practice/decimal_argument.h"
 #include "practice/decimal_text.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 #include "practice/setting_check.h"
 #include "practice/solution.h"
 
@@ -164,15 +166,18 @@ AnswerCheck CheckAnswer(double answer, const AnswerLimits& limits) {
     const std::string given = GivenText(answer);
     if (exact == 0)
         return Wrong(answer > 0 ? "AnswerTooLarge" : "AnswerTooSmall", {{"given", given}});
-    if (answer <= 0)
+    // A logarithm below 1 is negative; any other result is positive.
+    if (answer <= 0 && exact > 0)
         return Wrong("AnswerTooSmall", {{"given", given}});
+    if (answer >= 0 && exact < 0)
+        return Wrong("AnswerTooLarge", {{"given", given}});
     const double powers = std::log10(answer / exact);
     if (!(std::fabs(powers) < kAbsurdPowers))
         return Absurd(answer > exact);
     const int power = int(std::lround(powers));
     if (power != 0 && limits.Accepts(answer * std::pow(10.0, -power)))
         return {Verdict::DecimalPoint, TimesOff(given, std::abs(power), power > 0)};
-    const double percent = std::fabs(answer - exact) / exact * 100;
+    const double percent = std::fabs(answer - exact) / std::fabs(exact) * 100;
     return Wrong(answer > exact ? "AnswerPercentTooLarge" : "AnswerPercentTooSmall",
                  {{"given", given}, {"percent", PercentText(percent)}});
 }
@@ -212,7 +217,10 @@ AnswerCheck CheckTaskAnswer(const Task& task, const TypedAnswer& answer, const D
                             const RuleMetrics& box) {
     const double exact = TaskResult(task, drag, box);
     const bool linear = ModeFor(task) == ScaleMode::Linear;
-    AnswerLimits limits{exact, AnswerTolerance(exact, linear, linear ? TermPower(task) : 0),
+    AnswerLimits limits{exact,
+                        IsSchoolKind(task.kind)
+                            ? SchoolAnswerTolerance(task, exact)
+                            : AnswerTolerance(exact, linear, linear ? TermPower(task) : 0),
                         std::nullopt};
     if (const SettingCheck setting = CheckSetting(task, drag, box); setting.right)
         limits.shown =

@@ -8,6 +8,8 @@
 #include "core/number_text.h"
 #include "core/pixel_math.h"
 #include "practice/answer_check.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 #include "practice/shown_result.h"
 
 namespace rechenstab {
@@ -45,7 +47,7 @@ const char* HowId(const Task& task, Setting solution) {
             return "DemoPiMultiply";
         case TaskKind::PiDivide:
             return "DemoPiDivide";
-        case TaskKind::Read:
+        default:
             return "DemoRead";
     }
     return "DemoRead";
@@ -53,6 +55,10 @@ const char* HowId(const Task& task, Setting solution) {
 
 // How the rule is set and read, then the result where the task has one.
 std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics& box) {
+    if (IsSchoolKind(task.kind))
+        return SchoolSolutionWords(task, solution, box) + ' ' +
+               Text("DemoResult",
+                    {{"task", ResultTaskText(task)}, {"result", ResultWords(*ExactResult(task))}});
     const std::string a = DecimalText(OnScale(task.a, task));
     const std::string b = DecimalText(OnScale(task.b, task));
     const std::optional<double> exact = ExactResult(task);
@@ -76,6 +82,8 @@ std::string SolutionWords(const Task& task, Setting solution, const RuleMetrics&
             break;
         case TaskKind::Read:
             words = Text(how, {{"reading", reading}, {"scale", ScaleName(task.scale)}});
+            break;
+        default:
             break;
     }
     std::string result;

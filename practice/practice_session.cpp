@@ -40,7 +40,7 @@ void PracticeSession::Next() {
 }
 
 void PracticeSession::StartTask() {
-    task_ = SeriesTask(kind_, level_, seed_, number_, ReadScaleOn(*rule_));
+    task_ = SeriesTask(kind_, level_, seed_, number_, *rule_);
     checked_ = false;
     tried_ = false;
     solved_ = false;
@@ -89,7 +89,7 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
     if (answerRight && reading)
         Append(words, Text("PracticeReadingRight", {{"reading", ReadingWords(task_, drag, box)}}));
     else if (answerRight)
-        Append(words, Text("PracticeResultRight", {{"task", TaskText(task_)},
+        Append(words, Text("PracticeResultRight", {{"task", ResultTaskText(task_)},
                                                    {"result", ResultWords(*ExactResult(task_))}}));
     else if (result.verdict == AnswerCheck::Verdict::DecimalPoint)
         Append(words, Text("PracticeDecimalPointWrong", {{"words", result.words}}));

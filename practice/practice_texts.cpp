@@ -25,6 +25,30 @@ std::string KindLabel(TaskKind kind, const RuleDescription& rule) {
             return Text("KindPiDivide");
         case TaskKind::Read:
             return Text("KindRead", {{"scale", ScaleName(ReadScaleOn(rule))}});
+        case TaskKind::Square:
+            return Text("KindSquare");
+        case TaskKind::Root:
+            return Text("KindRoot");
+        case TaskKind::Cube:
+            return Text("KindCube");
+        case TaskKind::CubeRoot:
+            return Text("KindCubeRoot");
+        case TaskKind::Reciprocal:
+            return Text("KindReciprocal");
+        case TaskKind::Sine:
+            return Text("KindSine");
+        case TaskKind::Tangent:
+            return Text("KindTangent");
+        case TaskKind::Logarithm:
+            return Text("KindLogarithm");
+        case TaskKind::Circle:
+            return Text("KindCircle");
+        case TaskKind::Proportion:
+            return Text("KindProportion");
+        case TaskKind::Pythagoras:
+            return Text("KindPythagoras");
+        case TaskKind::Power:
+            return Text("KindPower");
     }
     return "";
 }

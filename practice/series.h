@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/rule_description.h"
 #include "practice/task.h"
 
 namespace rechenstab {
@@ -28,6 +29,13 @@ std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int c
 // The series' task `number`, counted from 1 and brought into 1 … kMaxTaskNumber.
 Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number,
                 ReadScale scale = ReadScale::D);
+
+// The same as `rule` makes them: its reading scale, and small angles on ST only where it has
+// ST (a rule without puts level 2's and 3's angles in tenths of a degree on S and T).
+std::vector<Task> MakeSeries(TaskKind kind, int level, std::uint64_t seed, int count,
+                             const RuleDescription& rule);
+Task SeriesTask(TaskKind kind, int level, std::uint64_t seed, int number,
+                const RuleDescription& rule);
 
 // A seed as every front end reads it: 1 to 20 decimal digits for a number 0 … 2^64 − 1, no
 // sign, space or other character; none for any other text.

@@ -11,6 +11,8 @@
 #include "core/pixel_math.h"
 #include "core/scales.h"
 #include "practice/rule_places.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 
 namespace rechenstab {
 namespace {
@@ -114,7 +116,7 @@ SettingCheck CheckInPower(const Task& task, const DragState& drag, std::int64_t 
                              "SettingHairlineOffRule"});
             break;
         }
-        case TaskKind::Read:
+        default:
             break;
     }
 
@@ -148,6 +150,8 @@ SettingCheck CheckSetting(const Task& task, const DragState& drag, const RuleMet
         return {false, Text("SettingTooNarrow")};
     if (task.kind == TaskKind::Read)
         return CheckReadingHairline(task, drag, s);
+    if (IsSchoolKind(task.kind))
+        return CheckSchoolSetting(task, drag, box);
     const std::vector<int> powers = TermPowers(task);
     for (const int power : powers) {
         if (SettingCheck check = CheckInPower(task, drag, s, power); check.right)

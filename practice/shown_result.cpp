@@ -8,6 +8,8 @@
 #include "core/number_text.h"
 #include "core/scales.h"
 #include "practice/rule_places.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 
 namespace rechenstab {
 namespace {
@@ -34,6 +36,8 @@ ResultPlace ResultPlaceAt(const Task& task, const Setting& setting, std::int64_t
             return {folded, hairline};
         case TaskKind::Read:
             return {task.scale == ReadScale::CF ? folded : d, hairline};
+        default:
+            break;
     }
     return {d, hairline};
 }
@@ -74,6 +78,8 @@ std::string ShownResult::Text() const {
 
 ShownResult ShownResultAt(const Task& task, const Setting& setting, const RuleMetrics& box,
                           double exact, int termPower) {
+    if (IsSchoolKind(task.kind))
+        return SchoolShownResult(task, setting, box, exact);
     const ResultPlace place = ResultPlaceAt(task, setting, box.ScaleLength);
     const double read = place.scale.ValueAt(place.pixels);
     if (ModeFor(task) == ScaleMode::Logarithmic) {

@@ -7,6 +7,8 @@
 #include "core/power_of_ten.h"
 #include "core/scales.h"
 #include "practice/rule_places.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 
 namespace rechenstab {
 namespace {
@@ -33,11 +35,14 @@ bool NeedsSlide(const Task& task) {
         case TaskKind::PiDivide:
         case TaskKind::Read:
             return false;
+        default:
+            return SchoolNeedsSlide(task.kind);
     }
-    return false;
 }
 
 Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t slide) {
+    if (IsSchoolKind(task.kind))
+        return SchoolSolution(task, box, slide);
     const std::int64_t s = box.ScaleLength;
     const double a = Place(task.a, task, s);
     switch (task.kind) {
@@ -67,6 +72,8 @@ Setting SolutionSetting(const Task& task, const RuleMetrics& box, std::int32_t s
             const ScalePlaces places(onCF ? ScaleCF() : ScaleD(ScaleMode::Logarithmic), s);
             return {slide, CursorFor(RoundToPixel(places.PlaceOf(task.a.Mantissa())))};
         }
+        default:
+            break;
     }
     return {slide, kStartCursorX};
 }

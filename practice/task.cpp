@@ -10,11 +10,13 @@
 #include "canvas/trim.h"
 #include "core/catalogue.h"
 #include "core/rule_registry.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 
 namespace rechenstab {
 namespace {
 
-constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kKindNames{{
+constexpr std::array<std::pair<TaskKind, std::string_view>, 19> kKindNames{{
     {TaskKind::Multiply, "mul"},
     {TaskKind::Divide, "div"},
     {TaskKind::Add, "add"},
@@ -22,6 +24,18 @@ constexpr std::array<std::pair<TaskKind, std::string_view>, 7> kKindNames{{
     {TaskKind::PiMultiply, "pimul"},
     {TaskKind::PiDivide, "pidiv"},
     {TaskKind::Read, "read"},
+    {TaskKind::Square, "square"},
+    {TaskKind::Root, "root"},
+    {TaskKind::Cube, "cube"},
+    {TaskKind::CubeRoot, "cuberoot"},
+    {TaskKind::Reciprocal, "reciprocal"},
+    {TaskKind::Sine, "sin"},
+    {TaskKind::Tangent, "tan"},
+    {TaskKind::Logarithm, "log"},
+    {TaskKind::Circle, "circle"},
+    {TaskKind::Proportion, "proportion"},
+    {TaskKind::Pythagoras, "pythagoras"},
+    {TaskKind::Power, "power"},
 }};
 
 // What the parser takes a reading task by, and TaskSyntax writes.
@@ -115,6 +129,8 @@ bool InRange(const DecimalArgument& number) {
 }  // namespace
 
 std::optional<TaskRefusal::Reason> UnsettableReason(const Task& task) {
+    if (IsSchoolKind(task.kind))
+        return SchoolUnsettableReason(task);
     for (const DecimalArgument* operand : {&task.a, &task.b})
         if (!InRange(*operand))
             return Reason::OutOfRange;
@@ -137,6 +153,8 @@ std::optional<TaskRefusal::Reason> UnsettableReason(const Task& task) {
             if (task.kind == TaskKind::Subtract && Exact(task.a) < Exact(task.b))
                 return Reason::SmallerMinuend;
             return std::nullopt;
+        default:
+            break;
     }
     return std::nullopt;
 }
@@ -168,7 +186,8 @@ const RuleDescription& RuleFor(const Task& task) {
     for (const RuleDescription* rule : Rules()) {
         const auto& kinds = rule->PracticeKinds;
         if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end() &&
-            (task.kind != TaskKind::Read || ReadScaleOn(*rule) == task.scale))
+            (task.kind != TaskKind::Read || ReadScaleOn(*rule) == task.scale) &&
+            (!IsSchoolKind(task.kind) || RuleCarries(task, *rule)))
             return *rule;
     }
     return **Rules().begin();
@@ -214,6 +233,8 @@ std::string DecimalText(const DecimalArgument& number) {
 }
 
 std::string TaskSyntax(const Task& task) {
+    if (IsSchoolKind(task.kind))
+        return SchoolSyntax(task);
     const std::string a = Digits(task.a, ",");
     const std::string b = Digits(task.b, ",");
     switch (task.kind) {
@@ -233,11 +254,15 @@ std::string TaskSyntax(const Task& task) {
             const std::string text = std::string(kReadKeyword) + " " + ScaleName(task.scale);
             return task.a.IsZero() ? text : text + " " + a;
         }
+        default:
+            break;
     }
     return a;
 }
 
 std::string TaskText(const Task& task) {
+    if (IsSchoolKind(task.kind))
+        return SchoolText(task);
     const std::string a = DecimalText(task.a);
     const std::string b = DecimalText(task.b);
     switch (task.kind) {
@@ -257,14 +282,26 @@ std::string TaskText(const Task& task) {
             if (task.a.IsZero())
                 return Text("TaskRead", {{"scale", ScaleName(task.scale)}});
             return Text("TaskReadAt", {{"scale", ScaleName(task.scale)}, {"value", a}});
+        default:
+            break;
     }
     return a;
+}
+
+std::string ResultTaskText(const Task& task) {
+    if (task.kind == TaskKind::Circle)
+        return Text("TaskCircleArea", {{"x", DecimalText(task.a)}});
+    if (task.kind == TaskKind::Proportion)
+        return "x";
+    return TaskText(task);
 }
 
 std::optional<Task> ParseTask(std::string_view text, TaskRefusal& refusal) {
     text = Trim(text);
     if (text.starts_with(kReadKeyword))
         return ParseReading(text, text.substr(kReadKeyword.size()), refusal);
+    if (std::optional<std::optional<Task>> school = ParseSchoolTask(text, refusal))
+        return *school;
     std::size_t end = 0;
     while (end < text.size() && IsNumberChar(text[end]))
         ++end;
@@ -350,6 +387,8 @@ DecimalArgument OnScale(const DecimalArgument& operand, const Task& task, int te
 }
 
 std::optional<double> ExactResult(const Task& task) {
+    if (IsSchoolKind(task.kind))
+        return SchoolExactResult(task);
     const long double a = Exact(task.a);
     const long double b = Exact(task.b);
     constexpr long double pi = std::numbers::pi_v<long double>;
@@ -366,8 +405,8 @@ std::optional<double> ExactResult(const Task& task) {
             return double(a * pi);
         case TaskKind::PiDivide:
             return double(a / pi);
-        case TaskKind::Read:
-            return std::nullopt;
+        default:
+            break;
     }
     return std::nullopt;
 }

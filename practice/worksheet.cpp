@@ -18,7 +18,7 @@ namespace {
 std::string Prompt(const Task& task) {
     if (task.kind != TaskKind::Read)
         return TaskText(task);
-    const std::string text = TaskText({TaskKind::Read, {}, {}, task.scale});
+    const std::string text = TaskText({TaskKind::Read, {}, {}, task.scale, {}});
     if (task.a.exponent == 0)
         return text;
     return Text("WorksheetReadInRange", {{"task", text},
@@ -89,7 +89,10 @@ std::string RangeText(const AcceptedReadings& readings) {
 }
 
 WorksheetItem MakeWorksheetItem(const Task& task) {
-    const RuleDescription& rule = RuleFor(task);
+    return MakeWorksheetItem(task, RuleFor(task));
+}
+
+WorksheetItem MakeWorksheetItem(const Task& task, const RuleDescription& rule) {
     const RuleMetrics box = rule.StartBox();
     WorksheetItem item{.task = task,
                        .text = TaskText(task),
@@ -118,6 +121,15 @@ std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64
     for (const Task& task : MakeSeries(kind, std::clamp(level, kMinLevel, kMaxLevel), seed,
                                        std::clamp(count, 1, kMaxWorksheetTasks), scale))
         items.push_back(MakeWorksheetItem(task));
+    return items;
+}
+
+std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
+                                           const RuleDescription& rule) {
+    std::vector<WorksheetItem> items;
+    for (const Task& task : MakeSeries(kind, std::clamp(level, kMinLevel, kMaxLevel), seed,
+                                       std::clamp(count, 1, kMaxWorksheetTasks), rule))
+        items.push_back(MakeWorksheetItem(task, rule));
     return items;
 }
 

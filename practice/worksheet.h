@@ -64,6 +64,8 @@ struct WorksheetItem {
 };
 
 WorksheetItem MakeWorksheetItem(const Task& task);
+// The same on a rule that offers the task's kind, where several do: the rule of three.
+WorksheetItem MakeWorksheetItem(const Task& task, const RuleDescription& rule);
 
 // The exact result as the key writes it, four significant figures ("19,53"); for a reading task
 // the value the hairline is put over.
@@ -72,6 +74,9 @@ std::string ExactText(const Task& task);
 // The series' first `count` tasks; `scale` as MakeSeries takes it.
 std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
                                            ReadScale scale = ReadScale::D);
+// The series on `rule`, pictures and solutions on its start box.
+std::vector<WorksheetItem> SeriesWorksheet(TaskKind kind, int level, std::uint64_t seed, int count,
+                                           const RuleDescription& rule);
 
 // Why written tasks make no sheet: none at all, more than kMaxWorksheetTasks, a text longer
 // than kMaxWorksheetText characters, a reading task without its value, or a task ParseTask

@@ -38,6 +38,8 @@ std::string RefusalWords(const TaskRefusal& refusal) {
             return Text("TaskRefusalNegativeTerm", {text});
         case Reason::SmallerMinuend:
             return Text("TaskRefusalSmallerMinuend", {text});
+        case Reason::OffScale:
+            return Text("TaskRefusalOffScale", {text});
     }
     return {};
 }

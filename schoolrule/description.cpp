@@ -42,6 +42,16 @@ BandDescription Band(RulePart part, std::int64_t index, int bodyBands = 0, bool 
             .OnBack = onBack};
 }
 
+// The practice's kinds on both systems, and Darmstadt's two more for P and LL1 … LL3.
+const std::vector<std::string_view> kSchoolKinds = {"square",     "root",      "cube", "cuberoot",
+                                                    "reciprocal", "sin",       "tan",  "log",
+                                                    "circle",     "proportion"};
+const std::vector<std::string_view> kDarmstadtKinds = [] {
+    std::vector<std::string_view> kinds = kSchoolKinds;
+    kinds.insert(kinds.end(), {"pythagoras", "power"});
+    return kinds;
+}();
+
 constexpr RulePart kStator = RulePart::Stator;
 constexpr RulePart kSlide = RulePart::Slide;
 
@@ -86,7 +96,7 @@ const RuleDescription& RietzRuleDescription() {
         SchoolRule("schoolrule-rietz", "rietz",
                    {Band<"D">(kStator, 6, 4), Band<"S">(kStator, 7), Band<"ST">(kStator, 8),
                     Band<"T">(kStator, 9)},
-                   {}, {}, [] {
+                   {}, kSchoolKinds, [] {
                        return std::unique_ptr<RuleModel>(
                            std::make_unique<SchoolRuleModel>(RietzRuleDescription()));
                    });
@@ -100,7 +110,7 @@ const RuleDescription& DarmstadtRuleDescription() {
                     Band<"T">(kStator, 9)},
                    {Band<"LL1">(kSlide, 3, 3, true), Band<"LL2">(kSlide, 4, 0, true),
                     Band<"LL3">(kSlide, 5, 0, true)},
-                   {}, [] {
+                   kDarmstadtKinds, [] {
                        return std::unique_ptr<RuleModel>(
                            std::make_unique<SchoolRuleModel>(DarmstadtRuleDescription()));
                    });

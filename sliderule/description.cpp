@@ -35,7 +35,7 @@ const RuleDescription& SlideRuleDescription() {
         .ReadingsPanel = true,
         .Cursor = {.Shape = CursorShape::Framed, .Bottom = {0, 2, 1}},
         .SlideMeetsStator = {22, 1, 0},
-        .PracticeKinds = {"mul", "div", "add", "sub", "read"},
+        .PracticeKinds = {"mul", "div", "add", "sub", "read", "proportion"},
         .ReadScale = "D",
         .Loupe = {kLeastLoupeMagnification, kDefaultLoupeMagnification,
                   kGreatestLoupeMagnification},

@@ -285,8 +285,8 @@ TEST(Worksheet, KeysRangeIsWhatThePracticeAcceptsAtTheSolution) {
                 for (const std::uint64_t seed : {std::uint64_t{3}, std::uint64_t{987654321}}) {
                     PracticeSession session(program);
                     session.Choose(kind, level, seed);
-                    for (const WorksheetItem& item : SeriesWorksheet(
-                             kind, level, seed, kMaxWorksheetTasks, ReadScaleOn(program))) {
+                    for (const WorksheetItem& item :
+                         SeriesWorksheet(kind, level, seed, kMaxWorksheetTasks, program)) {
                         SCOPED_TRACE(item.text + ": " + RangeText(item.read));
                         ASSERT_EQ(TaskText(session.Current()), item.text);
                         const DragState at = DragAt(item.solution);

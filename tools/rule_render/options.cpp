@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "canvas/printable_text.h"
+#include "practice/school_setting.h"
+#include "practice/school_syntax.h"
 #include "tools/rule_render/option_table.h"
 
 namespace rechenstab {
@@ -68,6 +70,7 @@ Refused FinishSeries(OptionReading& reading) {
                                ProgramName(RuleFor(task)) + ", not " + ProgramName(*o.rule)};
         }
         series.scale = ReadScaleOn(*o.rule);
+        series.rule = o.rule;
     }
     o.request = Request::Series;
     return std::nullopt;
@@ -79,7 +82,12 @@ Refused FinishTask(OptionReading& reading) {
     const Task& task = *o.task;
     const bool solve = reading.taskOption == "--solve";
     const std::string quoted = "the task '" + TaskSyntax(task) + "'";
-    const RuleDescription& rule = RuleFor(task);
+    // A kind several rules offer is set on the one named, else on the first that offers it.
+    const std::vector<TaskKind> named = KindsOn(*o.rule);
+    const bool offered = reading.Given("--program") &&
+                         std::find(named.begin(), named.end(), task.kind) != named.end() &&
+                         IsSchoolKind(task.kind) && RuleCarries(task, *o.rule);
+    const RuleDescription& rule = offered ? *o.rule : RuleFor(task);
     if (reading.Given("--program") && o.rule != &rule)
         return OptionError{quoted + " is one for " + ProgramName(rule) + ", not " +
                            ProgramName(*o.rule)};

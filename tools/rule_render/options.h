@@ -26,6 +26,8 @@ struct SeriesChoice {
     std::uint64_t seed = 1;
     int count = 10;
     ReadScale scale = ReadScale::D;
+    // The rule named with --program, whose scales the series is made for.
+    const RuleDescription* rule = nullptr;
 };
 
 constexpr int kDefaultPrintDpi = 300;

@@ -11,8 +11,11 @@ namespace rechenstab {
 
 std::string SeriesListing(const SeriesChoice& series) {
     std::string text;
-    for (const Task& task :
-         MakeSeries(series.kind, series.level, series.seed, series.count, series.scale))
+    const std::vector<Task> tasks =
+        series.rule
+            ? MakeSeries(series.kind, series.level, series.seed, series.count, *series.rule)
+            : MakeSeries(series.kind, series.level, series.seed, series.count, series.scale);
+    for (const Task& task : tasks)
         text += TaskSyntax(task) + "\n";
     return text;
 }

@@ -37,6 +37,8 @@ std::string EnglishWords(const TaskRefusal& refusal) {
             return cannotSet + "the linear scales begin at 0 and hold no negative terms";
         case Reason::SmallerMinuend:
             return cannotSet + "the rule subtracts a smaller number from a larger one only";
+        case Reason::OffScale:
+            return cannotSet + "the scale it goes on does not hold the number";
     }
     return {};
 }
