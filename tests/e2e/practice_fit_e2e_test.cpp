@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Both practice windows on a school laptop's screen, 1366 x 768, and on a 1920 x 1080 one at
+// The practice windows on a school laptop's screen, 1366 x 768, and on a 1920 x 1080 one at
 // 150 %, with a window manager (openbox) framing them: the framed window lies on the screen,
 // and so does every practice control, as an AT-SPI client finds them, with and without the
 // loupe.
@@ -54,11 +54,13 @@ struct FitCase {
     const char* program;
     ScreenCase screen;
     bool loupe;
+    // The school rule's --system; where its slide has a back, the turn button is wanted too.
+    const char* system = nullptr;
 };
 
 class PracticeFits : public ::testing::TestWithParam<FitCase> {};
 
-// Both programs open, each at two screens, with and without the loupe (Alt+L). Then Tab on to
+// Each program opens at two screens, with and without the loupe (Alt+L). Then Tab on to
 // the answer field and Enter with nothing in it, so that the verdict has its words.
 TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
     const FitCase& c = GetParam();
@@ -80,7 +82,12 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
                                          "QT_FONT_DPI"};
     environment.push_back(*c.screen.scale ? std::string("QT_SCALE_FACTOR=") + c.screen.scale
                                           : std::string("QT_SCALE_FACTOR"));
-    ChildProcess program({c.program, "--practice"}, environment, SIGKILL);
+    std::vector<std::string> arguments{c.program, "--practice"};
+    if (c.system) {
+        arguments.push_back("--system");
+        arguments.push_back(c.system);
+    }
+    ChildProcess program(arguments, environment, SIGKILL);
 
     char path[] = "/tmp/rechenstab-extents-XXXXXX";
     const int out = mkstemp(path);
@@ -126,7 +133,8 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
         const char* what;
         std::string role;
         std::string name;  // empty: any; a trailing '*': the start of the name
-    } const wanted[] = {
+    };
+    std::vector<Wanted> wanted{
         {"Kind", "combo box", ""},
         {"Level", "combo box", ""},
         {"Answer", "text", ""},
@@ -136,6 +144,8 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
         {"Lupe", "check box", "Lupe"},
         {"Verdict", "notification", "Schreibe zuerst*"},
     };
+    if (c.system && std::string(c.system) == "darmstadt")
+        wanted.push_back({"Turn", "push button", "Zunge wenden"});
     int comboBoxes = 0;
     for (const Wanted& w : wanted) {
         SCOPED_TRACE(w.what);
@@ -170,14 +180,18 @@ constexpr ScreenCase kLaptop{"Laptop", "1366x768x24", 1366, 768, ""};
 constexpr ScreenCase kScaled{"FullHdAt150", "1920x1080x24", 1920, 1080, "1.5"};
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPrograms, PracticeFits,
-    ::testing::Values(FitCase{"SlideRuleLaptop", SLIDERULE_PROGRAM, kLaptop, false},
-                      FitCase{"SlideRuleLaptopLoupe", SLIDERULE_PROGRAM, kLaptop, true},
-                      FitCase{"FoldedRuleLaptop", FOLDEDRULE_PROGRAM, kLaptop, false},
-                      FitCase{"FoldedRuleLaptopLoupe", FOLDEDRULE_PROGRAM, kLaptop, true},
-                      FitCase{"SlideRuleScaled", SLIDERULE_PROGRAM, kScaled, false},
-                      FitCase{"SlideRuleScaledLoupe", SLIDERULE_PROGRAM, kScaled, true},
-                      FitCase{"FoldedRuleScaledLoupe", FOLDEDRULE_PROGRAM, kScaled, true}),
+    EveryProgram, PracticeFits,
+    ::testing::Values(
+        FitCase{"SlideRuleLaptop", SLIDERULE_PROGRAM, kLaptop, false},
+        FitCase{"SlideRuleLaptopLoupe", SLIDERULE_PROGRAM, kLaptop, true},
+        FitCase{"FoldedRuleLaptop", FOLDEDRULE_PROGRAM, kLaptop, false},
+        FitCase{"FoldedRuleLaptopLoupe", FOLDEDRULE_PROGRAM, kLaptop, true},
+        FitCase{"SlideRuleScaled", SLIDERULE_PROGRAM, kScaled, false},
+        FitCase{"SlideRuleScaledLoupe", SLIDERULE_PROGRAM, kScaled, true},
+        FitCase{"FoldedRuleScaledLoupe", FOLDEDRULE_PROGRAM, kScaled, true},
+        FitCase{"SchoolRuleLaptop", SCHOOLRULE_PROGRAM, kLaptop, false, "rietz"},
+        FitCase{"SchoolRuleLaptopLoupe", SCHOOLRULE_PROGRAM, kLaptop, true, "darmstadt"},
+        FitCase{"SchoolRuleScaledLoupe", SCHOOLRULE_PROGRAM, kScaled, true, "darmstadt"}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "canvas/image.h"
+#include "core/rule_metrics.h"
 #include "schoolrule/description.h"
 #include "schoolrule/model.h"
 #include "tests/e2e/x_session.h"
@@ -58,7 +60,7 @@ bool Shows(const Image& shot, const Image& picture) {
 
 class SchoolRuleOnALaptop : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void Open(const std::vector<std::string>& command, const std::string& title) {
         XSession::Desktop desktop{{}, ""};
         desktop.screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
         desktop.beforeProgram = [this](const std::string& display) {
@@ -68,8 +70,16 @@ protected:
                 std::vector<std::string>{"DISPLAY=" + display}, SIGKILL);
             return frames->Open() && PollUntil([&] { return frames->Managed(); });
         };
-        ASSERT_TRUE(session.Start(SCHOOLRULE_PROGRAM, "Schulrechenstab", desktop))
-            << session.Error();
+        ASSERT_TRUE(session.Start(command, title, desktop)) << session.Error();
+    }
+
+    ::testing::AssertionResult FramedOnTheScreen() {
+        const std::optional<Box> frame = frames->FrameOf(session.Program().Pid());
+        if (!frame)
+            return ::testing::AssertionFailure() << "no frame";
+        if (!frame->Within({0, 0, kScreenWidth, kScreenHeight}))
+            return ::testing::AssertionFailure() << "the framed window is " << frame->Text();
+        return ::testing::AssertionSuccess() << "the framed window is " << frame->Text();
     }
 
     // Takes shots until one shows `picture`; keeps the last as `what`.
@@ -90,6 +100,7 @@ protected:
 };
 
 TEST_F(SchoolRuleOnALaptop, FitsTheScreenAndTurnsToDarmstadtAndItsBackByKeys) {
+    ASSERT_NO_FATAL_FAILURE(Open({SCHOOLRULE_PROGRAM}, "Schulrechenstab"));
     const Image rietz = StartPicture(RietzRuleDescription(), false);
     ASSERT_TRUE(ShowsOnScreen(rietz, "rietz"));
     // The rule, and under it the panel with the readings.
@@ -97,11 +108,8 @@ TEST_F(SchoolRuleOnALaptop, FitsTheScreenAndTurnsToDarmstadtAndItsBackByKeys) {
     EXPECT_EQ(first.Width(), SchoolRuleModel::kBoxWidth);
     EXPECT_GT(first.Height(), rietz.Height() + 150);
 
-    const std::optional<Box> frame = frames->FrameOf(session.Program().Pid());
-    ASSERT_TRUE(frame);
-    EXPECT_TRUE(frame->Within({0, 0, kScreenWidth, kScreenHeight}))
-        << "the framed window is " << frame->Text();
-    EXPECT_GT(frame->height, first.Height());
+    EXPECT_TRUE(FramedOnTheScreen());
+    EXPECT_GT(frames->FrameOf(session.Program().Pid())->height, first.Height());
 
     // The rule has the focus; Tab goes on to the chooser, whose next item is Darmstadt; Shift+Tab
     // back to the rule, where W turns the slide.
@@ -122,10 +130,45 @@ TEST_F(SchoolRuleOnALaptop, FitsTheScreenAndTurnsToDarmstadtAndItsBackByKeys) {
         [&](const Image& shot) { return shot.Height() > first.Height(); }, withLoupe))
         << session.Keep(withLoupe, "loupe");
     session.Keep(withLoupe, "loupe");
-    const std::optional<Box> grown = frames->FrameOf(session.Program().Pid());
-    ASSERT_TRUE(grown);
-    EXPECT_TRUE(grown->Within({0, 0, kScreenWidth, kScreenHeight}))
-        << "the framed window is " << grown->Text();
+    EXPECT_TRUE(FramedOnTheScreen());
+}
+
+// The practice on Darmstadt: the rule over the practice panel, which holds the turn button; W
+// turns the slide there too.
+TEST_F(SchoolRuleOnALaptop, ThePracticeWindowFitsAndWTurnsItsSlide) {
+    ASSERT_NO_FATAL_FAILURE(Open({SCHOOLRULE_PROGRAM, "--practice", "--system", "darmstadt"},
+                                 "Schulrechenstab – Üben"));
+    Image opened;
+    ASSERT_TRUE(session.WaitForShot([](const Image& shot) { return shot.Height() > 0; }, opened));
+    session.Keep(opened, "practice");
+    EXPECT_TRUE(FramedOnTheScreen());
+    // A press on the lower stator, which moves nothing, gives the rule the focus; W turns the
+    // slide: its rows change, the stator's stay.
+    session.FocusWindow();
+    session.MovePointer(SchoolRuleModel::kBoxWidth - 40, SchoolRuleModel::kBoxHeight - 30);
+    session.PressButton();
+    session.ReleaseButton();
+    const Image before = session.Shot();
+    session.TapKey(Key::W);
+    auto rowsDiffer = [](const Image& a, const Image& b, int from, int to) {
+        for (int y = from; y < to; ++y)
+            for (int x = kFocusFrame; x < a.Width() - kFocusFrame; ++x)
+                if (*a.Pixel(x, y) != *b.Pixel(x, y))
+                    return true;
+        return false;
+    };
+    const RuleMetrics box = DarmstadtRuleDescription().StartBox();
+    const int slideTop = int(22 + 3 * box.BandHeight), slideBottom = int(22 + 6 * box.BandHeight);
+    Image turned;
+    EXPECT_TRUE(session.WaitForShot(
+        [&](const Image& shot) {
+            return shot.Height() == before.Height() &&
+                   rowsDiffer(shot, before, slideTop + 2, slideBottom - 2);
+        },
+        turned))
+        << session.Keep(turned, "practice-turned");
+    session.Keep(turned, "practice-turned");
+    EXPECT_FALSE(rowsDiffer(turned, before, kFocusFrame, slideTop - 2));
 }
 
 }  // namespace
