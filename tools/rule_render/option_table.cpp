@@ -340,8 +340,14 @@ std::vector<OptionRow> MakeTable() {
          .help = "prints a series of tasks, one a line, and\n"
                  "draws nothing; KIND is mul, div, add, sub,\n"
                  "pimul, pidiv or read (reading D; on\n"
-                 "foldedrule CF)",
-         .refusal = "unknown task kind '{value}' (mul, div, add, sub, pimul, pidiv or read)",
+                 "foldedrule CF), proportion (sliderule and\n"
+                 "schoolrule), or on schoolrule square, root,\n"
+                 "cube, cuberoot, reciprocal, sin, tan, log,\n"
+                 "circle and on --system darmstadt also\n"
+                 "pythagoras and power",
+         .refusal = "unknown task kind '{value}' (mul, div, add, sub, pimul, pidiv, read, "
+                    "proportion, square, root, cube, cuberoot, reciprocal, sin, tan, log, "
+                    "circle, pythagoras or power)",
          .read = [](const OptionRow& row, Values v, OptionReading& r) -> Refused {
              const std::optional<TaskKind> kind = KindNamed(v[0]);
              if (!kind)
