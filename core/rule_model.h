@@ -59,6 +59,10 @@ public:
     // next paint.
     virtual void SetScaleMode(ScaleMode) {}
     virtual ScaleMode Mode() const { return ScaleMode::Logarithmic; }
+    // The slide turned over, on a rule whose slide has a back; others keep its front. Takes
+    // effect at the next paint.
+    virtual void SetSlideTurned(bool) {}
+    virtual bool SlideTurned() const { return false; }
     // Device pixels to a logical one (> 0): pictures are drawn that much finer, while positions,
     // drag rules and readings stay in logical pixels.
     void SetDeviceScale(double scale) { scale_ = scale; }

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/rule_model.h"
+#include "practice/task.h"
 #include "schoolrule/description.h"
 #include "schoolrule/form_schulstab.h"
 #include "schoolrule/legible_box.h"
@@ -242,6 +244,23 @@ TEST_F(SchoolWindow, PracticeTakesTheBottomWithBothButtonsAndNoReadings) {
     form->TurnButton->click();
     EXPECT_TRUE(form->Model.SlideTurned());
     EXPECT_EQ(form->Model.Places().SlideOffset, places.SlideOffset);
+}
+
+// A power is set on the slide's back: choosing one turns the slide over, any other kind back.
+TEST_F(SchoolWindow, APowerTaskTurnsTheSlideToItsBack) {
+    Open(DarmstadtRuleDescription(), ui::WithPractice::Yes);
+    ASSERT_NE(form->PracticePanel1, nullptr);
+    const std::vector<TaskKind> kinds = KindsOn(DarmstadtRuleDescription());
+    const auto indexOf = [&](std::string_view name) {
+        return int(std::find(kinds.begin(), kinds.end(), *KindNamed(name)) - kinds.begin());
+    };
+    QComboBox* kind = form->PracticePanel1->Kind;
+    kind->setCurrentIndex(indexOf("power"));
+    ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_TRUE(form->Model.SlideTurned());
+    kind->setCurrentIndex(indexOf("square"));
+    ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_FALSE(form->Model.SlideTurned());
 }
 
 TEST_F(SchoolWindow, ARuleWithoutTasksOpensWithoutThePracticePanel) {
