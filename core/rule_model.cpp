@@ -34,7 +34,7 @@ void RuleModel::SetBoxSize(int width, int height) {
 }
 
 std::string RuleModel::RuleName() const {
-    return Text(rule_.Names.Window);
+    return Text(rule_->Names.Window);
 }
 
 int RuleModel::DeviceWidth() const {
@@ -50,7 +50,7 @@ void RuleModel::FormActivate() {
     drag_.CursorDragging = false;
     ActivateBetweenFlagsAndPositions();
     drag_.SlideOffset = 0;
-    drag_.CursorX = rule_.StartCursorX;
+    drag_.CursorX = rule_->StartCursorX;
 }
 
 void RuleModel::Place(RulePlaces places) {
@@ -101,7 +101,8 @@ void RuleModel::TellSetting() {
 }
 
 LoupeView RuleModel::PaintLoupe(const LoupeStrip& strip, Image& into) {
-    const LoupeView view = PlaceLoupe(rule_, Metrics(), HairlineX(), scale_, pixelsPerInch_, strip);
+    const LoupeView view =
+        PlaceLoupe(*rule_, Metrics(), HairlineX(), scale_, pixelsPerInch_, strip);
     into.Reset(view.Width, view.Height);
     Canvas canvas(into, width_, height_, view.Scale, view.Origin(), pixelsPerInch_);
     PB1Paintwmf(canvas);
@@ -110,7 +111,7 @@ LoupeView RuleModel::PaintLoupe(const LoupeStrip& strip, Image& into) {
 
 void RuleModel::PB1MouseDown(int x, int y) {
     travel_ = {x, 0};
-    PressMouse(drag_, rule_, Metrics(), x, y, ShownColor(x, y));
+    PressMouse(drag_, *rule_, Metrics(), x, y, ShownColor(x, y));
 }
 
 void RuleModel::PB1MouseMove(int x, bool shift) {

@@ -44,11 +44,11 @@ public:
     std::function<void(const Image&)> OnShow;
 
     // The rule this model is one of.
-    const RuleDescription& Rule() const { return rule_; }
+    const RuleDescription& Rule() const { return *rule_; }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    RuleMetrics Metrics() const { return rule_.Box(width_, height_); }
+    RuleMetrics Metrics() const { return rule_->Box(width_, height_); }
     // The screen's resolution in logical pixels, which the rule's texts follow.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
     int PixelsPerInch() const { return pixelsPerInch_; }
@@ -59,6 +59,10 @@ public:
     // next paint.
     virtual void SetScaleMode(ScaleMode) {}
     virtual ScaleMode Mode() const { return ScaleMode::Logarithmic; }
+    // The slide turned over, on a rule whose slide has a back; others keep its front. Takes
+    // effect at the next paint.
+    virtual void SetSlideTurned(bool) {}
+    virtual bool SlideTurned() const { return false; }
     // Device pixels to a logical one (> 0): pictures are drawn that much finer, while positions,
     // drag rules and readings stay in logical pixels.
     void SetDeviceScale(double scale) { scale_ = scale; }
@@ -158,9 +162,12 @@ public:
 
 protected:
     explicit RuleModel(const RuleDescription& rule)
-        : rule_(rule), width_(rule.BoxWidth), height_(rule.BoxHeight) {}
+        : rule_(&rule), width_(rule.BoxWidth), height_(rule.BoxHeight) {}
 
     void SetBoxSize(int width, int height);
+    // Another rule of the same box in this model's place, for a program that offers several:
+    // the box, the drag and the pictures stay; the next paint draws the new rule.
+    void SwitchRule(const RuleDescription& rule) { rule_ = &rule; }
     // The scene routine: draws the whole rule onto a canvas of the paint box's size.
     virtual void PB1Paintwmf(Canvas& canvas) = 0;
     // Activation's own work between clearing the drag flags and setting the positions.
@@ -174,7 +181,7 @@ protected:
     virtual bool LinearD() const { return false; }
 
 private:
-    const RuleDescription& rule_;
+    const RuleDescription* rule_;
     DragState drag_;
     int width_;
     int height_;

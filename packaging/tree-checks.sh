@@ -3,7 +3,7 @@
 # Source it, then call check_tree ROOT WORK_DIR VERSION.
 
 app_id=org.rechenstab.Rechenstab
-programs=(sliderule foldedrule rule-render)
+programs=(sliderule foldedrule schoolrule rule-render)
 icon_sizes=(64 128 256)
 
 fail() {
@@ -37,6 +37,7 @@ expected_files() {
     echo "usr/share/applications/$app_id.desktop"
     echo "usr/share/applications/$app_id.Folded.desktop"
     echo "usr/share/applications/$app_id.Practice.desktop"
+    echo "usr/share/applications/$app_id.School.desktop"
     echo "usr/share/metainfo/$app_id.metainfo.xml"
     for s in "${icon_sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x$s/apps/$app_id.png"; done
     man_pages
@@ -83,7 +84,7 @@ $(diff <(echo "$want") <(echo "$have"))"
         grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
             fail "the metainfo does not name $(basename "$desktop")"
     done
-    [ "$found" -eq 3 ] || fail "expected three launcher entries, found $found"
+    [ "$found" -eq 4 ] || fail "expected four launcher entries, found $found"
 
     for s in "${icon_sizes[@]}"; do
         [ "$(png_size "$usr/share/icons/hicolor/${s}x$s/apps/$app_id.png")" = "$s $s" ] ||
@@ -133,7 +134,7 @@ $(diff <(echo "$want") <(echo "$have"))"
             fail "$p --version failed: $out"
         [ "$out" = "$p $version" ] || fail "$p --version printed: $out"
     done
-    for p in sliderule foldedrule; do
+    for p in sliderule foldedrule schoolrule; do
         out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$p" --help 2>&1) ||
             fail "$p --help failed: $out"
         grep -q "^Usage: $p" <<<"$out" || fail "$p --help printed: $out"
@@ -152,7 +153,7 @@ $(diff <(echo "$want") <(echo "$have"))"
     done
     # ... and each window program starts and stays up until it is closed.
     local pid
-    for p in sliderule foldedrule; do
+    for p in sliderule foldedrule schoolrule; do
         QT_QPA_PLATFORM=offscreen "$usr/bin/$p" >"$work/$p.log" 2>&1 &
         pid=$!
         sleep 2

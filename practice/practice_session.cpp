@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "practice/answer_check.h"
 #include "practice/practice_texts.h"
+#include "practice/school_setting.h"
 #include "practice/setting_check.h"
 
 namespace rechenstab {
@@ -131,6 +132,10 @@ std::string PracticeSession::SpokenScoreText() const {
     return Text("PracticeSpokenScore", {{"done", std::to_string(score_.done)},
                                         {"firstTry", std::to_string(score_.firstTry)},
                                         {"inARow", std::to_string(score_.inARow)}});
+}
+
+bool PracticeSession::SlideTurned() const {
+    return NeedsTurnedSlide(task_.kind);
 }
 
 }  // namespace rechenstab

@@ -46,6 +46,8 @@ public:
 
     const Task& Current() const { return task_; }
     ScaleMode Mode() const { return ModeFor(task_); }
+    // Whether the current task is set on the slide's back, where the rule's slide has one.
+    bool SlideTurned() const;
     // "Aufgabe 3: Berechne 2,3 · 3,4", or what to read and in which range.
     std::string Prompt() const;
     // A reading task sets the rule for the learner: this is where. None for the others, which

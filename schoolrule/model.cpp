@@ -23,6 +23,11 @@ void SchoolRuleModel::TurnSlide() {
     PB1Paint();
 }
 
+void SchoolRuleModel::SetSystem(const RuleDescription& rule) {
+    SwitchRule(rule);
+    slideTurned_ = slideTurned_ && SlideHasBack();
+}
+
 std::vector<std::vector<std::string>> SchoolRuleModel::ReadingRows() const {
     std::vector<std::vector<std::string>> rows;
     for (const HairlineReading& reading : readings_)

@@ -22,8 +22,12 @@ public:
     // Turns the slide over, where its back carries scales, and paints; the slide keeps its place.
     // Does nothing on a rule whose slide has no back.
     void TurnSlide();
-    bool SlideTurned() const { return slideTurned_; }
+    void SetSlideTurned(bool turned) override { slideTurned_ = turned && SlideHasBack(); }
+    bool SlideTurned() const override { return slideTurned_; }
     bool SlideHasBack() const;
+    // The program's other system in this one's place, drawn at the next paint: slide and cursor
+    // stay where they are, and a slide turned over shows its front where the new one has no back.
+    void SetSystem(const RuleDescription& rule);
 
     const std::vector<HairlineReading>& Readings() const { return readings_; }
     // One row per scale: its letters and ReadingText.

@@ -60,7 +60,8 @@ std::string ToolkitFault(const CommandLine& line) {
 int RunMainWindow(int argc, char** argv, const MainWindowSetup& setup,
                   const std::function<std::unique_ptr<QWidget>()>& makeWindow) {
     // Answered before anything of the toolkit starts, so they need no display.
-    const CommandLine line = ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine line =
+        ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), setup.help.options);
     if (const auto answer = CommandLineAnswer(line, setup.help)) {
         std::fputs(answer->text.c_str(), answer->exitCode == 0 ? stdout : stderr);
         return answer->exitCode;

@@ -50,7 +50,8 @@ std::string KeyTable(const std::vector<KeyHelp>& moreKeys) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(const std::vector<std::string>& args) {
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            std::span<const ProgramOption> own) {
     CommandLine line;
     auto refuse = [&](const std::string& fault) {
         if (line.fault.empty())
@@ -71,6 +72,36 @@ CommandLine ReadCommandLine(const std::vector<std::string>& args) {
         }
         if (arg == "--practice") {
             line.practice = true;
+            continue;
+        }
+        if (const auto option = std::find_if(own.begin(), own.end(),
+                                             [&](const ProgramOption& o) {
+                                                 return arg == "--" + o.name ||
+                                                        arg.starts_with("--" + o.name + "=");
+                                             });
+            option != own.end()) {
+            const std::string flag = "--" + option->name;
+            std::string value;
+            if (arg.size() > flag.size()) {
+                value = arg.substr(flag.size() + 1);
+            } else if (i + 1 < args.size()) {
+                value = args[++i];
+            } else {
+                refuse("'" + flag + "' needs a value");
+                continue;
+            }
+            if (std::find(option->values.begin(), option->values.end(), value) ==
+                option->values.end()) {
+                std::string values;
+                for (size_t v = 0; v < option->values.size(); ++v)
+                    values += (v == 0                           ? ""
+                               : v + 1 == option->values.size() ? " or "
+                                                                : ", ") +
+                              option->values[v];
+                refuse("'" + flag + "' takes " + values + ", not '" + value + "'");
+                continue;
+            }
+            line.chosen[option->name] = value;
             continue;
         }
         std::string_view name = arg;
@@ -124,18 +155,36 @@ WithPractice PracticeAsked(int argc, char** argv) {
                : WithPractice::No;
 }
 
+std::string OptionValue(int argc, char** argv, const ProgramOption& option) {
+    const CommandLine line =
+        ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc), {&option, 1});
+    const auto chosen = line.chosen.find(option.name);
+    return chosen != line.chosen.end() ? chosen->second : option.values.front();
+}
+
 std::optional<Answer> CommandLineAnswer(const CommandLine& line, const ProgramHelp& help) {
     const std::string& program = help.program;
     if (line.help) {
+        std::string choices;
+        std::string optionLines;
+        for (const ProgramOption& option : help.options) {
+            std::string values;
+            for (const std::string& value : option.values)
+                values += (values.empty() ? "" : "|") + value;
+            choices += " [--" + option.name + " " + values + "]";
+            optionLines +=
+                "  --" + option.name + " " + values + "\n               " + option.does + "\n";
+        }
         return Answer{"Usage: " + program + " [--help | --version]\n       " + program +
-                          " [--practice]\n\n" + help.summary +
+                          " [--practice]" + choices + "\n\n" + help.summary +
                           "\n\n"
                           "With the focus on the rule (Tab or a click) and the mouse not "
                           "dragging:\n" +
                           KeyTable(help.moreKeys) +
                           "\n"
                           "  --practice   practise with tasks: the window checks setting and "
-                          "result\n"
+                          "result\n" +
+                          optionLines +
                           "  -h, --help   show this text and exit\n"
                           "  --version    show the version and exit\n\n"
                           "Qt's own options, such as -platform, -display or -style, are passed "

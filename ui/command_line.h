@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,17 +28,33 @@ struct CommandLine {
     std::string style;
     std::string styleSheet;
     std::string plugin;
+    // The values given to the program's own options (ProgramOption), by name, the last one given.
+    std::map<std::string, std::string> chosen;
     // What is wrong with the first argument that neither the program nor the toolkit takes,
     // "unknown argument '…'" or "'-opt' needs a value"; empty when there is none.
     std::string fault;
 };
 
+// An option of one program that takes one of a few values, as --NAME VALUE or --NAME=VALUE.
+struct ProgramOption {
+    std::string name;
+    // The first is the default.
+    std::vector<std::string> values;
+    // What it chooses, for the usage text.
+    std::string does;
+};
+
 // The toolkit's own options, as QGuiApplication, QApplication and the X11 platform take them
 // (with one or two dashes, some with a value in the next argument), are passed through.
-CommandLine ReadCommandLine(const std::vector<std::string>& args);
+// A program's `own` options take a value among theirs, or are refused.
+CommandLine ReadCommandLine(const std::vector<std::string>& args,
+                            std::span<const ProgramOption> own = {});
 
 // Whether a program's arguments (argv after its name) ask for the practice window.
 WithPractice PracticeAsked(int argc, char** argv);
+// The value a program's arguments give `option`, or its default where they give none or a
+// faulty one (which the program refuses before it asks).
+std::string OptionValue(int argc, char** argv, const ProgramOption& option);
 
 // One line of the usage text's key table.
 struct KeyHelp {
@@ -51,6 +69,7 @@ struct ProgramHelp {
     std::string summary;
     // Keys beyond the arrows, Home and End, which both rules take.
     std::vector<KeyHelp> moreKeys;
+    std::vector<ProgramOption> options = {};
 };
 
 struct Answer {

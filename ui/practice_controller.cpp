@@ -131,6 +131,7 @@ void PracticeController::StartTask(bool paint) {
         hooks_.showReadings(false);
     if (hooks_.setMode)
         hooks_.setMode(session_.Mode());
+    model_.SetSlideTurned(session_.SlideTurned());
     if (const auto preset = session_.Preset(model_.Metrics()))
         model_.Place({preset->slide, preset->cursor});
     if (paint)

@@ -48,6 +48,10 @@ bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers) {
     return key == Qt::Key_T && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
 }
 
+bool IsTurnKey(int key, Qt::KeyboardModifiers modifiers) {
+    return key == Qt::Key_W && !modifiers.testAnyFlags(Qt::ControlModifier | Qt::AltModifier);
+}
+
 QString RuleKeysDescription() {
     return QString::fromStdString(Text("RuleKeysHelp")) + QLatin1Char(' ') +
            QString::fromStdString(Text("LoupeKeyHelp")) + QLatin1Char(' ') +

@@ -21,6 +21,9 @@ bool IsLoupeKey(int key, Qt::KeyboardModifiers modifiers);
 // as the web pages name the panel), without Ctrl or Alt.
 bool IsPanelKey(int key, Qt::KeyboardModifiers modifiers);
 
+// Whether the key turns a school rule's slide over: W (for wenden), without Ctrl or Alt.
+bool IsTurnKey(int key, Qt::KeyboardModifiers modifiers);
+
 // What the rule's keys do, for screen readers, as the web pages show it too: the rule's own
 // keys, the loupe's and the field for a typed number.
 QString RuleKeysDescription();

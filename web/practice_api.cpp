@@ -20,7 +20,6 @@
 #include "practice/demonstration.h"
 #include "practice/practice_session.h"
 #include "practice/practice_texts.h"
-#include "practice/school_setting.h"
 #include "practice/series.h"
 #include "practice/solution.h"
 #include "practice/task.h"
@@ -259,9 +258,10 @@ EMSCRIPTEN_KEEPALIVE int rp_score_in_a_row() {
 
 // Plans the solution's demonstration from the rule's setting; the page plays it by asking
 // where the rule stands at each moment, in milliseconds from its start.
-// Whether the task is set on the slide's back, which the demonstration turns up first.
-EMSCRIPTEN_KEEPALIVE int rp_needs_turned_slide() {
-    return rechenstab::NeedsTurnedSlide(practice->Kind());
+// Whether the task is set on the slide's back, which the page turns up as the task starts and
+// before its demonstration.
+EMSCRIPTEN_KEEPALIVE int rp_slide_turned() {
+    return practice->SlideTurned();
 }
 
 EMSCRIPTEN_KEEPALIVE void rp_show() {

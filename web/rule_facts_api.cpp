@@ -23,9 +23,9 @@ const rechenstab::RuleDescription* Rule(int index) {
 // A system's name as a page's chooser offers it.
 const char* SystemName(std::string_view system) {
     if (system == "rietz")
-        return rechenstab::CatalogueSentence("RietzSystemName");
+        return rechenstab::CatalogueSentence("SystemRietz");
     if (system == "darmstadt")
-        return rechenstab::CatalogueSentence("DarmstadtSystemName");
+        return rechenstab::CatalogueSentence("SystemDarmstadt");
     return nullptr;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "web/rule_session.h"
 
-#include "schoolrule/model.h"
 #include "web/rgba_bytes.h"
 
 namespace rechenstab {
@@ -29,13 +28,10 @@ const std::string& RuleSession::Cell(int column, int row) {
 }
 
 void RuleSession::TurnSlide() {
-    if (auto* school = dynamic_cast<SchoolRuleModel*>(model_.get()))
-        school->TurnSlide();
-}
-
-bool RuleSession::SlideTurned() const {
-    const auto* school = dynamic_cast<const SchoolRuleModel*>(model_.get());
-    return school && school->SlideTurned();
+    const bool turned = !model_->SlideTurned();
+    model_->SetSlideTurned(turned);
+    if (model_->SlideTurned() == turned)
+        model_->PB1Paint();
 }
 
 const std::string& RuleSession::TaskLine() {

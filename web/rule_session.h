@@ -39,7 +39,7 @@ public:
     // Turns a school rule's slide over, where its back carries scales, and paints; a rule
     // without a back ignores this and never reads as turned.
     void TurnSlide();
-    bool SlideTurned() const;
+    bool SlideTurned() const { return model_->SlideTurned(); }
 
     const std::vector<std::uint8_t>& Rgba() const { return rgba_; }
     int PictureWidth() const { return width_; }

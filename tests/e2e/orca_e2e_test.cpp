@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -432,6 +433,49 @@ TEST_F(OrcaHears, TheRuleByKeysAndByTheMouse) {
     ASSERT_NE(rule, shownNow.end());
     EXPECT_EQ(told.back(), (*rule)[2]) << Joined(dragged);
     std::cout << "What Orca said of " << seconds << " s of dragging:\n" << Joined(dragged);
+}
+
+// The school rule's words say every scale the hairline crosses, D first: after a key that moves
+// the cursor, and after W, which turns the slide to its back with LL1 to LL3 and moves nothing.
+TEST_F(OrcaHears, TheSchoolRulesSettingAfterARealKey) {
+    ASSERT_NO_FATAL_FAILURE(Open(SCHOOLRULE_PROGRAM, "--system darmstadt", "Schulrechenstab"));
+    // The window opens with the focus on the rule: its name and D's reading, then the words,
+    // which begin with the same reading on D.
+    const std::string named = "Schulrechenstab slider ";
+    const std::vector<std::string> opened =
+        orca.SaidFrom(0, [&](const std::string& s) { return StartsWith(s, "Läufer: "); });
+    const auto focused = std::find_if(opened.begin(), opened.end(),
+                                      [&](const std::string& s) { return StartsWith(s, named); });
+    ASSERT_NE(focused, opened.end()) << Joined(opened);
+    ASSERT_NE(focused + 1, opened.end()) << Joined(opened);
+    std::string onD = focused->substr(named.size(), 4);
+    std::replace(onD.begin(), onD.end(), '.', ',');
+    EXPECT_TRUE(StartsWith(focused[1], "Läufer: " + onD + " auf D, ")) << Joined(opened);
+
+    auto setting = [](const std::string& s) { return StartsWith(s, "Läufer: "); };
+    auto slider = [this] {
+        for (const auto& fields : Shown())
+            if (fields[0] == "slider")
+                return fields[2];
+        return std::string();
+    };
+    for (const char* key : {"shift+Right", "w"}) {
+        SCOPED_TRACE(key);
+        const std::size_t from = orca.Said().size();
+        Key(key);
+        const std::vector<std::string> said = orca.SaidFrom(from, setting);
+        std::vector<std::string> told;
+        std::copy_if(said.begin(), said.end(), std::back_inserter(told), setting);
+        ASSERT_EQ(told.size(), 1u) << Joined(said);
+        EXPECT_EQ(told[0], slider()) << Joined(said);
+        EXPECT_NE(told[0].find(" auf D, "), std::string::npos) << told[0];
+        const bool back = std::string(key) == "w";
+        // The slide's front or its back, the stator's scales either way.
+        EXPECT_EQ(told[0].find(" auf CI") != std::string::npos, !back) << told[0];
+        EXPECT_EQ(told[0].find(" auf LL1") != std::string::npos, back) << told[0];
+        EXPECT_NE(told[0].find(" auf P"), std::string::npos) << told[0];
+    }
+    std::cout << "What Orca said:\n" << Joined(orca.Said());
 }
 
 }  // namespace

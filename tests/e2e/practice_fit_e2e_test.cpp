@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Both practice windows on a school laptop's screen, 1366 x 768, and on a 1920 x 1080 one at
+// The practice windows on a school laptop's screen, 1366 x 768, and on a 1920 x 1080 one at
 // 150 %, with a window manager (openbox) framing them: the framed window lies on the screen,
 // and so does every practice control, as an AT-SPI client finds them, with and without the
 // loupe.
@@ -21,111 +21,11 @@
 #include "tests/e2e/accessibility_bus.h"
 #include "tests/e2e/x_session.h"
 
-// Last, and its clashing macros taken back: they meet names in the headers above.
-#include <X11/Xlib.h>
-#undef None
-#undef Bool
-#undef Status
+// Last: Xlib's macros would meet names in the headers above.
+#include "tests/e2e/framed_window.h"
 
 namespace rechenstab::e2e {
 namespace {
-
-struct Box {
-    long x = 0, y = 0, width = 0, height = 0;
-    bool Within(const Box& outer) const {
-        return x >= outer.x && y >= outer.y && x + width <= outer.x + outer.width &&
-               y + height <= outer.y + outer.height;
-    }
-    std::string Text() const {
-        return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) +
-               "+" + std::to_string(y);
-    }
-};
-
-// The frame the window manager put around the viewable window of process `pid`: the root's
-// child that holds it.
-class FramedWindow {
-public:
-    explicit FramedWindow(const std::string& display) : display_(XOpenDisplay(display.c_str())) {}
-    ~FramedWindow() {
-        if (display_ != nullptr)
-            XCloseDisplay(display_);
-    }
-    FramedWindow(const FramedWindow&) = delete;
-    FramedWindow& operator=(const FramedWindow&) = delete;
-
-    bool Open() const { return display_ != nullptr; }
-
-    // Whether a window manager has taken the screen.
-    bool Managed() const {
-        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-        return Cardinal(DefaultRootWindow(display_), check).has_value();
-    }
-
-    std::optional<Box> FrameOf(pid_t pid) const {
-        const Window root = DefaultRootWindow(display_);
-        Window client = Search(root, pid);
-        if (client == 0)
-            return std::nullopt;
-        // Up to the root's child: the frame, or the window itself when nothing framed it.
-        for (;;) {
-            Window rootOut = 0, parent = 0;
-            Window* children = nullptr;
-            unsigned count = 0;
-            if (XQueryTree(display_, client, &rootOut, &parent, &children, &count) == 0)
-                return std::nullopt;
-            if (children != nullptr)
-                XFree(children);
-            if (parent == root)
-                break;
-            client = parent;
-        }
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display_, client, &a) == 0 || a.map_state != IsViewable)
-            return std::nullopt;
-        return Box{a.x, a.y, a.width + 2 * a.border_width, a.height + 2 * a.border_width};
-    }
-
-private:
-    std::optional<long> Cardinal(Window w, Atom property) const {
-        Atom type = 0;
-        int format = 0;
-        unsigned long items = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display_, w, property, 0, 1, False, AnyPropertyType, &type, &format,
-                               &items, &after, &data) != Success ||
-            data == nullptr) {
-            return std::nullopt;
-        }
-        std::optional<long> value;
-        if (items == 1 && format == 32)
-            value = *reinterpret_cast<long*>(data);
-        XFree(data);
-        return value;
-    }
-
-    Window Search(Window w, pid_t pid) const {
-        XWindowAttributes a;
-        if (XGetWindowAttributes(display_, w, &a) != 0 && a.map_state == IsViewable &&
-            a.width > 1 && a.height > 1 &&
-            Cardinal(w, XInternAtom(display_, "_NET_WM_PID", False)) == long{pid}) {
-            return w;
-        }
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(display_, w, &root, &parent, &children, &count) == 0)
-            return 0;
-        Window found = 0;
-        for (unsigned i = 0; i < count && found == 0; ++i)
-            found = Search(children[i], pid);
-        if (children != nullptr)
-            XFree(children);
-        return found;
-    }
-
-    Display* display_;
-};
 
 struct Node {
     std::string role, name;
@@ -154,11 +54,13 @@ struct FitCase {
     const char* program;
     ScreenCase screen;
     bool loupe;
+    // The school rule's --system; where its slide has a back, the turn button is wanted too.
+    const char* system = nullptr;
 };
 
 class PracticeFits : public ::testing::TestWithParam<FitCase> {};
 
-// Both programs open, each at two screens, with and without the loupe (Alt+L). Then Tab on to
+// Each program opens at two screens, with and without the loupe (Alt+L). Then Tab on to
 // the answer field and Enter with nothing in it, so that the verdict has its words.
 TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
     const FitCase& c = GetParam();
@@ -180,7 +82,12 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
                                          "QT_FONT_DPI"};
     environment.push_back(*c.screen.scale ? std::string("QT_SCALE_FACTOR=") + c.screen.scale
                                           : std::string("QT_SCALE_FACTOR"));
-    ChildProcess program({c.program, "--practice"}, environment, SIGKILL);
+    std::vector<std::string> arguments{c.program, "--practice"};
+    if (c.system) {
+        arguments.push_back("--system");
+        arguments.push_back(c.system);
+    }
+    ChildProcess program(arguments, environment, SIGKILL);
 
     char path[] = "/tmp/rechenstab-extents-XXXXXX";
     const int out = mkstemp(path);
@@ -226,7 +133,8 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
         const char* what;
         std::string role;
         std::string name;  // empty: any; a trailing '*': the start of the name
-    } const wanted[] = {
+    };
+    std::vector<Wanted> wanted{
         {"Kind", "combo box", ""},
         {"Level", "combo box", ""},
         {"Answer", "text", ""},
@@ -236,6 +144,8 @@ TEST_P(PracticeFits, TheFramedWindowAndEveryPracticeControlLieOnTheScreen) {
         {"Lupe", "check box", "Lupe"},
         {"Verdict", "notification", "Schreibe zuerst*"},
     };
+    if (c.system && std::string(c.system) == "darmstadt")
+        wanted.push_back({"Turn", "push button", "Zunge wenden"});
     int comboBoxes = 0;
     for (const Wanted& w : wanted) {
         SCOPED_TRACE(w.what);
@@ -270,14 +180,18 @@ constexpr ScreenCase kLaptop{"Laptop", "1366x768x24", 1366, 768, ""};
 constexpr ScreenCase kScaled{"FullHdAt150", "1920x1080x24", 1920, 1080, "1.5"};
 
 INSTANTIATE_TEST_SUITE_P(
-    BothPrograms, PracticeFits,
-    ::testing::Values(FitCase{"SlideRuleLaptop", SLIDERULE_PROGRAM, kLaptop, false},
-                      FitCase{"SlideRuleLaptopLoupe", SLIDERULE_PROGRAM, kLaptop, true},
-                      FitCase{"FoldedRuleLaptop", FOLDEDRULE_PROGRAM, kLaptop, false},
-                      FitCase{"FoldedRuleLaptopLoupe", FOLDEDRULE_PROGRAM, kLaptop, true},
-                      FitCase{"SlideRuleScaled", SLIDERULE_PROGRAM, kScaled, false},
-                      FitCase{"SlideRuleScaledLoupe", SLIDERULE_PROGRAM, kScaled, true},
-                      FitCase{"FoldedRuleScaledLoupe", FOLDEDRULE_PROGRAM, kScaled, true}),
+    EveryProgram, PracticeFits,
+    ::testing::Values(
+        FitCase{"SlideRuleLaptop", SLIDERULE_PROGRAM, kLaptop, false},
+        FitCase{"SlideRuleLaptopLoupe", SLIDERULE_PROGRAM, kLaptop, true},
+        FitCase{"FoldedRuleLaptop", FOLDEDRULE_PROGRAM, kLaptop, false},
+        FitCase{"FoldedRuleLaptopLoupe", FOLDEDRULE_PROGRAM, kLaptop, true},
+        FitCase{"SlideRuleScaled", SLIDERULE_PROGRAM, kScaled, false},
+        FitCase{"SlideRuleScaledLoupe", SLIDERULE_PROGRAM, kScaled, true},
+        FitCase{"FoldedRuleScaledLoupe", FOLDEDRULE_PROGRAM, kScaled, true},
+        FitCase{"SchoolRuleLaptop", SCHOOLRULE_PROGRAM, kLaptop, false, "rietz"},
+        FitCase{"SchoolRuleLaptopLoupe", SCHOOLRULE_PROGRAM, kLaptop, true, "darmstadt"},
+        FitCase{"SchoolRuleScaledLoupe", SCHOOLRULE_PROGRAM, kScaled, true, "darmstadt"}),
     [](const ::testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include "core/catalogue.h"
 #include "foldedrule/model.h"
+#include "schoolrule/description.h"
+#include "schoolrule/model.h"
 #include "sliderule/memory_grid.h"
 #include "sliderule/model.h"
 #include "sliderule/readings.h"
@@ -227,6 +229,23 @@ TEST_F(ScreenReader, HearsTheSlideRuleAndItsReadingsTable) {
     EXPECT_EQ(roles[roles.size() - 3], "radio button");
     EXPECT_EQ(roles[roles.size() - 2], "check box");
     EXPECT_EQ(roles.back(), "slider");
+}
+
+TEST_F(ScreenReader, HearsTheSchoolRuleAndItsReadingsTable) {
+    ASSERT_NO_FATAL_FAILURE(Listen(SCHOOLRULE_PROGRAM, "Schulrechenstab"));
+    SchoolRuleModel model(RietzRuleDescription());
+    ExpectTheSliderFollows(model);
+
+    // A row for each scale, headed by its letters; the column by what the hairline reads.
+    const auto tables = heard.Of("table");
+    ASSERT_EQ(tables.size(), 1u) << heard.all;
+    ASSERT_EQ(tables.front().size(), 4u) << heard.all;
+    EXPECT_EQ(tables.front()[1], Text("ReadingsTableName"));
+    EXPECT_EQ(tables.front()[2], HeaderLine({"", Text("CursorRowHeader")}));
+    EXPECT_EQ(tables.front()[3],
+              HeaderLine({"", "L", "K", "A", "B", "CI", "C", "D", "S", "ST", "T"}));
+    // The window opens on the rule.
+    EXPECT_EQ(FocusRoles(heard), std::vector<std::string>{"slider"}) << heard.all;
 }
 
 TEST_F(ScreenReader, HearsTheFoldedRule) {

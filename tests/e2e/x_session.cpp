@@ -180,6 +180,10 @@ KeySym Sym(Key key) {
             return XK_Tab;
         case Key::Right:
             return XK_Right;
+        case Key::L:
+            return XK_l;
+        case Key::W:
+            return XK_w;
     }
     return NoSymbol;
 }
@@ -299,6 +303,11 @@ bool XSession::Start(const std::string& program, const std::string& title) {
 }
 
 bool XSession::Start(const std::string& program, const std::string& title, const Desktop& desktop) {
+    return Start(std::vector<std::string>{program}, title, desktop);
+}
+
+bool XSession::Start(const std::vector<std::string>& command, const std::string& title,
+                     const Desktop& desktop) {
     server_ = std::make_unique<XServer>(desktop.screen);
     if (server_->DisplayName().empty()) {
         error_ = "Xvfb did not report a display number (" XVFB_PROGRAM ")";
@@ -335,12 +344,12 @@ bool XSession::Start(const std::string& program, const std::string& title, const
         "DISPLAY=" + x_->displayName, "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
         "QT_SCREEN_SCALE_FACTORS",    "QT_FONT_DPI"};
     changes.insert(changes.end(), desktop.environment.begin(), desktop.environment.end());
-    program_ = std::make_unique<ChildProcess>(std::vector<std::string>{program}, changes, SIGKILL);
+    program_ = std::make_unique<ChildProcess>(command, changes, SIGKILL);
     const pid_t pid = program_->Pid();
     PollUntil([&] { return !program_->Running() || (x_->window = x_->Find(pid, title)) != 0; });
     if (x_->window == 0) {
         error_ = program_->Running() ? "no window titled \"" + title + "\" appeared"
-                                     : program + " ended before showing its window";
+                                     : command.front() + " ended before showing its window";
         return false;
     }
     return true;

@@ -74,7 +74,7 @@ private:
     std::string displayName_;
 };
 
-enum class Key { Escape, ShiftLeft, Tab, Right };
+enum class Key { Escape, ShiftLeft, Tab, Right, L, W };
 
 // Xvfb on a display number it picks itself, one program started on it, and that program's
 // top-level window. Coordinates are the window's client pixels unless said otherwise.
@@ -101,6 +101,9 @@ public:
     // Starts the server and the program on `desktop`, and waits until the program has mapped a
     // window with `title`; false, with Error() saying why, when any of it fails.
     bool Start(const std::string& program, const std::string& title, const Desktop& desktop);
+    // The same for a program with arguments: `command` is the program and its arguments.
+    bool Start(const std::vector<std::string>& command, const std::string& title,
+               const Desktop& desktop);
     // On a plain desktop.
     bool Start(const std::string& program, const std::string& title);
     const std::string& Error() const { return error_; }

@@ -112,6 +112,46 @@ TEST(ReadCommandLine, TakesPracticeAsTheProgramsOwn) {
     EXPECT_FALSE(CommandLineAnswer(ReadCommandLine({"--practice"}), {"sliderule", "", {}}));
 }
 
+// A program's own option takes one of its values, after a blank or an equals sign; anything
+// else is refused, and other programs refuse the option altogether.
+TEST(ReadCommandLine, TakesAProgramsOwnOptionWithOneOfItsValues) {
+    const ProgramOption system{"system", {"rietz", "darmstadt"}, "the rule"};
+    struct Case {
+        std::vector<std::string> args;
+        std::string chosen;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"--system", "darmstadt"}, "darmstadt", ""},
+        {{"--system=rietz", "--practice"}, "rietz", ""},
+        {{"--system", "rietz", "--system", "darmstadt"}, "darmstadt", ""},
+        {{"--system", "abacus"}, "", "'--system' takes rietz or darmstadt, not 'abacus'"},
+        {{"--system=Rietz"}, "", "'--system' takes rietz or darmstadt, not 'Rietz'"},
+        {{"--system"}, "", "'--system' needs a value"},
+        {{"--system", "--practice"}, "", "'--system' takes rietz or darmstadt, not '--practice'"},
+        {{"-system", "rietz"}, "", "unknown argument '-system'"},
+        {{"--systems", "rietz"}, "", "unknown argument '--systems'"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine got = ReadCommandLine(c.args, {&system, 1});
+        const auto chosen = got.chosen.find("system");
+        EXPECT_EQ(chosen == got.chosen.end() ? "" : chosen->second, c.chosen) << Joined(c.args);
+        EXPECT_EQ(got.fault, c.fault) << Joined(c.args);
+    }
+    EXPECT_EQ(ReadCommandLine({"--system", "rietz"}).fault, "unknown argument '--system'");
+
+    const ProgramHelp help{"schoolrule", "Shows a rule.", {}, {system}};
+    const std::string usage = CommandLineAnswer(ReadCommandLine({"--help"}), help)->text;
+    EXPECT_TRUE(
+        usage.starts_with("Usage: schoolrule [--help | --version]\n"
+                          "       schoolrule [--practice] [--system rietz|darmstadt]\n"))
+        << usage;
+    EXPECT_NE(usage.find("\n  --system rietz|darmstadt\n               the rule\n"),
+              std::string::npos)
+        << usage;
+}
+
 const ProgramHelp kHelp{"sliderule", "Shows a rule.", {}};
 
 TEST(CommandLineAnswer, HelpBeforeFaultsBeforeVersion) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Both window programs started from a shell as a new user would: with a display that is not
+// The window programs started from a shell as a new user would: with a display that is not
 // there, with a mistyped option, with the toolkit's own options, and asking for help.
 
 #include <gtest/gtest.h>
@@ -36,7 +36,8 @@ void PrintTo(const Program& program, std::ostream* out) {
 }
 
 const Program kPrograms[] = {{QStringLiteral(SLIDERULE_PROGRAM), QStringLiteral("sliderule")},
-                             {QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule")}};
+                             {QStringLiteral(FOLDEDRULE_PROGRAM), QStringLiteral("foldedrule")},
+                             {QStringLiteral(SCHOOLRULE_PROGRAM), QStringLiteral("schoolrule")}};
 
 struct Ended {
     QProcess::ExitStatus status;
@@ -300,6 +301,9 @@ TEST_P(ProgramStart, HelpNamesTheKeysAndGestures) {
                          QStringLiteral("man ") + program.name};
     if (program.name == QStringLiteral("sliderule"))
         words << QStringLiteral("double-click") << QStringLiteral("hide or show the panel");
+    else if (program.name == QStringLiteral("schoolrule"))
+        words << QStringLiteral("--system rietz|darmstadt")
+              << QStringLiteral("turn the slide over");
     else
         words << QStringLiteral("Esc");
     const Ended ended = RunToEnd(program, {QStringLiteral("--help")}, {});
@@ -312,7 +316,7 @@ TEST_P(ProgramStart, HelpNamesTheKeysAndGestures) {
         EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, ProgramStart, ::testing::ValuesIn(kPrograms),
+INSTANTIATE_TEST_SUITE_P(EveryProgram, ProgramStart, ::testing::ValuesIn(kPrograms),
                          [](const auto& info) { return info.param.name.toStdString(); });
 
 }  // namespace

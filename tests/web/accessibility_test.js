@@ -245,7 +245,7 @@ const LANDMARKS = [
      ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=6×"]],
     ["schoolrule.html#system=darmstadt&slide=120&cursor=480&panel=1", "SchoolRuleName",
      ["navigation", "main", "region:SchoolRuleName", "region:Tafel"],
-     ["combobox:System=Darmstadt", "button:Zunge wenden", "button:Kleiner", "button:Größer", "button:Lupe"]],
+     ["combobox:Skalensystem=System Darmstadt", "button:Zunge wenden", "button:Kleiner", "button:Größer", "button:Lupe"]],
     ["practice.html#kind=pimul&level=1&seed=3&task=1&loupe=1", "FoldedRuleName",
      ["navigation", "main", "region:FoldedRuleName", "region:Üben"],
      ["button:Kleiner", "button:Größer", "button:Lupe", "combobox:Vergrößerung=3×"]]

@@ -204,17 +204,23 @@ for (const [motion, hash, kind, level, seed, number = 1] of DEMONSTRATIONS) {
     });
 }
 
-test("\"Zeigen\" on a power turns Darmstadt's slide to its back first and ends where rule-render solves it", async () => {
+test("a power shows Darmstadt's slide from its back, another task from its front; \"Zeigen\" ends where rule-render solves it", async () => {
     const page = await openPage(DESKTOP);
     await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
     const task = renderText(["--series", "power", "--program", "schoolrule", "--system", "darmstadt",
                              "--level", "2", "--seed", "1", "--count", "1"])[0];
-    await load(page, practiceUrl("#system=darmstadt&kind=power&level=2&seed=1&task=1"));
+    const turned = () => page.$eval("#turn-slide", (b) => b.getAttribute("aria-pressed"));
+    await load(page, practiceUrl("#system=darmstadt&kind=square&level=2&seed=1&task=1"));
+    assert.equal(await turned(), "false");
+    await page.click("#turn-slide");
+    await page.select("#practice-kind", await page.$eval("#practice-kind [data-system=darmstadt][data-kind=power]", (o) => o.value));
+    assert.equal(await turned(), "true", "a power task turns the back up");
+    await page.click("#turn-slide");
     await playDemonstration(page);
     const solved = renderText(["--solve", task, "--out", path.join(h.scratch, "solved.png")]);
     const [, slide, cursor] = /^slide (-?\d+) cursor (-?\d+)$/.exec(solved[0]);
     const exact = / exact (\S+)$/.exec(solved[solved.length - 1])[1];
-    assert.equal(await page.$eval("#turn-slide", (b) => b.getAttribute("aria-pressed")), "true");
+    assert.equal(await turned(), "true", "the demonstration turns it back up");
     const back = render(["--program", "schoolrule", "--system", "darmstadt", "--turn",
                          "--slide", slide, "--cursor", cursor]);
     await assertPictureMatches(page, back.picture, `${task} shown`);
@@ -336,8 +342,8 @@ test("the chooser groups the kinds of each rule that has some under its name and
     const known = /\(([^)]*)\)/.exec(refusal)[1].split(/, | or /);
     assert.deepEqual([...new Set(groups.flatMap(([, kinds]) => kinds))].sort(), known.sort());
     for (const rule of offered) {
-        const systemName = { rietz: "Rietz", darmstadt: "Darmstadt", "": null }[rule.system];
-        assert.equal(rule.fullName, systemName ? `${rule.name}, System ${systemName}` : rule.name);
+        const systemName = { rietz: "System Rietz", darmstadt: "System Darmstadt", "": null }[rule.system];
+        assert.equal(rule.fullName, systemName ? `${rule.name}, ${systemName}` : rule.name);
     }
     // A kind of a rule with a system, on both school rules perhaps, is addressed with it.
     const entries = await page.$$eval("#practice-kind option[data-system]", (options) => options.map((o) =>

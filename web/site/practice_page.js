@@ -74,7 +74,7 @@
             demoSlideAt: c("rp_demo_slide_at", "number", ["number", "number"]),
             demoCursorAt: c("rp_demo_cursor_at", "number", ["number", "number"]),
             demoWords: c("rp_demo_words", "string", []),
-            needsTurnedSlide: c("rp_needs_turned_slide", "number", [])
+            slideTurned: c("rp_slide_turned", "number", [])
         };
     }
 
@@ -189,6 +189,7 @@
     function startTask() {
         stopDemonstration();
         api.setMode(practice.logarithmic());
+        turnForTask();
         if (practice.hasPreset()) api.setPosition(practice.presetSlide(), practice.presetCursor());
         // Afresh with each task: whether the loupe is shown at first depends on the rule fitting.
         tools.show();
@@ -236,9 +237,10 @@
         $("turn-slide").setAttribute("aria-pressed", String(api.slideTurned() === 1));
     }
 
-    // The side the task is set on up, as the demonstration's first step says.
+    // The side the task is set on up, as in the window; a learner who turned it since gets it
+    // back for the demonstration.
     function turnForTask() {
-        if (current.rule.hasBack && (api.slideTurned() === 1) !== (practice.needsTurnedSlide() === 1)) turnSlide();
+        if (current.rule.hasBack && api.slideTurned() !== practice.slideTurned()) turnSlide();
     }
 
     function check() {
