@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/catalogue.h"
+#include "practice/school_setting.h"
 #include "practice/series.h"
 #include "practice/worksheet.h"
 #include "practice/worksheet_texts.h"
@@ -133,6 +134,8 @@ EMSCRIPTEN_KEEPALIVE void ws_paint(int index, int solved) {
             .Mode = item.mode, .DeviceScale = print.Scale, .LeastPenPixels = print.LeastPenPixels});
     rechenstab::RuleModel& model = picture->Model();
     const rechenstab::Setting& setting = solved ? item.solution : item.start;
+    // A power is set and read on the slide's back.
+    model.SetSlideTurned(rechenstab::NeedsTurnedSlide(item.task.kind));
     model.Place({setting.slide, setting.cursor});
     model.PB1Paint();
 }

@@ -40,12 +40,18 @@ const CASES = [
     { name: "a mixed written list",
       hash: written("4,6 * 3,4; 23+45; 12,4 - 3,45; 2 : pi; Ablesen CF 0,234"),
       tasks: ["4,6 · 3,4", "23 + 45", "12,4 − 3,45", "2 : π", "Ablesen CF 0,234"] },
+    { name: "a series of powers on the Darmstadt rule's back", hash: "#kind=power&level=2&seed=1&count=2",
+      series: ["power", 2, 1, 2] },
 ];
+
+// A power is set and read on the Darmstadt rule's slide turned over.
+const sideOf = (task) => (/ hoch /.test(task) ? ["--turn"] : []);
 
 // The rule a task is set on and how rule-render draws it at the sheet's start: the rule as
 // activation leaves it, or for a reading task with the hairline already over the value.
 function startArgs(task) {
     if (task.startsWith("Ablesen")) return ["--solve", task];
+    if (/ hoch /.test(task)) return ["--program", "schoolrule", "--system", "darmstadt", "--turn"];
     if (/π|Ablesen CF/.test(task)) return ["--program", "foldedrule"];
     if (/[+−]/.test(task)) return ["--program", "sliderule", "--mode", "linear"];
     return ["--program", "sliderule"];
@@ -126,7 +132,7 @@ for (const c of CASES) {
         for (const [i, item] of shown.key.entries()) {
             assert.equal(item.heading, `Aufgabe ${i + 1}: ${expected[i]}`);
             assert.equal(item.line, keyLine(expected[i]));
-            assert.deepEqual(item.picture, printPicture(["--solve", expected[i]]),
+            assert.deepEqual(item.picture, printPicture(["--solve", expected[i], ...sideOf(expected[i])]),
                              `the key's picture of ${expected[i]} is rule-render's solution`);
         }
         for (const [i, item] of shown.tasks.entries()) {
