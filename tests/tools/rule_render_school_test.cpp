@@ -72,6 +72,17 @@ TEST_F(RuleRenderSchool, TheSystemAndTheSideChooseTheScalesRead) {
     }
 }
 
+// A power is solved on the slide's back, and the picture shows it there: its LL2 reads the power.
+TEST_F(RuleRenderSchool, APowerIsSolvedOnTheTurnedSlide) {
+    const RunResult run = Render({"--solve", "1,5 hoch 2,4", "--out", png_.string()});
+    ASSERT_EQ(0, run.exitCode) << run.err;
+    EXPECT_EQ(ReadScales(run.out),
+              (std::vector<std::string>{"L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T",
+                                        "read 2,64 … 2,65 exact 2,646"}))
+        << run.out;
+    EXPECT_EQ(RowOf(run.out, "LL2"), "LL2\t2,65");
+}
+
 TEST_F(RuleRenderSchool, RefusesASystemOrATurnTheRuleHasNot) {
     ExpectAllRefused({
         {{"--program", "schoolrule", "--system", "napier", "--out", png_.string()},

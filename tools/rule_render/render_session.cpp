@@ -5,8 +5,8 @@
 
 #include "core/print_size.h"
 #include "core/session_start.h"
+#include "practice/school_setting.h"
 #include "practice/solution.h"
-#include "schoolrule/model.h"
 #include "tools/rule_render/tick_listing.h"
 
 namespace rechenstab {
@@ -77,11 +77,11 @@ void RenderSession::Run() {
                               ? SolutionSetting(*options_.task, model_->Metrics(), options_.slide)
                               : Setting{options_.slide, options_.cursor};
     model_->Place({start.slide, start.cursor});
-    // Options have refused --turn on a rule whose slide has no back.
-    if (options_.turned)
-        static_cast<SchoolRuleModel&>(*model_).TurnSlide();
-    else
-        model_->PB1Paint();
+    // Options have refused --turn on a rule whose slide has no back; a task solved on the back
+    // shows it.
+    model_->SetSlideTurned(options_.turned ||
+                           (options_.solved && NeedsTurnedSlide(options_.task->kind)));
+    model_->PB1Paint();
     for (const InputEvent& event : options_.events) {
         switch (event.kind) {
             case InputEvent::Kind::Down:
@@ -118,8 +118,7 @@ std::string RenderSession::Report() const {
 }
 
 std::string RenderSession::Ticks() const {
-    const auto* school = dynamic_cast<const SchoolRuleModel*>(model_.get());
-    return TickListing(*model_, school && school->SlideTurned());
+    return TickListing(*model_, model_->SlideTurned());
 }
 
 }  // namespace rechenstab
