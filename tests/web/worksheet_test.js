@@ -44,13 +44,11 @@ const CASES = [
       series: ["power", 2, 1, 2] },
 ];
 
-// A power is set and read on the Darmstadt rule's slide turned over.
-const sideOf = (task) => (/ hoch /.test(task) ? ["--turn"] : []);
-
 // The rule a task is set on and how rule-render draws it at the sheet's start: the rule as
 // activation leaves it, or for a reading task with the hairline already over the value.
 function startArgs(task) {
     if (task.startsWith("Ablesen")) return ["--solve", task];
+    // A power is set on the Darmstadt rule's slide turned over.
     if (/ hoch /.test(task)) return ["--program", "schoolrule", "--system", "darmstadt", "--turn"];
     if (/π|Ablesen CF/.test(task)) return ["--program", "foldedrule"];
     if (/[+−]/.test(task)) return ["--program", "sliderule", "--mode", "linear"];
@@ -132,7 +130,7 @@ for (const c of CASES) {
         for (const [i, item] of shown.key.entries()) {
             assert.equal(item.heading, `Aufgabe ${i + 1}: ${expected[i]}`);
             assert.equal(item.line, keyLine(expected[i]));
-            assert.deepEqual(item.picture, printPicture(["--solve", expected[i], ...sideOf(expected[i])]),
+            assert.deepEqual(item.picture, printPicture(["--solve", expected[i]]),
                              `the key's picture of ${expected[i]} is rule-render's solution`);
         }
         for (const [i, item] of shown.tasks.entries()) {
