@@ -106,6 +106,8 @@ void PracticeController::Check() {
 
 void PracticeController::Show() {
     player_.Stop();
+    // The demonstration sets the task on the side of the slide it needs, whichever shows now.
+    model_.SetSlideTurned(session_.SlideTurned());
     const Demonstration demonstration = session_.Show(model_.Drag(), model_.Metrics());
     panel_.ShowVerdict(QString(), PracticePanel::Tone::Neutral);
     ShowScore();

@@ -246,7 +246,8 @@ TEST_F(SchoolWindow, PracticeTakesTheBottomWithBothButtonsAndNoReadings) {
     EXPECT_EQ(form->Model.Places().SlideOffset, places.SlideOffset);
 }
 
-// A power is set on the slide's back: choosing one turns the slide over, any other kind back.
+// A power is set on the slide's back: choosing one or its demonstration turns the slide over,
+// any other kind back.
 TEST_F(SchoolWindow, APowerTaskTurnsTheSlideToItsBack) {
     Open(DarmstadtRuleDescription(), ui::WithPractice::Yes);
     ASSERT_NE(form->PracticePanel1, nullptr);
@@ -257,6 +258,11 @@ TEST_F(SchoolWindow, APowerTaskTurnsTheSlideToItsBack) {
     QComboBox* kind = form->PracticePanel1->Kind;
     kind->setCurrentIndex(indexOf("power"));
     ASSERT_TRUE(RunEventLoopDry());
+    EXPECT_TRUE(form->Model.SlideTurned());
+    // Turned back by hand, "Zeigen" turns it over again.
+    form->TurnButton->click();
+    ASSERT_FALSE(form->Model.SlideTurned());
+    form->PracticePanel1->Show->click();
     EXPECT_TRUE(form->Model.SlideTurned());
     kind->setCurrentIndex(indexOf("square"));
     ASSERT_TRUE(RunEventLoopDry());
