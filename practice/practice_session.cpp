@@ -68,6 +68,11 @@ std::optional<Setting> PracticeSession::Preset(const RuleMetrics& box) const {
 
 PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const RuleMetrics& box,
                                                 std::string_view answer) {
+    return Check(drag, box, answer, SlideTurned());
+}
+
+PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const RuleMetrics& box,
+                                                std::string_view answer, bool slideTurned) {
     const std::string_view typed = Trim(answer);
     if (typed.empty())
         return {false, false, Text("PracticeAnswerMissing")};
@@ -76,7 +81,9 @@ PracticeSession::Verdict PracticeSession::Check(const DragState& drag, const Rul
         return {false, false, Text("PracticeAnswerNotANumber", {{"typed", typed}})};
 
     const bool reading = task_.kind == TaskKind::Read;
-    const SettingCheck setting = CheckSetting(task_, drag, box);
+    SettingCheck setting = CheckSetting(task_, drag, box);
+    if (slideTurned != SlideTurned())
+        setting = {false, Text(slideTurned ? "SettingSlideBackShown" : "SettingSlideFrontShown")};
     const AnswerCheck result = CheckTaskAnswer(task_, *value, drag, box);
     const bool answerRight = result.verdict == AnswerCheck::Verdict::Right;
     const bool right = setting.right && answerRight;

@@ -64,6 +64,10 @@ public:
     // Checks the setting and the typed answer. An empty answer or one that is no number is not
     // a try: the words say what to type.
     Verdict Check(const DragState& drag, const RuleMetrics& box, std::string_view answer);
+    // As above, on a rule whose slide shows its back where `slideTurned`: a task set on the
+    // other side is not set, whatever the positions.
+    Verdict Check(const DragState& drag, const RuleMetrics& box, std::string_view answer,
+                  bool slideTurned);
     // True once the task was checked: the readings can then be shown without giving it away.
     bool Checked() const { return checked_; }
 

@@ -87,8 +87,8 @@ void PracticeController::Choose() {
 
 void PracticeController::Check() {
     player_.Stop();
-    const PracticeSession::Verdict verdict =
-        session_.Check(model_.Drag(), model_.Metrics(), panel_.Answer->text().toStdString());
+    const PracticeSession::Verdict verdict = session_.Check(
+        model_.Drag(), model_.Metrics(), panel_.Answer->text().toStdString(), model_.SlideTurned());
     const auto tone = !verdict.counted ? PracticePanel::Tone::Neutral
                       : verdict.right  ? PracticePanel::Tone::Right
                                        : PracticePanel::Tone::Wrong;

@@ -219,7 +219,7 @@ EMSCRIPTEN_KEEPALIVE int rp_solution_cursor() {
 
 // Checks the rule's setting and the typed answer (UTF-8); the verdict's parts follow.
 EMSCRIPTEN_KEEPALIVE void rp_check(const char* answer) {
-    verdict = practice->Check(Rule().Drag(), Rule().Metrics(), answer);
+    verdict = practice->Check(Rule().Drag(), Rule().Metrics(), answer, Rule().SlideTurned());
     SpeakTaskLineOnceChecked();
 }
 

@@ -276,5 +276,32 @@ TEST(SchoolDemonstration, SaysTheHalfTheThirdAndTheIndexTheDigitsChoose) {
     }
 }
 
+// Right positions on the wrong side of the slide are no setting: a power wants the back, any
+// other task the front.
+TEST(SchoolSession, ASettingOnTheWrongSideOfTheSlideIsWrong) {
+    struct Case {
+        TaskKind kind;
+        bool turned;
+        bool right;
+        const char* fault;
+    };
+    const Case cases[] = {{TaskKind::Power, true, true, ""},
+                          {TaskKind::Power, false, false, "Vorderseite"},
+                          {TaskKind::Square, false, true, ""},
+                          {TaskKind::Square, true, false, "Rückseite"}};
+    const RuleMetrics box = DarmstadtRuleDescription().StartBox();
+    for (const Case& c : cases) {
+        PracticeSession session(DarmstadtRuleDescription());
+        session.Choose(c.kind, 1, 7);
+        const Task& task = session.Current();
+        SCOPED_TRACE(TaskSyntax(task) + (c.turned ? " turned" : " front"));
+        const PracticeSession::Verdict verdict = session.Check(
+            DragAt(SolutionSetting(task, box)), box, ResultText(*ExactResult(task)), c.turned);
+        EXPECT_TRUE(verdict.counted);
+        EXPECT_EQ(verdict.right, c.right) << verdict.words;
+        EXPECT_NE(verdict.words.find(c.fault), std::string::npos) << verdict.words;
+    }
+}
+
 }  // namespace
 }  // namespace rechenstab

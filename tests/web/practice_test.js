@@ -231,6 +231,11 @@ test("a power shows Darmstadt's slide from its back, another task from its front
     const rows = await page.$$eval("#scale-readings tbody tr", (trs) => trs.map((r) => [...r.cells].map((c) => c.textContent)));
     assert.equal(p.readingsShown, true);
     assert.deepEqual(rows.map((r) => r[0]), ["L", "K", "A", "LL1", "LL2", "LL3", "D", "P", "S", "T"]);
+    // The same positions with the slide's front up set nothing.
+    await page.click("#turn-slide");
+    await page.click("#practice-check");
+    const front = await panel(page);
+    assert.match(front.verdict, /^Noch nicht richtig\..*Vorderseite/, front.verdict);
     await closeClean(page);
 });
 
