@@ -97,7 +97,8 @@ double FinerStep(double step) {
 TEST(SchoolScales, EachStretchOfFinestTicksIsAsFineAsTwoPixelsAllow) {
     const double s = SchoolRuleModel::kBoxWidth - 80;
     std::int64_t finest = s;
-    for (const auto& [value, tick] : TicksAtStart(kFaces[0]).at("C"))
+    const auto rietz = TicksAtStart(kFaces[0]);
+    for (const auto& [value, tick] : rietz.at("C"))
         finest = std::min(finest, tick.leastRows);
     for (const Face& face : kFaces) {
         for (const auto& [name, ticks] : TicksAtStart(face)) {
