@@ -57,6 +57,8 @@ struct GaugeMark {
 struct ScaleCurve {
     Extended (*FractionOf)(Extended value);
     Extended (*ValueAt)(Extended fraction);
+    // Its values are angles in degrees.
+    bool Degrees = false;
 };
 
 // One scale of a rule: what it is called, where it puts a value along its length and back, how
@@ -106,6 +108,7 @@ public:
     bool NameAtLeftEnd() const { return parts_.NameAtLeftEnd; }
     bool NumbersAtTips() const { return parts_.NumbersAtTips; }
     const ScaleCurve* Curve() const { return parts_.Curve; }
+    bool InDegrees() const { return parts_.Curve && parts_.Curve->Degrees; }
 
     // log10 v, or v/10, or the curve's fraction, in extended precision.
     Extended Fraction(Extended value) const;

@@ -27,10 +27,6 @@ bool OnSlide(std::string_view scale) {
     return scale == "B" || scale == "C" || scale == "CI" || scale.starts_with("LL");
 }
 
-bool IsAngle(std::string_view scale) {
-    return scale == "S" || scale == "T" || scale == "ST";
-}
-
 // Scales whose two ends carry the same digits (1 and 10, 1 and 100 …): either index will do.
 bool EndsAlike(std::string_view scale) {
     return scale == "A" || scale == "B" || scale == "C" || scale == "CI" || scale == "D" ||
@@ -159,7 +155,7 @@ double Tolerance(const ScaleValue& at, std::int64_t s) {
 }
 
 std::string NumberWords(std::string_view scale, std::string figures) {
-    return IsAngle(scale) ? Text("DegreeReading", {{"value", figures}}) : figures;
+    return ScaleValueText(scale, std::move(figures));
 }
 
 std::string WantedText(const ScaleValue& at) {

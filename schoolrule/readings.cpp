@@ -10,13 +10,10 @@
 #include "core/catalogue.h"
 #include "core/number_text.h"
 #include "core/scale.h"
+#include "schoolrule/scales.h"
 
 namespace rechenstab {
 namespace {
-
-bool IsAngle(std::string_view scale) {
-    return scale == "S" || scale == "T" || scale == "ST";
-}
 
 // Two, or as many as the finest ticks there need: a step of 0,0002 reads to four places.
 int DecimalsAt(const Scale& scale, double value) {
@@ -24,10 +21,6 @@ int DecimalsAt(const Scale& scale, double value) {
     if (!(step > 0))
         return 2;
     return std::max(2, int(std::ceil(-std::log10(step) - 1e-9)));
-}
-
-std::string WithUnit(std::string_view scale, std::string number) {
-    return IsAngle(scale) ? Text("DegreeReading", {{"value", number}}) : number;
 }
 
 }  // namespace
@@ -66,7 +59,7 @@ std::vector<HairlineReading> ReadHairline(const RuleDescription& rule, const Dra
 std::string ReadingText(const HairlineReading& reading) {
     if (!reading.Value)
         return Text("ReadingOutside");
-    return WithUnit(reading.Scale, FormatNumber(*reading.Value, 1, reading.Decimals));
+    return ScaleValueText(reading.Scale, FormatNumber(*reading.Value, 1, reading.Decimals));
 }
 
 std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
@@ -88,7 +81,7 @@ std::string ReadingsInWords(const std::vector<HairlineReading>& readings) {
             continue;
         read += (read.empty() ? "" : Text("ReadingsSeparator")) +
                 Text("ScaleReading",
-                     {{"value", WithUnit(r.Scale, FormatNumber(*r.Value, 1, r.Decimals))},
+                     {{"value", ScaleValueText(r.Scale, FormatNumber(*r.Value, 1, r.Decimals))},
                       {"scale", r.Scale}});
     }
     if (read.empty())

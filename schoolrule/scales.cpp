@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue.h"
 #include "core/rule_colors.h"
 
 namespace rechenstab {
@@ -29,11 +30,11 @@ const ScaleCurve kReciprocals{[](Extended v) { return 1 - log10(v); },
                               [](Extended t) { return Exp10(1 - t); }};
 const ScaleCurve kMantissas{[](Extended v) { return v; }, [](Extended t) { return t; }};
 const ScaleCurve kSines{[](Extended v) { return log10(10 * std::sin(v * kDegree)); },
-                        [](Extended t) { return std::asin(Exp10(t - 1)) / kDegree; }};
+                        [](Extended t) { return std::asin(Exp10(t - 1)) / kDegree; }, true};
 const ScaleCurve kTangents{[](Extended v) { return log10(10 * std::tan(v * kDegree)); },
-                           [](Extended t) { return std::atan(Exp10(t - 1)) / kDegree; }};
+                           [](Extended t) { return std::atan(Exp10(t - 1)) / kDegree; }, true};
 const ScaleCurve kSmallAngles{[](Extended v) { return log10(100 * v * kDegree); },
-                              [](Extended t) { return Exp10(t - 2) / kDegree; }};
+                              [](Extended t) { return Exp10(t - 2) / kDegree; }, true};
 const ScaleCurve kPythagoras{[](Extended v) { return log10(10 * std::sqrt(1 - v * v)); },
                              [](Extended t) {
                                  const Extended w = Exp10(t - 1);
@@ -347,6 +348,10 @@ std::map<std::string, Scale, std::less<>> MakeScales() {
 const Scale& SchoolScale(std::string_view name) {
     static const std::map<std::string, Scale, std::less<>> scales = MakeScales();
     return scales.find(name)->second;
+}
+
+std::string ScaleValueText(std::string_view name, std::string number) {
+    return SchoolScale(name).InDegrees() ? Text("DegreeReading", {{"value", number}}) : number;
 }
 
 }  // namespace rechenstab
